@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The colours a marking step shows for one pause, and the colours the
+// controls go back to.
+namespace Feedback {
+
+inline const QColor Right(0, 255, 0);
+inline const QColor Wrong(255, 0, 0);
+inline const QColor White(255, 255, 255);
+
+// The system's button-face colour, the normal background of an option.
+QColor buttonFace();
+
+// The background of a text box (its base colour) or of an option button.
+void setBackground(QWidget *control, const QColor &colour);
+QColor background(const QWidget *control);
+
+} // namespace Feedback

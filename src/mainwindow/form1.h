@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+struct TestState;
+class Surface;
+class ImageList;
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+class Form6;
+
+// A straight line of the main window, drawn by its surface.
+struct LineShape
+{
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool Visible = false;
+};
+
+// The three settings of the menu bar and toolbar.
+enum class CommandState { Editing, Running, Labelling };
+
+// The main window: menus, toolbar, the question controls a run puts up, and
+// the surface on which labels are pinned onto a picture.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(TestState &state, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    TestState &state() { return m_state; }
+
+    // --- controls (names as in the design) ---
+    QMenu *filemenu = nullptr;
+    QAction *filemenuAction = nullptr;
+    QAction *newtest = nullptr;
+    QAction *Getone = nullptr;
+    QAction *QSave = nullptr;
+    QAction *saver = nullptr;
+    QAction *Separator1 = nullptr;
+    QAction *Imouddahere = nullptr;
+    QMenu *Newquestonmenu = nullptr;
+    QAction *NewquestonmenuAction = nullptr;
+    QAction *Askquestion = nullptr;
+    QAction *Multichoice = nullptr;
+    QAction *Labelling = nullptr;
+    QAction *StartTest = nullptr;
+    QAction *LabelDone = nullptr;
+    QAction *HaltTest = nullptr;
+
+    QToolBar *Toolbar1 = nullptr;
+    ImageList *ImageList1 = nullptr;
+
+    Surface *surface = nullptr; // the client area under the menu bar
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    std::array<QRadioButton *, 12> Option1 {};
+    QButtonGroup *Option1Group = nullptr;
+    std::array<QLineEdit *, 12> Text1 {};
+    std::array<LineShape, 12> Line1 {};
+    QTimer *Timer1 = nullptr;
+
+    // The toolbar button with the given key ("new", "open", ... "run").
+    QToolButton *toolbarButton(const QString &key) const;
+
+    // --- command states: the one place that shows and hides the top-level
+    // menu items and enables the toolbar ---
+    void setCommandState(CommandState state);
+    CommandState commandState() const { return m_commandState; }
+
+    // --- background picture and lines, painted by the surface ---
+    // Loads the picture named by `path` as the background; an empty path
+    // clears it. Returns false when the file holds no loadable picture.
+    bool loadPicture(const QString &path);
+    void clearPicture();
+    bool hasPicture() const;
+    void updateLines(); // repaint after Line1 changed
+
+    // --- run control ---
+    void NextQuestion();
+    void EndTest();
+    void WaitABit();
+    bool isPausing() const { return m_pausing; }
+
+    // --- question kinds (each in its own folder) ---
+    void ShowDirect();
+    void MarkDirect();
+    void ShowChoice();
+    void MarkChoice();
+    void ShowLabels();
+    void MarkLabels();
+
+    // --- the dialogs, created on first use and kept for the program's life ---
+    Form2 *form2();
+    Form3 *form3();
+    Form4 *form4();
+    Form5 *form5();
+    Form6 *form6();
+
+    // Shows `dialog` modal over this window and makes this window active
+    // again once it closes, so that keys come here at once.
+    void showModal(QWidget *dialog);
+
+    // --- command handlers (menu Click events) ---
+    void newtest_Click();
+    void Getone_Click();     // testfile/
+    void QSave_Click();      // testfile/
+    void saver_Click();      // testfile/
+    void Imouddahere_Click();
+    void Askquestion_Click(); // questions/direct/
+    void Multichoice_Click(); // questions/choice/
+    void Labelling_Click();   // questions/labelling/
+    void StartTest_Click();
+    void HaltTest_Click();
+    void LabelDone_Click(); // questions/labelling/
+    void Command1_Click();
+    void Toolbar1_ButtonClick(const QString &key);
+
+    // --- the bare surface's events (label placing, questions/labelling/) ---
+    void Form_MouseMove(double x, double y);
+    void Form_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildQuestionControls();
+    void Form_Load();
+    bool isPauseInput(QObject *watched, QEvent *event) const;
+
+    TestState &m_state;
+    CommandState m_commandState = CommandState::Editing;
+    bool m_pausing = false;
+    bool m_stopRequested = false;
+    bool m_marking = false;
+    QPointer<Form2> m_form2;
+    QPointer<Form3> m_form3;
+    QPointer<Form4> m_form4;
+    QPointer<Form5> m_form5;
+    QPointer<Form6> m_form6;
+};

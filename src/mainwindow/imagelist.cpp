@@ -1,0 +1,36 @@
+#include "imagelist.h"
+
+#include <QBitmap>
+
+namespace {
+const char *const Files[ImageList::Count] = {
+    ":/toolbar/new.png", ":/toolbar/open.png", ":/toolbar/save.png", ":/toolbar/exit.png",
+    ":/toolbar/dq.png",  ":/toolbar/mcq.png",  ":/toolbar/lq.png",   ":/toolbar/run.png",
+};
+}
+
+ImageList::ImageList(QObject *parent) : QObject(parent)
+{
+    for (int i = 0; i < Count; ++i) {
+        QPixmap picture(QLatin1String(Files[i]));
+        m_pictures[i] = picture;
+        QPixmap masked = picture;
+        if (!masked.isNull())
+            masked.setMask(picture.createMaskFromColor(QColor::fromRgb(MaskColour), Qt::MaskInColor));
+        m_masked[i] = masked;
+    }
+}
+
+QPixmap ImageList::picture(int index) const
+{
+    if (index < 1 || index > Count)
+        return {};
+    return m_pictures[index - 1];
+}
+
+QIcon ImageList::icon(int index) const
+{
+    if (index < 1 || index > Count)
+        return {};
+    return QIcon(m_masked[index - 1]);
+}

@@ -1,0 +1,139 @@
+// The frame of a run: Run Test, Stop Test, the scan for the next question,
+// the OK button, the end of the run with its summary, and the pause.
+#include "form1.h"
+
+#include "state/summary.h"
+#include "state/teststate.h"
+#include "surface.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+void Form1::StartTest_Click()
+{
+    setCommandState(CommandState::Running);
+    NextQuestion();
+    // The end marker goes after the last slot so this run's scan stops there.
+    // With the list full (LastItem 5000) there is no slot for it; the run then
+    // ends after the last record, or when the scan runs past slot 5000.
+    if (m_state.canAppend(1))
+        m_state.Items[m_state.LastItem + 1] = Marker::End;
+}
+
+void Form1::HaltTest_Click()
+{
+    // During a marking step's pause Stop Test waits for the step to finish,
+    // so that the step is not left half done under an ended run.
+    if (m_marking) {
+        m_stopRequested = true;
+        return;
+    }
+    EndTest();
+}
+
+void Form1::NextQuestion()
+{
+    // The one place that catches failures: a read past slot 5000, or anything
+    // that goes wrong while a question is put up, ends the run in good order.
+    try {
+        for (;;) {
+            const QString &slot = m_state.consume();
+            if (slot == Marker::Direct) {
+                ShowDirect();
+                return;
+            }
+            if (slot == Marker::Choice) {
+                ShowChoice();
+                return;
+            }
+            if (slot == Marker::Labelling) {
+                ShowLabels();
+                return;
+            }
+            if (slot == Marker::End)
+                break;
+        }
+    } catch (const std::exception &) {
+        // fall through to the end of the run
+    }
+    EndTest();
+}
+
+void Form1::Command1_Click()
+{
+    if (m_marking)
+        return; // a second OK during the pause marks nothing twice
+
+    void (Form1::*mark)() = nullptr;
+    if (m_state.CurrentKind == Marker::Direct)
+        mark = &Form1::MarkDirect;
+    else if (m_state.CurrentKind == Marker::Choice)
+        mark = &Form1::MarkChoice;
+    else if (m_state.CurrentKind == Marker::Labelling)
+        mark = &Form1::MarkLabels;
+    else
+        return;
+
+    m_marking = true;
+    m_stopRequested = false;
+    bool failed = false;
+    try {
+        (this->*mark)();
+    } catch (const std::exception &) {
+        failed = true; // only a score that would overflow its 16 bits
+    }
+    m_marking = false;
+
+    if (m_stopRequested || failed) {
+        m_stopRequested = false;
+        EndTest();
+    } else if (m_state.RunPos != m_state.LastItem) {
+        NextQuestion();
+    } else {
+        EndTest();
+    }
+}
+
+void Form1::EndTest()
+{
+    setCommandState(CommandState::Editing);
+    m_state.RunPos = 0;
+    for (int i = 0; i < 12; ++i) {
+        Option1[i]->hide();
+        Text1[i]->hide();
+        Line1[i].Visible = false;
+    }
+    updateLines();
+    Label1->hide();
+    Command1->hide();
+    Text2->hide();
+    clearPicture();
+
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
+                    Summary::text(m_state.Score, m_state.Possible), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("summary"));
+    box.exec();
+    activateWindow();
+
+    m_state.Score = 0;
+}
+
+void Form1::WaitABit()
+{
+    m_state.TimerUp = false;
+    Timer1->start();
+    m_pausing = true;
+    qApp->installEventFilter(this);
+    // Dispatch events until the tick: the window keeps painting the feedback
+    // colours, and WaitForMoreEvents sleeps rather than spinning when idle.
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } while (!m_state.TimerUp);
+    qApp->removeEventFilter(this);
+    m_pausing = false;
+}

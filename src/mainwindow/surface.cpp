@@ -1,0 +1,61 @@
+#include "surface.h"
+
+#include "form1.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+
+Surface::Surface(Form1 *form) : QWidget(form), m_form(form)
+{
+    setObjectName(QStringLiteral("surface"));
+    setMouseTracking(true); // MouseMove comes with or without a button held
+    setAutoFillBackground(true);
+}
+
+void Surface::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture); // its own size, from the origin
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const LineShape &line : m_form->Line1) {
+        if (line.Visible)
+            painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+    }
+}
+
+void Surface::mouseMoveEvent(QMouseEvent *event)
+{
+    m_form->Form_MouseMove(event->position().x(), event->position().y());
+}
+
+void Surface::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and release of the left button on the bare surface.
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        m_form->Form_Click();
+}
+
+void Surface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The toolbar lies over the top 32 pixels, across the whole width.
+    if (m_form->Toolbar1)
+        m_form->Toolbar1->setGeometry(0, 0, width(), 32);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Form1;
+
+// The main window's client area: it paints the background picture and the
+// label lines, and reports pointer moves and clicks on its bare parts.
+class Surface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Surface(Form1 *form);
+
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Form1 *m_form;
+    QPixmap m_picture;
+    bool m_pressed = false;
+};

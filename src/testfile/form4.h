@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class Form1;
+struct TestState;
+
+class Form4 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Form4(TestState &state, Form1 *form);
+
+private:
+    TestState &m_state;
+    Form1 *m_form;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+// The .tst reader and writer.

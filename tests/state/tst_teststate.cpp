@@ -1,0 +1,179 @@
+#include "state/teststate.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsEmpty();
+    void startUpValues();
+    void newValues();
+    void appendConvention();
+    void appendPastTheLastSlot();
+    void consumeConvention();
+    void consumePastTheLastSlot();
+    void roomForAQuestion();
+    void countersNeverWrap();
+};
+
+void TestStateTest::startsEmpty()
+{
+    const auto state = std::make_unique<TestState>();
+    QCOMPARE(state->LastItem, qint16(0));
+    QCOMPARE(state->PlaceStep, qint16(0));
+    QVERIFY(!state->TimerUp && !state->LabelMode && !state->HasFile);
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        QVERIFY(state->Items[i].isEmpty());
+}
+
+void TestStateTest::startUpValues()
+{
+    TestState state;
+    state.startUp();
+    QCOMPARE(state.HasFile, false);
+    QCOMPARE(state.FilePath, QString());
+    QCOMPARE(state.Possible, qint16(0));
+    QCOMPARE(state.LastItem, qint16(1));
+    QCOMPARE(state.LabelMode, false);
+    QCOMPARE(state.PlaceStep, qint16(1));
+    QCOMPARE(state.LabelsPlaced, qint16(0));
+    QCOMPARE(state.RunPos, qint16(0));
+}
+
+void TestStateTest::newValues()
+{
+    TestState state;
+    state.startUp();
+    // A longer test left slots beyond LastItem behind; a run left its state.
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        state.Items[i] = QStringLiteral("old %1").arg(i);
+    state.LastItem = 40;
+    state.HasFile = true;
+    state.FilePath = QStringLiteral("maths.tst");
+    state.LabelMode = true;
+    state.PlaceStep = 2;
+    state.LabelsPlaced = 5;
+    state.RunPos = 7;
+    state.CurrentKind = Marker::Direct;
+    state.DirectAnswer = QStringLiteral("paris");
+    state.Score = 3;
+    state.Possible = 9;
+    state.LabelAnswers.fill(QStringLiteral("x"));
+    // Seven fields New leaves alone.
+    state.TimerUp = true;
+    state.PicturePath = QStringLiteral("tree.bmp");
+    state.MouseX = 11;
+    state.MouseY = 12;
+    state.RightChoice = 2;
+    state.ChoicesShown = 3;
+    state.LabelsShown = 4;
+
+    state.newTest();
+
+    QCOMPARE(state.LastItem, qint16(1));
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        QVERIFY2(state.Items[i].isEmpty(), qPrintable(QString::number(i)));
+    QCOMPARE(state.HasFile, false);
+    QCOMPARE(state.FilePath, QString());
+    QCOMPARE(state.LabelMode, false);
+    QCOMPARE(state.PlaceStep, qint16(1));
+    QCOMPARE(state.LabelsPlaced, qint16(0));
+    QCOMPARE(state.RunPos, qint16(0));
+    QCOMPARE(state.CurrentKind, QString());
+    QCOMPARE(state.DirectAnswer, QString());
+    QCOMPARE(state.Score, qint16(0));
+    QCOMPARE(state.Possible, qint16(0));
+    for (const QString &answer : state.LabelAnswers)
+        QVERIFY(answer.isEmpty());
+
+    QCOMPARE(state.TimerUp, true);
+    QCOMPARE(state.PicturePath, QStringLiteral("tree.bmp"));
+    QCOMPARE(state.MouseX, qint16(11));
+    QCOMPARE(state.MouseY, qint16(12));
+    QCOMPARE(state.RightChoice, qint16(2));
+    QCOMPARE(state.ChoicesShown, qint16(3));
+    QCOMPARE(state.LabelsShown, qint16(4));
+}
+
+void TestStateTest::appendConvention()
+{
+    TestState state;
+    state.startUp();
+    state.append(Marker::Direct);
+    state.append(QStringLiteral("Capital of France?"));
+    state.append(QStringLiteral("paris"));
+    QCOMPARE(state.LastItem, qint16(4));
+    QCOMPARE(state.Items[0], QString());
+    QCOMPARE(state.Items[1], QString());
+    QCOMPARE(state.Items[2], Marker::Direct);
+    QCOMPARE(state.Items[3], QStringLiteral("Capital of France?"));
+    QCOMPARE(state.Items[4], QStringLiteral("paris"));
+}
+
+void TestStateTest::appendPastTheLastSlot()
+{
+    TestState state;
+    state.startUp();
+    state.LastItem = ItemList::LastSlot - 1;
+    state.append(QStringLiteral("last"));
+    QCOMPARE(state.LastItem, qint16(ItemList::LastSlot));
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, state.append(QStringLiteral("one too many")));
+    QCOMPARE(state.LastItem, qint16(ItemList::LastSlot));
+    QCOMPARE(state.Items[ItemList::LastSlot], QStringLiteral("last"));
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, state.Items[ItemList::Size]);
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, state.Items[-1]);
+}
+
+void TestStateTest::consumeConvention()
+{
+    TestState state;
+    state.startUp();
+    state.append(Marker::Direct);
+    QCOMPARE(state.consume(), QString()); // slot 1
+    QCOMPARE(state.RunPos, qint16(1));
+    QCOMPARE(state.consume(), Marker::Direct);
+    QCOMPARE(state.RunPos, qint16(2));
+}
+
+void TestStateTest::consumePastTheLastSlot()
+{
+    TestState state;
+    state.RunPos = ItemList::LastSlot;
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, state.consume());
+    QCOMPARE(state.RunPos, qint16(ItemList::LastSlot));
+}
+
+void TestStateTest::roomForAQuestion()
+{
+    TestState state;
+    state.startUp();
+    state.LastItem = ItemList::LastSlot - 3;
+    QVERIFY(state.canAppend(3));
+    QVERIFY(!state.canAppend(4));
+    QVERIFY(state.canAddQuestion(RecordSize::Direct, 1));
+    state.Possible = 32767;
+    QVERIFY(!state.canAddQuestion(RecordSize::Direct, 1));
+    QVERIFY(state.canAddQuestion(RecordSize::labelling(0), 0));
+    QCOMPARE(RecordSize::labelling(12), 87);
+    QCOMPARE(RecordSize::choice(3, true), 7);
+}
+
+void TestStateTest::countersNeverWrap()
+{
+    TestState state;
+    state.Possible = 32767;
+    QVERIFY_THROWS_EXCEPTION(CounterOverflow, state.addPossible(1));
+    QCOMPARE(state.Possible, qint16(32767));
+    state.Score = 32767;
+    QVERIFY_THROWS_EXCEPTION(CounterOverflow, state.gainMark());
+    QCOMPARE(state.Score, qint16(32767));
+    QCOMPARE(checkedAdd(-32767, -1), qint16(-32768));
+    QVERIFY_THROWS_EXCEPTION(CounterOverflow, checkedAdd(-32768, -1));
+}
+
+QTEST_GUILESS_MAIN(TestStateTest)
+#include "tst_teststate.moc"
