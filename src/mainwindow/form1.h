@@ -151,9 +151,25 @@ private:
 
     TestState &m_state;
     CommandState m_commandState = CommandState::Editing;
+
+    // run control (runcontrol.cpp)
     bool m_pausing = false;
     bool m_stopRequested = false;
     bool m_marking = false;
+    // end of run control
+
+    // direct questions (questions/direct/)
+    // end of direct questions
+
+    // multiple-choice questions (questions/choice/)
+    // end of multiple-choice questions
+
+    // labelling questions (questions/labelling/)
+    // end of labelling questions
+
+    // test files (testfile/)
+    // end of test files
+
     QPointer<Form2> m_form2;
     QPointer<Form3> m_form3;
     QPointer<Form4> m_form4;
