@@ -59,12 +59,21 @@ Form3::Form3(TestState &state, Form1 *form)
     Check1 = new QCheckBox(tr("The Correct One"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(8, 120, 105, 17);
+    // The design's width was measured for a smaller system font; with
+    // today's fonts the caption would be cut off, so it grows to fit.
+    if (Check1->sizeHint().width() > Check1->width())
+        Check1->resize(Check1->sizeHint().width(), Check1->height());
+    // A check box fills with its button colour unless told otherwise.
+    Check1->setBackgroundRole(QPalette::Window);
+    Check1->setForegroundRole(QPalette::WindowText);
     Check1->setAutoFillBackground(true);
     QPalette palette = Check1->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Black text while it can be ticked; once disabled it greys as usual.
+    // Black text while it can be ticked; once disabled, a darker grey than
+    // the usual one, which would vanish on this background.
     palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     Check1->setPalette(palette);
 
     Command1 = new QPushButton(tr("Next"), this);

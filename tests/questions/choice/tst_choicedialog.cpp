@@ -135,7 +135,12 @@ void ChoiceDialogTest::layout()
         QCOMPARE(dialog->Text1->geometry(), QRect(8, 32, 73, 19));
         QCOMPARE(dialog->Label2->geometry(), QRect(8, 64, 433, 17));
         QCOMPARE(dialog->Text2->geometry(), QRect(8, 88, 433, 19));
-        QCOMPARE(dialog->Check1->geometry(), QRect(8, 120, 105, 17));
+        // The check box is at least as wide as designed, and wide enough
+        // for its whole caption.
+        QCOMPARE(dialog->Check1->pos(), QPoint(8, 120));
+        QCOMPARE(dialog->Check1->height(), 17);
+        QVERIFY(dialog->Check1->width() >= 105);
+        QVERIFY(dialog->Check1->width() >= dialog->Check1->sizeHint().width());
         QCOMPARE(dialog->Command1->geometry(), QRect(352, 120, 89, 33));
 
         QCOMPARE(dialog->Label1->text(), CountPrompt);
@@ -143,9 +148,7 @@ void ChoiceDialogTest::layout()
         QVERIFY(dialog->Label2->isVisible() && dialog->Text2->isVisible());
         QCOMPARE(dialog->Check1->text(), QStringLiteral("The Correct One"));
         QVERIFY(dialog->Check1->isHidden());
-        QVERIFY(dialog->Check1->autoFillBackground());
-        QCOMPARE(dialog->Check1->palette().color(QPalette::Window), QColor(192, 192, 192));
-        QCOMPARE(dialog->Check1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(dialog->Check1->palette().color(dialog->Check1->foregroundRole()), QColor(Qt::black));
         QCOMPARE(dialog->Command1->text(), QStringLiteral("Next"));
         QVERIFY(dialog->Command1->isDefault());
         QVERIFY(dialog->Text1->text().isEmpty() && dialog->Text2->text().isEmpty());
@@ -155,6 +158,9 @@ void ChoiceDialogTest::layout()
         QCOMPARE(dialog->Text1->geometry(), QRect(8, 32, 433, 19));
         QVERIFY(dialog->Label2->isHidden() && dialog->Text2->isHidden());
         QVERIFY(dialog->Check1->isVisible());
+        // Its light grey shows beside the caption.
+        const QImage check = dialog->Check1->grab().toImage();
+        QCOMPARE(check.pixelColor(check.width() - 1, 0), QColor(192, 192, 192));
         typeTickedChoice(dialog, QStringLiteral("y"));
     });
     QVERIFY(m_boxes->texts.isEmpty());
@@ -214,6 +220,14 @@ void ChoiceDialogTest::makesQuestion()
             // Before the tick the box can be ticked; after it, it stays greyed.
             QCOMPARE(dialog->Check1->isEnabled(), i <= ticked);
             QCOMPARE(dialog->Check1->checkState(), i <= ticked ? Qt::Unchecked : Qt::PartiallyChecked);
+            if (i > ticked) {
+                // Greyed, yet its caption can still be read.
+                const QPalette &palette = dialog->Check1->palette();
+                const QPalette::ColorGroup group = QPalette::Disabled;
+                QVERIFY(qAbs(palette.color(group, dialog->Check1->foregroundRole()).lightness()
+                             - palette.color(group, dialog->Check1->backgroundRole()).lightness())
+                        > 40);
+            }
             QTest::keyClicks(focused(), choices[i]);
             if (i == ticked)
                 tick(dialog->Check1);
