@@ -52,7 +52,8 @@ void Form6::refreshFiles()
     // Hidden files too: an empty title saves as ".tst". Letter case is
     // ignored, so that "QUIZ.TST" from another machine shows as well.
     const QStringList names = QDir::current().entryList({ QStringLiteral("*.tst") },
-                                                        QDir::Files | QDir::Hidden, QDir::Name);
+                                                        QDir::Files | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase);
     File1->clear();
     File1->addItems(names);
     if (!selected.isEmpty()) {

@@ -180,8 +180,22 @@ QByteArray write(const Content &content, Encoding *encoding)
     text += numberLine(content.possible);
     text += LineEnd;
 
+    // Encoded a block at a time, so that a test that does not fit is found
+    // out at its first such block (the converter is slow on every character
+    // it cannot map).
     QStringEncoder singleByte(SingleByteCodec);
-    QByteArray bytes = singleByte.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    constexpr qsizetype Block = 1024;
+    for (qsizetype at = 0; at < text.size() && singleByte.isValid() && !singleByte.hasError();
+         at += Block) {
+        // A block never ends between the two halves of a surrogate pair.
+        qsizetype length = std::min(Block, text.size() - at);
+        if (at + length < text.size() && text[at + length - 1].isHighSurrogate())
+            --length;
+        bytes += singleByte.encode(QStringView(text).sliced(at, length));
+        at -= Block - length;
+    }
     // A single-byte file must not look like a UTF-8 one to the reader.
     if (singleByte.isValid() && !singleByte.hasError() && !bytes.startsWith(Utf8Bom)) {
         if (encoding)
