@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <csignal>
 #include <functional>
@@ -442,7 +443,9 @@ void TestFileDialogsTest::loadSelectedFile()
 
 void TestFileDialogsTest::doubleClickLoadsAtOnce()
 {
-    QVERIFY(putFile(QStringLiteral("renamed outside.tst"), DirectTest));
+    // Renamed outside the program, to a name with the title bar's
+    // placeholder in it, which must still show as written.
+    QVERIFY(putFile(QStringLiteral("renamed [*] outside.tst"), DirectTest));
     drive([this] { m_form->Getone->trigger(); }, [](QDialog *dialog) {
         auto *load = static_cast<Form6 *>(dialog);
         const QRect place = load->File1->visualItemRect(load->File1->item(0));
@@ -451,7 +454,7 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
     });
     QVERIFY(!m_form->form6()->isVisible());
     QCOMPARE(m_state->LastItem, qint16(4));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - renamed outside"));
+    QCOMPARE(m_form->windowHandle()->title(), QStringLiteral("Quizmo - renamed [*] outside"));
 }
 
 // Files saved while the dialog was hidden show at its next opening, and the
