@@ -233,8 +233,14 @@ ReadResult parse(const QByteArray &bytes)
         }
     } else {
         result.encoding = Encoding::Windows1252;
+        // Qt has Windows-1252 through ICU. A Qt built without ICU falls back
+        // to Latin-1, which differs only in the bytes 0x80 to 0x9F (the
+        // writer of such a build writes UTF-8 instead).
         QStringDecoder singleByte(SingleByteCodec);
-        text = singleByte.decode(bytes);
+        if (singleByte.isValid())
+            text = singleByte.decode(bytes);
+        else
+            text = QString::fromLatin1(bytes);
     }
 
     // Lines end in LF, with or without a CR before it; a last line without
