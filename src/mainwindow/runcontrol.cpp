@@ -85,7 +85,10 @@ void Form1::Command1_Click()
     try {
         (this->*mark)();
     } catch (const std::exception &) {
-        failed = true; // only a score that would overflow its 16 bits
+        // Only a score that would pass its 16 bits (a loaded test can start
+        // high). The click comes from Qt's event dispatch, which must not see
+        // the exception, so the run ends here with the summary instead.
+        failed = true;
     }
     m_marking = false;
 
@@ -114,6 +117,9 @@ void Form1::EndTest()
     Text2->hide();
     clearPicture();
 
+    // With nothing possible (no questions, or only labelling questions
+    // without labels) there is no percentage to give: the sentence then ends
+    // after the marks rather than showing a made-up figure.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
                     Summary::text(m_state.Score, m_state.Possible), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("summary"));
