@@ -6,12 +6,34 @@
 #include "state/textnum.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+// The dialog's places were made for a small dialog font. Where this system's
+// font is wider, a one-line caption is set smaller rather than cut off.
+void fitToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    const bool points = font.pointSizeF() > 0;
+    qreal size = points ? font.pointSizeF() : font.pixelSize();
+    const qreal smallest = points ? 6 : 8;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()
+           && size > smallest) {
+        size -= points ? 0.25 : 1;
+        if (points)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(int(size));
+    }
+    label->setFont(font);
+}
+} // namespace
 
 Form2::Form2(TestState &state, Form1 *form)
     : QDialog(form,
@@ -31,6 +53,7 @@ Form2::Form2(TestState &state, Form1 *form)
         auto *control = new QLabel(caption, this);
         control->setObjectName(QLatin1String(name));
         control->setGeometry(0, top, 321, 17);
+        fitToWidth(control);
         return control;
     };
     Label1 = label("Label1", tr("Please enter a question and an answer in the blocks below:"), 0);
@@ -91,6 +114,10 @@ void Form2::Command1_Click()
 void Form2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Shown again, the kept dialog must come up over the main window, which
+    // was raised when it last closed.
+    raise();
+    activateWindow();
     Text1->setFocus();
 }
 

@@ -97,8 +97,11 @@ void Form2Test::layout()
     auto *control = dialog->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
-    if (auto *label = qobject_cast<QLabel *>(control))
+    if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), text);
+        // The whole caption is readable in its place, not cut off.
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width());
+    }
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), text);
         QVERIFY(button->isDefault());
