@@ -17,12 +17,18 @@
 void Form1::StartTest_Click()
 {
     setCommandState(CommandState::Running);
-    NextQuestion();
     // The end marker goes after the last slot so this run's scan stops there.
-    // With the list full (LastItem 5000) there is no slot for it; the run then
-    // ends after the last record, or when the scan runs past slot 5000.
-    if (m_state.canAppend(1))
-        m_state.Items[m_state.LastItem + 1] = Marker::End;
+    // It goes in before the first scan, not after it: a test with no question
+    // up to LastItem would otherwise be scanned on into whatever a longer test
+    // loaded earlier left beyond it, and put up questions that are not in this
+    // test. With any question in the test the first scan meets it before
+    // LastItem + 1, so the order changes nothing else.
+    // With the list full (LastItem 5000) there is no slot for the marker; the
+    // run then ends after the last record, or when the scan runs past slot 5000.
+    const int end = m_state.LastItem + 1;
+    if (ItemList::inRange(end))
+        m_state.Items[end] = Marker::End;
+    NextQuestion();
 }
 
 void Form1::HaltTest_Click()

@@ -33,6 +33,7 @@ private slots:
     void secondOkDuringPause();
     void sameTestTwice();
     void lastRecordEndsWithoutScan();
+    void nothingPossible_data();
     void nothingPossible();
     void listFullToTheLastSlot_data();
     void listFullToTheLastSlot();
@@ -235,11 +236,30 @@ void RunControlTest::lastRecordEndsWithoutScan()
     QVERIFY(m_form->StartTest->isVisible());
 }
 
+void RunControlTest::nothingPossible_data()
+{
+    QTest::addColumn<bool>("leftBehind");
+    QTest::addRow("nothing in the list") << false;
+    QTest::addRow("an earlier test's questions beyond LastItem") << true;
+}
+
 void RunControlTest::nothingPossible()
 {
-    // No questions at all: no percentage is made up.
+    // No questions at all: no percentage is made up. Questions that a longer
+    // test left beyond LastItem are not part of this one and are not put up.
+    QFETCH(bool, leftBehind);
+    if (leftBehind) {
+        for (int i = 5; i < 5 + 3 * 4; i += 3) {
+            m_state->Items[i] = QStringLiteral("[AQ]");
+            m_state->Items[i + 1] = QStringLiteral("old question");
+            m_state->Items[i + 2] = QStringLiteral("old answer");
+        }
+    }
     BoxAnswerer boxes(m_state.get());
+    PauseWatcher pauses(*m_form);
     clickMenuBar(*m_form, m_form->StartTest);
+    QVERIFY(!m_form->Label1->isVisible());
+    QVERIFY(pauses.colours.isEmpty());
     QCOMPARE(boxes.summaries(), QStringList { "You got 0 marks out of a possible 0 marks!" });
     QCOMPARE(boxes.boxes[0].title, QStringLiteral("MARKS!!"));
     QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
