@@ -137,6 +137,13 @@ void RunControlTest::stopWhileQuestionUp()
     QVERIFY(m_form->StartTest->isVisible());
     QCOMPARE(m_state->RunPos, qint16(0));
     QCOMPARE(m_state->Score, qint16(0));
+
+    // The answer typed into the stopped question is not offered again.
+    clickMenuBar(*m_form, m_form->StartTest);
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    QCOMPARE(m_form->Text2->text(), QString());
+    clickMenuBar(*m_form, m_form->HaltTest);
+    QCOMPARE(boxes.summaries().size(), 2);
 }
 
 void RunControlTest::stopDuringPause()

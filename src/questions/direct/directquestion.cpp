@@ -22,6 +22,9 @@ void Form1::Askquestion_Click()
 
 void Form1::ShowDirect()
 {
+    // A run stopped while a question was up leaves that question's typed
+    // answer in the hidden box; a new question starts with an empty one.
+    Text2->clear();
     // The answer box is shown before it takes the focus.
     Label1->show();
     Text2->show();
