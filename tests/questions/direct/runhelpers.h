@@ -81,13 +81,11 @@ public:
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_answered)
+            if (!box || !box->isVisible())
                 return;
-            m_answered = box;
             boxes.append({ box->objectName(), box->windowTitle(), box->text(), box->icon(),
                            int(box->buttons().size()), m_state ? m_state->Score : qint16(0) });
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            m_answered = nullptr;
         });
         m_poll.start();
     }
@@ -106,7 +104,6 @@ public:
 private:
     const TestState *m_state;
     QTimer m_poll;
-    QMessageBox *m_answered = nullptr;
 };
 
 // Watches for the run's pauses. On the first look inside each pause it notes
