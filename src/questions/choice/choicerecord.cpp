@@ -18,8 +18,7 @@ std::optional<int> choiceCount(const QString &countText)
 CountError::CountError(const QString &countText)
     : std::range_error("multiple-choice count \"" + countText.toStdString()
                        + "\" is not a whole number from 1 to 12")
-{
-}
+{ }
 
 namespace {
 // A slot that opens a record or ends the test: never part of the record

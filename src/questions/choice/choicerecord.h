@@ -30,9 +30,9 @@ public:
 // What the run takes from a record.
 struct Choices
 {
-    QStringList texts;   // the captions of options 0, 1, ...: never "Right"
+    QStringList texts; // the captions of options 0, 1, ...: never "Right"
     int rightChoice = -1; // option index of the right choice; -1 when none
-    int lastSlot = 0;     // the record's last slot
+    int lastSlot = 0; // the record's last slot
 };
 
 // Reads the choices of a record whose first choice slot is `first` and whose

@@ -94,6 +94,10 @@ void Form3::showEvent(QShowEvent *event)
 {
     layOutStageOne();
     QDialog::showEvent(event);
+    // Shown again, the kept dialog must come up over the main window, which
+    // was raised when it last closed.
+    raise();
+    activateWindow();
 }
 
 void Form3::layOutStageOne()
@@ -144,13 +148,18 @@ void Form3::acceptStageOne()
     // The whole question must fit before any of it is stored: marker, count,
     // question, the choices and their "Right", and one more mark.
     if (!m_state.canAddQuestion(RecordSize::choice(*count, true), 1)) {
+        const QString reason = m_state.canAppend(RecordSize::choice(*count, true))
+            ? tr("The test is full: it cannot give any more marks.")
+            : tr("The test is full: there is no room in it for a question with this many choices.");
+        QMessageBox box(QMessageBox::Warning, tr("Test Full"),
+                        reason
+                            + tr("\n\nThis question has not been added. The questions already in "
+                                 "the test are kept."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("testFull"));
+        box.exec();
         // There is no cancel here, so a test that is full closes the dialog
         // rather than hold the author in it.
-        tell(m_state.canAppend(RecordSize::choice(*count, true))
-                 ? tr("The test is full: it cannot count any more marks. "
-                      "Nothing has been added.")
-                 : tr("The test is full: there is no room for a question with this many "
-                      "choices. Nothing has been added."));
         Stage = 1;
         accept();
         return;

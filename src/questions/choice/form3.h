@@ -29,8 +29,8 @@ public:
     QPushButton *Command1 = nullptr;
 
     // --- the dialog's own variables ---
-    int Stage = 1;      // 1: count and question; 2: the choices
-    int SelNo = 1;      // number of the choice being typed, from 1
+    int Stage = 1; // 1: count and question; 2: the choices
+    int SelNo = 1; // number of the choice being typed, from 1
     double Choices = 0; // numeric value of the count
 
     void Command1_Click();

@@ -17,9 +17,9 @@ public:
         m_timer.start(10);
     }
 
-    QStringList texts;   // the text of each box answered, in order
-    QStringList names;   // and its object name
-    QStringList titles;  // and its title
+    QStringList texts; // the text of each box answered, in order
+    QStringList names; // and its object name
+    QStringList titles; // and its title
 
 private:
     void poll()

@@ -128,8 +128,9 @@ void ChoiceDialogTest::layout()
         QCOMPARE(dialog->geometry(), QRect(77, 144, 446, 155));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const Qt::WindowFlags flags = dialog->windowFlags();
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(flags
+                  & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         QCOMPARE(dialog->Label1->geometry(), QRect(8, 8, 433, 17));
         QCOMPARE(dialog->Text1->geometry(), QRect(8, 32, 73, 19));
@@ -148,7 +149,8 @@ void ChoiceDialogTest::layout()
         QVERIFY(dialog->Label2->isVisible() && dialog->Text2->isVisible());
         QCOMPARE(dialog->Check1->text(), QStringLiteral("The Correct One"));
         QVERIFY(dialog->Check1->isHidden());
-        QCOMPARE(dialog->Check1->palette().color(dialog->Check1->foregroundRole()), QColor(Qt::black));
+        QCOMPARE(dialog->Check1->palette().color(dialog->Check1->foregroundRole()),
+                 QColor(Qt::black));
         QCOMPARE(dialog->Command1->text(), QStringLiteral("Next"));
         QVERIFY(dialog->Command1->isDefault());
         QVERIFY(dialog->Text1->text().isEmpty() && dialog->Text2->text().isEmpty());
@@ -174,15 +176,15 @@ void ChoiceDialogTest::makesQuestion_data()
     QTest::addColumn<QStringList>("captions"); // the button while each choice is typed
     QTest::addColumn<QStringList>("record");
 
-    QTest::addRow("second ticked") << "3" << QStringList { "a", "b", "c" } << 1
-                                   << QStringList { "Next", "Next", "OK" }
-                                   << QStringList { "[MC]", "3", "Q", "a", "b", "Right", "c" };
+    QTest::addRow("second ticked")
+        << "3" << QStringList { "a", "b", "c" } << 1 << QStringList { "Next", "Next", "OK" }
+        << QStringList { "[MC]", "3", "Q", "a", "b", "Right", "c" };
     QTest::addRow("third ticked") << "3" << QStringList { "a", "b", "c" } << 2
                                   << QStringList { "Next", "Next", "OK" }
                                   << QStringList { "[MC]", "3", "Q", "a", "b", "c", "Right" };
-    QTest::addRow("count with words") << "3 choices" << QStringList { "a", "b", "c" } << 0
-                                      << QStringList { "Next", "Next", "OK" }
-                                      << QStringList { "[MC]", "3 choices", "Q", "a", "Right", "b", "c" };
+    QTest::addRow("count with words")
+        << "3 choices" << QStringList { "a", "b", "c" } << 0 << QStringList { "Next", "Next", "OK" }
+        << QStringList { "[MC]", "3 choices", "Q", "a", "Right", "b", "c" };
     QTest::addRow("one choice") << "1" << QStringList { "only" } << 0 << QStringList { "Next" }
                                 << QStringList { "[MC]", "1", "Q", "only", "Right" };
     QTest::addRow("two choices") << "2" << QStringList { "Yes", "No" } << 1
@@ -219,7 +221,8 @@ void ChoiceDialogTest::makesQuestion()
             seenCaptions << dialog->Command1->text();
             // Before the tick the box can be ticked; after it, it stays greyed.
             QCOMPARE(dialog->Check1->isEnabled(), i <= ticked);
-            QCOMPARE(dialog->Check1->checkState(), i <= ticked ? Qt::Unchecked : Qt::PartiallyChecked);
+            QCOMPARE(dialog->Check1->checkState(),
+                     i <= ticked ? Qt::Unchecked : Qt::PartiallyChecked);
             if (i > ticked) {
                 // Greyed, yet its caption can still be read.
                 const QPalette &palette = dialog->Check1->palette();
@@ -278,8 +281,9 @@ void ChoiceDialogTest::reopensInStageOne()
         typeAndEnter(QStringLiteral("Second"));
         typeTickedChoice(dialog, QStringLiteral("c"));
     });
-    QCOMPARE(lastSlots(11), QStringList({ "[MC]", "2", "First", "a", "Right", "b", "[MC]", "1",
-                                          "Second", "c", "Right" }));
+    QCOMPARE(lastSlots(11),
+             QStringList(
+                 { "[MC]", "2", "First", "a", "Right", "b", "[MC]", "1", "Second", "c", "Right" }));
     QCOMPARE(m_state->Possible, qint16(2));
     QVERIFY(m_boxes->texts.isEmpty());
 }
@@ -362,8 +366,9 @@ void ChoiceDialogTest::refusesCount()
         QTest::keyClick(focused(), Qt::Key_Tab);
         typeAndEnter(QStringLiteral("Q"));
 
-        QCOMPARE(boxes.texts,
-                 QStringList { "Please type the number of choices as a whole number from 1 to 12." });
+        QCOMPARE(
+            boxes.texts,
+            QStringList { "Please type the number of choices as a whole number from 1 to 12." });
         QCOMPARE(boxes.titles, QStringList { "Multiple Choice Question" });
         // Still in stage 1, nothing stored, the question kept.
         QVERIFY(dialog->isVisible());
@@ -394,9 +399,10 @@ void ChoiceDialogTest::insistsOnARightChoice()
         typeAndEnter(QStringLiteral("a"));
         typeAndEnter(QStringLiteral("b")); // the last choice, and none ticked
 
-        QCOMPARE(boxes.texts, QStringList { "None of the choices has been marked as the correct one. "
-                                            "Tick \"The Correct One\" to make this last choice the "
-                                            "right one." });
+        QCOMPARE(boxes.texts,
+                 QStringList { "None of the choices has been marked as the correct one. "
+                               "Tick \"The Correct One\" to make this last choice the "
+                               "right one." });
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Label1->text(), choicePrompt(2));
         QCOMPARE(dialog->Text1->text(), QStringLiteral("b"));
@@ -438,10 +444,11 @@ void ChoiceDialogTest::refusesMarkerChoice()
         tick(dialog->Check1);
         QTest::keyClick(focused(), Qt::Key_Return);
         if (refused) {
-            QCOMPARE(boxes.texts,
-                     QStringList { QStringLiteral("A choice cannot read exactly \"%1\": the test uses "
-                                                  "that text as a marker. Please type it differently.")
-                                       .arg(choice) });
+            QCOMPARE(
+                boxes.texts,
+                QStringList { QStringLiteral("A choice cannot read exactly \"%1\": the test uses "
+                                             "that text as a marker. Please type it differently.")
+                                  .arg(choice) });
             // The same choice is still open, still ticked, with nothing stored.
             QCOMPARE(dialog->Label1->text(), choicePrompt(1));
             QCOMPARE(dialog->Check1->checkState(), Qt::Checked);
@@ -452,8 +459,9 @@ void ChoiceDialogTest::refusesMarkerChoice()
         typeAndEnter(QStringLiteral("other"));
         QVERIFY(!dialog->isVisible());
     });
-    QCOMPARE(lastSlots(6), QStringList({ "[MC]", "2", "", refused ? QStringLiteral("fixed") : choice,
-                                         "Right", "other" }));
+    QCOMPARE(lastSlots(6),
+             QStringList({ "[MC]", "2", "", refused ? QStringLiteral("fixed") : choice, "Right",
+                           "other" }));
     QCOMPARE(boxes.texts.size(), refused ? 1 : 0);
 }
 
@@ -465,17 +473,17 @@ void ChoiceDialogTest::fullTest_data()
     QTest::addColumn<QString>("message"); // empty: the question fits
 
     // A question of n choices takes 3 + n + 1 slots and one mark.
-    QTest::addRow("fits exactly") << 4994 << 5 << "2" << "";
-    QTest::addRow("one slot short")
-        << 4994 << 5 << "3"
-        << "The test is full: there is no room for a question with this many choices. "
-           "Nothing has been added.";
-    QTest::addRow("list full") << 5000 << 5 << "1"
-                               << "The test is full: there is no room for a question with this many "
-                                  "choices. Nothing has been added.";
-    QTest::addRow("marks full") << 10 << 32767 << "1"
-                                << "The test is full: it cannot count any more marks. Nothing has "
-                                   "been added.";
+    QTest::addRow("fits exactly") << 4994 << 5 << "2"
+                                  << "";
+    const QString noRoom = "The test is full: there is no room in it for a question with this many "
+                           "choices.\n\nThis question has not been added. The questions already in "
+                           "the test are kept.";
+    QTest::addRow("one slot short") << 4994 << 5 << "3" << noRoom;
+    QTest::addRow("list full") << 5000 << 5 << "1" << noRoom;
+    QTest::addRow("marks full")
+        << 10 << 32767 << "1"
+        << "The test is full: it cannot give any more marks.\n\nThis question "
+           "has not been added. The questions already in the test are kept.";
 }
 
 void ChoiceDialogTest::fullTest()
@@ -494,6 +502,7 @@ void ChoiceDialogTest::fullTest()
         if (!message.isEmpty()) {
             // Told, and let out: a full test cannot take this question.
             QCOMPARE(boxes.texts, QStringList { message });
+            QCOMPARE(boxes.titles, QStringList { "Test Full" });
             QVERIFY(!dialog->isVisible());
             return;
         }

@@ -35,30 +35,34 @@ void ChoiceRecordTest::readsChoices_data()
                                 << QStringList { "a", "b", "c" } << 2 << 4;
     QTest::addRow("one choice") << 1 << QStringList { "a", R, "" } << QStringList { "a" } << 0 << 2;
     QTest::addRow("choices that look like markers")
-        << 3 << QStringList { "[AQ]", R, "|", "x", "[MC]" } << QStringList { "[AQ]", "|", "x" } << 0 << 4;
+        << 3 << QStringList { "[AQ]", R, "|", "x", "[MC]" } << QStringList { "[AQ]", "|", "x" } << 0
+        << 4;
 
     // Made without a tick: the record ends after its last choice.
-    QTest::addRow("no Right, a record follows") << 3 << QStringList { "a", "b", "c", "[AQ]", "Q", "x" }
-                                                << QStringList { "a", "b", "c" } << -1 << 3;
-    QTest::addRow("no Right, the end follows") << 2 << QStringList { "a", "b", "|" }
-                                               << QStringList { "a", "b" } << -1 << 2;
-    QTest::addRow("no Right, a leftover follows") << 2 << QStringList { "a", "b", "old" }
-                                                  << QStringList { "a", "b" } << -1 << 2;
+    QTest::addRow("no Right, a record follows")
+        << 3 << QStringList { "a", "b", "c", "[AQ]", "Q", "x" } << QStringList { "a", "b", "c" }
+        << -1 << 3;
+    QTest::addRow("no Right, the end follows")
+        << 2 << QStringList { "a", "b", "|" } << QStringList { "a", "b" } << -1 << 2;
+    QTest::addRow("no Right, a leftover follows")
+        << 2 << QStringList { "a", "b", "old" } << QStringList { "a", "b" } << -1 << 2;
     QTest::addRow("no Right, twelve choices")
-        << 12 << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "[MC]" }
-        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << -1 << 12;
+        << 12
+        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "[MC]" }
+        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << -1
+        << 12;
 
     // More than one "Right": the last one that follows a choice counts.
     QTest::addRow("two Rights") << 3 << QStringList { "a", R, "b", R, "[AQ]" }
                                 << QStringList { "a", "b" } << 1 << 4;
-    QTest::addRow("Right after Right") << 3 << QStringList { "a", R, R, "b", "[AQ]" }
-                                       << QStringList { "a", "b" } << 0 << 4;
-    QTest::addRow("Right before any choice") << 2 << QStringList { R, "a", "b", "[AQ]" }
-                                             << QStringList { "a", "b" } << -1 << 3;
+    QTest::addRow("Right after Right")
+        << 3 << QStringList { "a", R, R, "b", "[AQ]" } << QStringList { "a", "b" } << 0 << 4;
+    QTest::addRow("Right before any choice")
+        << 2 << QStringList { R, "a", "b", "[AQ]" } << QStringList { "a", "b" } << -1 << 3;
     // A choice typed "Right" and no tick: the next record's marker is not
     // taken for a choice.
-    QTest::addRow("typed Right, a record follows") << 3 << QStringList { "a", R, "b", "[L]" }
-                                                   << QStringList { "a", "b" } << 0 << 3;
+    QTest::addRow("typed Right, a record follows")
+        << 3 << QStringList { "a", R, "b", "[L]" } << QStringList { "a", "b" } << 0 << 3;
 }
 
 void ChoiceRecordTest::readsChoices()

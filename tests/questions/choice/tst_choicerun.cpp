@@ -2,17 +2,26 @@
 #include "mainwindow/feedback.h"
 #include "mainwindow/form1.h"
 #include "questions/choice/form3.h"
+#include "questions/direct/form2.h"
 #include "state/teststate.h"
+#include "testfile/form4.h"
+#include "testfile/form6.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,6 +55,7 @@ private slots:
     void badCountEndsRun();
     void stoppedRunLeavesNoSelection();
     void madeInDialogAndRun();
+    void savedAndLoadedRunsTheSame();
 
 private:
     // Puts `slots` into the list from slot `first` on; they end the test.
@@ -54,6 +64,9 @@ private:
     // The background of options 0..count-1, each time Timer1 ends a pause.
     QList<QList<QColor>> pressOkWatchingPauses(int count);
     void checkTakenDown();
+    // Chooses `item` from the menus and has `act` drive the dialog it opens.
+    // A dialog that `act` leaves open is closed, so a failure cannot hang.
+    void drive(QAction *item, const std::function<void(QDialog *)> &act);
 
     std::unique_ptr<TestState> m_state;
     std::unique_ptr<Form1> m_form;
@@ -132,8 +145,10 @@ void ChoiceRunTest::showsQuestion_data()
     QTest::addRow("count with words") << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" }
                                       << QStringList { "a", "b", "c" } << 0 << 7;
     QTest::addRow("twelve choices")
-        << QStringList { "[MC]", "12", "Q", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", R }
-        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << 11 << 16;
+        << QStringList { "[MC]", "12", "Q", "1", "2",  "3",  "4",  "5",
+                         "6",    "7",  "8", "9", "10", "11", "12", R }
+        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << 11
+        << 16;
     // From a file: two Rights; the last one that follows a choice counts.
     QTest::addRow("two Rights") << QStringList { "[MC]", "3", "Q", "a", R, "b", R }
                                 << QStringList { "a", "b" } << 1 << 7;
@@ -234,7 +249,8 @@ void ChoiceRunTest::nextQuestionFollows()
 
     select(1);
     const BoxAnswerer &boxes = *m_boxes;
-    QCOMPARE(pressOkWatchingPauses(2), QList<QList<QColor>>({ { Feedback::Wrong, Feedback::buttonFace() } }));
+    QCOMPARE(pressOkWatchingPauses(2),
+             QList<QList<QColor>>({ { Feedback::Wrong, Feedback::buttonFace() } }));
     QCOMPARE(boxes.texts, QStringList { summary(1, 2, "50") });
     checkTakenDown();
 }
@@ -299,7 +315,8 @@ void ChoiceRunTest::badCountEndsRun()
     // How long the record is cannot be known, so the run ends as at any
     // failure while a question is put up, with the marks gained so far.
     m_state->startUp();
-    putTest(2, { "[MC]", "1", "Q1", "x", R, "[MC]", count, "Q2", "a", R, "b", "[AQ]", "Q3", "c" }, 3);
+    putTest(2, { "[MC]", "1", "Q1", "x", R, "[MC]", count, "Q2", "a", R, "b", "[AQ]", "Q3", "c" },
+            3);
     m_form->StartTest->trigger();
     select(0);
 
@@ -326,7 +343,8 @@ void ChoiceRunTest::stoppedRunLeavesNoSelection()
     for (int i = 0; i < 12; ++i)
         QVERIFY(!m_form->Option1[i]->isChecked());
     QCOMPARE(pressOkWatchingPauses(3),
-             QList<QList<QColor>>({ { Feedback::buttonFace(), Feedback::Wrong, Feedback::buttonFace() } }));
+             QList<QList<QColor>>(
+                 { { Feedback::buttonFace(), Feedback::Wrong, Feedback::buttonFace() } }));
     QCOMPARE(m_boxes->texts, QStringList(2, summary(0, 1, "0")));
 }
 
@@ -336,7 +354,9 @@ void ChoiceRunTest::madeInDialogAndRun()
     m_state->startUp();
     QTimer::singleShot(0, m_form.get(), [this] {
         Form3 *dialog = m_form->form3();
-        [&] { QTRY_COMPARE(focused(), dialog->Text1); }();
+        [&] {
+            QTRY_COMPARE(focused(), dialog->Text1);
+        }();
         auto type = [](const char *text) {
             QTest::keyClicks(focused(), QString::fromLatin1(text));
             QTest::keyClick(focused(), Qt::Key_Return);
@@ -346,7 +366,8 @@ void ChoiceRunTest::madeInDialogAndRun()
         type("Q");
         type("a");
         QTest::keyClicks(focused(), QStringLiteral("b"));
-        QTest::mouseClick(dialog->Check1, Qt::LeftButton, {}, QPoint(6, dialog->Check1->height() / 2));
+        QTest::mouseClick(dialog->Check1, Qt::LeftButton, {},
+                          QPoint(6, dialog->Check1->height() / 2));
         QTest::keyClick(focused(), Qt::Key_Return);
         type("c");
         if (dialog->isVisible())
@@ -362,9 +383,136 @@ void ChoiceRunTest::madeInDialogAndRun()
     select(1);
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(3),
-             QList<QList<QColor>>({ { Feedback::buttonFace(), Feedback::Right, Feedback::buttonFace() } }));
+             QList<QList<QColor>>(
+                 { { Feedback::buttonFace(), Feedback::Right, Feedback::buttonFace() } }));
     QCOMPARE(boxes.texts, QStringList { summary(1, 1, "100") });
     checkTakenDown();
+}
+
+void ChoiceRunTest::drive(QAction *item, const std::function<void(QDialog *)> &act)
+{
+    bool acted = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || qobject_cast<QMessageBox *>(dialog) || !dialog->isVisible() || acted)
+            return;
+        acted = true;
+        [&] {
+            QTRY_VERIFY(focused() && dialog->isAncestorOf(focused()));
+            act(dialog);
+        }();
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+    poll.start(10);
+    item->trigger();
+    QVERIFY(acted);
+}
+
+void ChoiceRunTest::savedAndLoadedRunsTheSame()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(home); });
+
+    // A direct question and a multiple-choice question, made in their dialogs.
+    m_state->startUp();
+    drive(m_form->Askquestion, [](QDialog *) {
+        QTest::keyClicks(focused(), QStringLiteral("Capital of France?"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClicks(focused(), QStringLiteral("Paris"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    drive(m_form->Multichoice, [](QDialog *dialog) {
+        auto *form3 = static_cast<Form3 *>(dialog);
+        auto type = [](const char *text) {
+            QTest::keyClicks(focused(), QString::fromLatin1(text));
+            QTest::keyClick(focused(), Qt::Key_Return);
+        };
+        QTest::keyClicks(focused(), QStringLiteral("3"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        type("Q");
+        type("a");
+        QTest::keyClicks(focused(), QStringLiteral("b"));
+        QTest::mouseClick(form3->Check1, Qt::LeftButton, {},
+                          QPoint(6, form3->Check1->height() / 2));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        type("c");
+    });
+    QStringList made;
+    for (int i = 0; i <= m_state->LastItem; ++i)
+        made << m_state->Items[i];
+    QCOMPARE(made,
+             QStringList({ "", "", "[AQ]", "Capital of France?", "paris", "[MC]", "3", "Q", "a",
+                           "b", "Right", "c" }));
+
+    // One run: the direct answer right, then each choice of the other.
+    struct Run
+    {
+        QList<QList<QColor>> pauses; // the answer box and options a, b, c
+        QStringList summaries;
+        bool operator==(const Run &) const = default;
+    };
+    auto run = [this](int choice) {
+        Run result;
+        const auto watch = connect(m_form->Timer1, &QTimer::timeout, this, [&] {
+            QList<QColor> colours { Feedback::background(m_form->Text2) };
+            for (int i = 0; i < 3; ++i)
+                colours << Feedback::background(m_form->Option1[i]);
+            result.pauses << colours;
+        });
+        const qsizetype before = m_boxes->texts.size();
+        m_form->StartTest->trigger();
+        QTest::keyClicks(m_form->Text2, QStringLiteral("PARIS"));
+        QTest::keyClick(m_form->Text2, Qt::Key_Return);
+        if (m_form->Option1[choice]->isVisible())
+            select(choice);
+        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        disconnect(watch);
+        result.summaries = m_boxes->texts.mid(before);
+        return result;
+    };
+    const Run rightBefore = run(1);
+    const Run wrongBefore = run(2);
+    const QColor face = Feedback::buttonFace();
+    QCOMPARE(rightBefore.pauses,
+             QList<QList<QColor>>({ { Feedback::Right, face, face, face },
+                                    { Feedback::White, face, Feedback::Right, face } }));
+    QCOMPARE(rightBefore.summaries, QStringList { summary(2, 2, "100") });
+    QCOMPARE(wrongBefore.summaries, QStringList { summary(1, 2, "50") });
+
+    // Saved under a typed title, emptied with File > New, loaded again.
+    drive(m_form->saver, [](QDialog *) {
+        QTest::keyClicks(focused(), QStringLiteral("mixed"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    QFile file(QStringLiteral("mixed.tst"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("\r\n[AQ]\r\nCapital of France?\r\nparis\r\n[MC]\r\n3\r\nQ\r\n"
+                        "a\r\nb\r\nRight\r\nc\r\n|\r\n 0 \r\n 2 \r\n"));
+    m_form->newtest->trigger();
+    QCOMPARE(m_state->LastItem, qint16(1));
+    drive(m_form->Getone, [](QDialog *dialog) {
+        auto *load = static_cast<Form6 *>(dialog);
+        const QList<QListWidgetItem *> found
+            = load->File1->findItems(QStringLiteral("mixed.tst"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {},
+                          load->File1->visualItemRect(found.first()).center());
+        QTest::mouseClick(load->OK, Qt::LeftButton);
+    });
+    QStringList loaded;
+    for (int i = 0; i <= m_state->LastItem; ++i)
+        loaded << m_state->Items[i];
+    QCOMPARE(loaded, made);
+    QCOMPARE(m_state->Possible, qint16(2));
+
+    QCOMPARE(run(1), rightBefore);
+    QCOMPARE(run(2), wrongBefore);
 }
 
 QTEST_MAIN(ChoiceRunTest)
