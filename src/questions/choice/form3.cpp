@@ -187,8 +187,8 @@ void Form3::storeChoice()
 {
     const QString choice = Text1->text();
     // A choice that reads exactly as a marker would be read back as one:
-    // "Right" as the right-choice mark, "[AQ]" and the like as the start of
-    // another record.
+    // "Right" as the right-choice mark; "[AQ]", "[MC]", "[L]" or "|" as the
+    // last slot of a question would be taken for the start of what follows.
     if (isMarker(choice)) {
         tell(tr("A choice cannot read exactly \"%1\": the test uses that text as a marker. "
                 "Please type it differently.")
