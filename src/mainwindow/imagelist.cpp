@@ -3,9 +3,11 @@
 #include <QBitmap>
 
 namespace {
+// XPM text files: small enough to read and touch up by hand, and Qt reads
+// them without a plug-in.
 const char *const Files[ImageList::Count] = {
-    ":/toolbar/new.png", ":/toolbar/open.png", ":/toolbar/save.png", ":/toolbar/exit.png",
-    ":/toolbar/dq.png",  ":/toolbar/mcq.png",  ":/toolbar/lq.png",   ":/toolbar/run.png",
+    ":/toolbar/new.xpm", ":/toolbar/open.xpm", ":/toolbar/save.xpm", ":/toolbar/exit.xpm",
+    ":/toolbar/dq.xpm",  ":/toolbar/mcq.xpm",  ":/toolbar/lq.xpm",   ":/toolbar/run.xpm",
 };
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 class TextNumTest : public QObject
 {
@@ -16,6 +17,10 @@ private slots:
     void lowerCase();
     void roundHalfEven_data();
     void roundHalfEven();
+    void toInt16_data();
+    void toInt16();
+    void intText_data();
+    void intText();
     void singleText_data();
     void singleText();
     void summary_data();
@@ -94,6 +99,42 @@ void TextNumTest::roundHalfEven()
     QFETCH(double, rounded);
     QCOMPARE(TextNum::roundHalfEven(value), rounded);
     QCOMPARE(double(TextNum::toInt16(value)), rounded);
+}
+
+void TextNumTest::toInt16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("result");
+    QTest::addRow("half to even") << 104.5 << 104;
+    QTest::addRow("largest") << 32767.4 << 32767;
+    QTest::addRow("too large clamps") << 40000.0 << 32767;
+    QTest::addRow("too small clamps") << -1e9 << -32768;
+    QTest::addRow("infinity clamps") << std::numeric_limits<double>::infinity() << 32767;
+    QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TextNumTest::toInt16()
+{
+    QFETCH(double, value);
+    QFETCH(int, result);
+    QCOMPARE(int(TextNum::toInt16(value)), result);
+}
+
+void TextNumTest::intText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("zero") << 0 << "0";
+    QTest::addRow("label count") << 3 << "3";
+    QTest::addRow("negative, no blank") << -9 << "-9";
+    QTest::addRow("16-bit extremes") << -32768 << "-32768";
+}
+
+void TextNumTest::intText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(TextNum::intText(value), text);
 }
 
 void TextNumTest::singleText_data()
