@@ -88,6 +88,8 @@ Form1::Form1(TestState &state, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     surface = new Surface(this);
     setCentralWidget(surface);
+    connect(surface, &Surface::clicked, this, &Form1::Form_Click);
+    connect(surface, &Surface::mouseMoved, this, &Form1::Form_MouseMove);
 
     buildMenus();
     buildToolbar();

@@ -155,6 +155,9 @@ private slots:
     void toolbarDoesOnlyWhatTheMenuBarOffers_data();
     void toolbarDoesOnlyWhatTheMenuBarOffers();
     void pictureLiesUnderTheToolbar();
+    void bareSurfaceClicks_data();
+    void bareSurfaceClicks();
+    void bareSurfaceMoves();
     void pictures_data();
     void pictures();
     void closingEndsTheProgram_data();
@@ -624,6 +627,56 @@ void Form1Test::pictureLiesUnderTheToolbar()
     QVERIFY(!form.hasPicture());
     QVERIFY(form.surface->grab().toImage().pixelColor(450, 50) != QColor(Qt::red));
     QVERIFY(!form.loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
+}
+
+void Form1Test::bareSurfaceClicks_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<bool>("showLabel");
+    QTest::addColumn<bool>("click");
+    QTest::addRow("bare surface") << QPoint(700, 300) << false << true;
+    QTest::addRow("where a hidden control lies") << QPoint(300, 80) << false << true;
+    QTest::addRow("on the question text") << QPoint(300, 80) << true << false;
+    QTest::addRow("on the toolbar past its buttons") << QPoint(700, 16) << false << false;
+}
+
+void Form1Test::bareSurfaceClicks()
+{
+    QFETCH(QPoint, where);
+    QFETCH(bool, showLabel);
+    QFETCH(bool, click);
+    Window w;
+    Form1 &form = *w.form;
+    form.Label1->setVisible(showLabel);
+    QVERIFY(w.showActive());
+    QSignalSpy clicked(form.surface, &Surface::clicked);
+
+    QWidget *target = form.surface->childAt(where);
+    QTest::mouseClick(target ? target : form.surface, Qt::LeftButton, {},
+                      target ? target->mapFrom(form.surface, where) : where);
+    QCOMPARE(clicked.count(), click ? 1 : 0);
+
+    // The right button clicks nothing.
+    QTest::mouseClick(form.surface, Qt::RightButton, {}, QPoint(700, 300));
+    QCOMPARE(clicked.count(), click ? 1 : 0);
+}
+
+void Form1Test::bareSurfaceMoves()
+{
+    Window w;
+    Form1 &form = *w.form;
+    QVERIFY(w.showActive());
+    QSignalSpy moved(form.surface, &Surface::mouseMoved);
+
+    QTest::mouseMove(form.surface, QPoint(500, 300));
+    QTRY_COMPARE(moved.count(), 1);
+    QCOMPARE(moved.last().at(0).toDouble(), 500.0);
+    QCOMPARE(moved.last().at(1).toDouble(), 300.0);
+
+    QTest::mouseMove(form.surface, QPoint(700, 16)); // over the toolbar
+    QTest::mouseMove(form.surface, QPoint(510, 310));
+    QTRY_COMPARE(moved.count(), 2);
+    QCOMPARE(moved.last().at(0).toDouble(), 510.0);
 }
 
 void Form1Test::pictures_data()
