@@ -3,8 +3,8 @@
 #include "feedback.h"
 #include "imagelist.h"
 #include "lowercasebox.h"
-#include "surface.h"
 #include "state/teststate.h"
+#include "surface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,12 +120,13 @@ void Form1::buildMenus()
     QMenuBar *bar = menuBar();
     bar->installEventFilter(this);
 
-    auto item = [this](QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
+    auto item
+        = [this](QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)()) {
+              QAction *action = menu->addAction(caption);
+              action->setObjectName(QLatin1String(name));
+              connect(action, &QAction::triggered, this, slot);
+              return action;
+          };
 
     filemenu = bar->addMenu(tr("&File"));
     filemenu->setObjectName(QStringLiteral("filemenu"));
@@ -143,8 +144,10 @@ void Form1::buildMenus()
     Newquestonmenu->setObjectName(QStringLiteral("Newquestonmenu"));
     NewquestonmenuAction = Newquestonmenu->menuAction();
     NewquestonmenuAction->setObjectName(QStringLiteral("Newquestonmenu"));
-    Askquestion = item(Newquestonmenu, "Askquestion", tr("&Direct Question"), &Form1::Askquestion_Click);
-    Multichoice = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"), &Form1::Multichoice_Click);
+    Askquestion
+        = item(Newquestonmenu, "Askquestion", tr("&Direct Question"), &Form1::Askquestion_Click);
+    Multichoice
+        = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"), &Form1::Multichoice_Click);
     Labelling = item(Newquestonmenu, "Labelling", tr("&Labelling"), &Form1::Labelling_Click);
 
     auto topItem = [this, bar](const char *name, const QString &caption, void (Form1::*slot)()) {
@@ -178,7 +181,7 @@ void Form1::buildToolbar()
         int picture; // 0: a separator
     };
     static const Button buttons[] = {
-        { "new", 1 }, { "open", 2 }, { "save", 3 }, { "exit", 4 }, { nullptr, 0 },
+        { "new", 1 }, { "open", 2 }, { "save", 3 }, { "exit", 4 },  { nullptr, 0 },
         { "dq", 5 },  { "mcq", 6 },  { "lq", 7 },   { nullptr, 0 }, { "run", 8 },
     };
     for (const Button &button : buttons) {
@@ -378,8 +381,8 @@ void Form1::keyPressEvent(QKeyEvent *event)
 {
     // Command1 is the window's default button: Enter presses it while it is
     // shown, whichever control has the focus (the controls pass Enter on).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && Command1->isVisible() && Command1->isEnabled()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command1->isVisible()
+        && Command1->isEnabled()) {
         Command1->click();
         return;
     }

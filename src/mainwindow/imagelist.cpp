@@ -9,7 +9,7 @@ const char *const Files[ImageList::Count] = {
     ":/toolbar/new.xpm", ":/toolbar/open.xpm", ":/toolbar/save.xpm", ":/toolbar/exit.xpm",
     ":/toolbar/dq.xpm",  ":/toolbar/mcq.xpm",  ":/toolbar/lq.xpm",   ":/toolbar/run.xpm",
 };
-}
+} // namespace
 
 ImageList::ImageList(QObject *parent) : QObject(parent)
 {
@@ -18,7 +18,8 @@ ImageList::ImageList(QObject *parent) : QObject(parent)
         m_pictures[i] = picture;
         QPixmap masked = picture;
         if (!masked.isNull())
-            masked.setMask(picture.createMaskFromColor(QColor::fromRgb(MaskColour), Qt::MaskInColor));
+            masked.setMask(
+                picture.createMaskFromColor(QColor::fromRgb(MaskColour), Qt::MaskInColor));
         m_masked[i] = masked;
     }
 }

@@ -54,7 +54,7 @@ void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click is a press and release of the left button on the bare surface.
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();

@@ -213,8 +213,7 @@ void Form1Test::opensMaximisedWithoutControlBox()
     w.form->show(); // as the program shows it
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
     QTRY_VERIFY(w.form->isMaximized());
-    QTRY_COMPARE(w.form->frameGeometry().size(),
-                 w.form->screen()->availableGeometry().size());
+    QTRY_COMPARE(w.form->frameGeometry().size(), w.form->screen()->availableGeometry().size());
 
     const Qt::WindowFlags flags = w.form->windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
@@ -234,20 +233,48 @@ void Form1Test::menuTree_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("parent"); // "" for the menu bar
-    QTest::addRow("filemenu") << "filemenu" << "&File" << "";
-    QTest::addRow("newtest") << "newtest" << "&New" << "filemenu";
-    QTest::addRow("Getone") << "Getone" << "&Open" << "filemenu";
-    QTest::addRow("QSave") << "QSave" << "&Save" << "filemenu";
-    QTest::addRow("saver") << "saver" << "Save &As" << "filemenu";
-    QTest::addRow("Separator1") << "Separator1" << "" << "filemenu";
-    QTest::addRow("Imouddahere") << "Imouddahere" << "E&xit" << "filemenu";
-    QTest::addRow("Newquestonmenu") << "Newquestonmenu" << "&New Question" << "";
-    QTest::addRow("Askquestion") << "Askquestion" << "&Direct Question" << "Newquestonmenu";
-    QTest::addRow("Multichoice") << "Multichoice" << "&Multiple Choice" << "Newquestonmenu";
-    QTest::addRow("Labelling") << "Labelling" << "&Labelling" << "Newquestonmenu";
-    QTest::addRow("StartTest") << "StartTest" << "&Run Test" << "";
-    QTest::addRow("LabelDone") << "LabelDone" << "Finished &Labelling" << "";
-    QTest::addRow("HaltTest") << "HaltTest" << "&Stop Test" << "";
+    QTest::addRow("filemenu") << "filemenu"
+                              << "&File"
+                              << "";
+    QTest::addRow("newtest") << "newtest"
+                             << "&New"
+                             << "filemenu";
+    QTest::addRow("Getone") << "Getone"
+                            << "&Open"
+                            << "filemenu";
+    QTest::addRow("QSave") << "QSave"
+                           << "&Save"
+                           << "filemenu";
+    QTest::addRow("saver") << "saver"
+                           << "Save &As"
+                           << "filemenu";
+    QTest::addRow("Separator1") << "Separator1"
+                                << ""
+                                << "filemenu";
+    QTest::addRow("Imouddahere") << "Imouddahere"
+                                 << "E&xit"
+                                 << "filemenu";
+    QTest::addRow("Newquestonmenu") << "Newquestonmenu"
+                                    << "&New Question"
+                                    << "";
+    QTest::addRow("Askquestion") << "Askquestion"
+                                 << "&Direct Question"
+                                 << "Newquestonmenu";
+    QTest::addRow("Multichoice") << "Multichoice"
+                                 << "&Multiple Choice"
+                                 << "Newquestonmenu";
+    QTest::addRow("Labelling") << "Labelling"
+                               << "&Labelling"
+                               << "Newquestonmenu";
+    QTest::addRow("StartTest") << "StartTest"
+                               << "&Run Test"
+                               << "";
+    QTest::addRow("LabelDone") << "LabelDone"
+                               << "Finished &Labelling"
+                               << "";
+    QTest::addRow("HaltTest") << "HaltTest"
+                              << "&Stop Test"
+                              << "";
 }
 
 void Form1Test::menuTree()
@@ -267,8 +294,8 @@ void Form1Test::menuTree()
     QVERIFY(action->isEnabled() || !action->isVisible());
 
     const QList<QAction *> siblings = parent.isEmpty()
-            ? w.form->menuBar()->actions()
-            : w.form->findChild<QMenu *>(parent)->actions();
+        ? w.form->menuBar()->actions()
+        : w.form->findChild<QMenu *>(parent)->actions();
     QVERIFY(siblings.contains(action));
 
     // The items stand in the design's order on their bar or menu.
@@ -276,10 +303,10 @@ void Form1Test::menuTree()
     for (QAction *sibling : siblings)
         order << sibling->objectName();
     const QStringList expected = parent.isEmpty()
-            ? QStringList { "filemenu", "Newquestonmenu", "StartTest", "LabelDone", "HaltTest" }
-            : parent == u"filemenu"
-            ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-            : QStringList { "Askquestion", "Multichoice", "Labelling" };
+        ? QStringList { "filemenu", "Newquestonmenu", "StartTest", "LabelDone", "HaltTest" }
+        : parent == u"filemenu"
+        ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
+        : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
 
@@ -296,8 +323,8 @@ void Form1Test::commandStates_data()
                                   << true;
     QTest::addRow("OK in the Label dialog") << CommandState::Editing << CommandState::Labelling
                                             << QStringList { "Finished &Labelling" } << true;
-    QTest::addRow("Finished Labelling") << CommandState::Labelling << CommandState::Editing
-                                        << editing << true;
+    QTest::addRow("Finished Labelling")
+        << CommandState::Labelling << CommandState::Editing << editing << true;
 }
 
 void Form1Test::commandStates()
@@ -412,11 +439,11 @@ void Form1Test::shownItemsAnswerTheirAccessKeys_data()
     QTest::addColumn<QString>("item");
     QTest::addRow("editing: Alt+F opens File") << CommandState::Editing << Qt::Key_F << "filemenu";
     QTest::addRow("editing: Alt+N opens New Question")
-            << CommandState::Editing << Qt::Key_N << "Newquestonmenu";
+        << CommandState::Editing << Qt::Key_N << "Newquestonmenu";
     QTest::addRow("editing: Alt+R runs") << CommandState::Editing << Qt::Key_R << "StartTest";
     QTest::addRow("running: Alt+S stops") << CommandState::Running << Qt::Key_S << "HaltTest";
     QTest::addRow("labelling: Alt+L finishes")
-            << CommandState::Labelling << Qt::Key_L << "LabelDone";
+        << CommandState::Labelling << Qt::Key_L << "LabelDone";
 }
 
 void Form1Test::shownItemsAnswerTheirAccessKeys()
@@ -499,10 +526,9 @@ void Form1Test::activeAgainAfterAModalBox()
     form.Command1->show();
     form.Text2->setFocus();
 
-    QDialog *box = messageBox
-            ? new QMessageBox(QMessageBox::NoIcon, QStringLiteral("MARKS!!"), QStringLiteral("hi"),
-                              QMessageBox::Ok, &form)
-            : new QDialog(&form);
+    QDialog *box = messageBox ? new QMessageBox(QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
+                                                QStringLiteral("hi"), QMessageBox::Ok, &form)
+                              : new QDialog(&form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QString seen;
     QTimer::singleShot(0, &form, [&seen] {
@@ -807,10 +833,13 @@ void Form1Test::tabOrder_data()
         all << QStringLiteral("Text1_%1").arg(i);
     for (int i = 0; i < 12; ++i)
         all << QStringLiteral("Option1_%1").arg(i);
-    all << "Text1_10" << "Text1_11" << "Command1" << "Text2";
+    all << "Text1_10"
+        << "Text1_11"
+        << "Command1"
+        << "Text2";
     QTest::addRow("every control") << all << -1 << all;
-    QTest::addRow("a direct question") << QStringList { "Command1", "Text2" } << -1
-                                       << QStringList { "Command1", "Text2" };
+    QTest::addRow("a direct question")
+        << QStringList { "Command1", "Text2" } << -1 << QStringList { "Command1", "Text2" };
     const QStringList choice { "Option1_2", "Option1_0", "Option1_1", "Command1" };
     const QStringList choiceOrder { "Option1_0", "Option1_1", "Option1_2", "Command1" };
     QTest::addRow("a choice question") << choice << -1 << choiceOrder;
@@ -819,8 +848,8 @@ void Form1Test::tabOrder_data()
     QTest::addRow("after option 1 had the focus") << choice << 1 << choiceOrder;
     QTest::addRow("after option 7 had the focus") << choice << 7 << choiceOrder;
     QTest::addRow("a labelling question")
-            << QStringList { "Text1_11", "Text1_0", "Text1_3", "Command1" } << -1
-            << QStringList { "Text1_0", "Text1_3", "Text1_11", "Command1" };
+        << QStringList { "Text1_11", "Text1_0", "Text1_3", "Command1" } << -1
+        << QStringList { "Text1_0", "Text1_3", "Text1_11", "Command1" };
 }
 
 void Form1Test::tabOrder()
@@ -898,12 +927,18 @@ void Form1Test::answerBoxesKeepLowerCase_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caretAfter");
-    QTest::addRow("typed capitals") << "Text2" << "" << 0 << "PaRiS" << "paris" << 5;
-    QTest::addRow("capital in the middle keeps the caret")
-            << "Text2" << "nw york" << 1 << "E" << "new york" << 2;
-    QTest::addRow("label box") << "Text1_4" << "" << 0 << "STEM" << "stem" << 4;
+    QTest::addRow("typed capitals") << "Text2"
+                                    << "" << 0 << "PaRiS"
+                                    << "paris" << 5;
+    QTest::addRow("capital in the middle keeps the caret") << "Text2"
+                                                           << "nw york" << 1 << "E"
+                                                           << "new york" << 2;
+    QTest::addRow("label box") << "Text1_4"
+                               << "" << 0 << "STEM"
+                               << "stem" << 4;
     QTest::addRow("accented capitals")
-            << "Text1_0" << "" << 0 << QString::fromUtf8("ÉCOLE") << QString::fromUtf8("école") << 5;
+        << "Text1_0"
+        << "" << 0 << QString::fromUtf8("ÉCOLE") << QString::fromUtf8("école") << 5;
 }
 
 void Form1Test::answerBoxesKeepLowerCase()

@@ -131,9 +131,10 @@ void TestStateTest::recordsFollowEachOther()
     for (const char *slot : { "[L]", "tree.bmp", "0" })
         state.append(QLatin1String(slot));
 
-    const QStringList expected { "", "", "[AQ]", "Capital of France?", "paris", "[MC]", "3",
-                                 "Largest planet?", "Mars", "Jupiter", "Right", "Venus",
-                                 "[L]", "tree.bmp", "0", "" };
+    const QStringList expected { "",      "",         "[AQ]",  "Capital of France?",
+                                 "paris", "[MC]",     "3",     "Largest planet?",
+                                 "Mars",  "Jupiter",  "Right", "Venus",
+                                 "[L]",   "tree.bmp", "0",     "" };
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(state.Items[i], expected[i]);
     QCOMPARE(labellingStart, 12);

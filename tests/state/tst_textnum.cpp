@@ -65,8 +65,10 @@ void TextNumTest::lowerCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lower");
-    QTest::addRow("ascii") << "New York" << "new york";
-    QTest::addRow("other characters kept") << "A-1, B!" << "a-1, b!";
+    QTest::addRow("ascii") << "New York"
+                           << "new york";
+    QTest::addRow("other characters kept") << "A-1, B!"
+                                           << "a-1, b!";
     QTest::addRow("accented") << QString::fromUtf8("ÉCOLE Über") << QString::fromUtf8("école über");
     QTest::addRow("greek") << QString::fromUtf8("ΑΒΓ") << QString::fromUtf8("αβγ");
     QTest::addRow("outside the BMP") << QString::fromUtf8("𐐀x") << QString::fromUtf8("𐐨x");
@@ -179,9 +181,9 @@ void TextNumTest::summary()
     QCOMPARE(TextNum::singleText(Summary::percentage(score, possible)), percentage);
     QCOMPARE(Summary::text(score, possible),
              QStringLiteral("You got %1 marks out of a possible %2 marks! thats %3%!")
-                     .arg(score)
-                     .arg(possible)
-                     .arg(percentage));
+                 .arg(score)
+                 .arg(possible)
+                 .arg(percentage));
 }
 
 QTEST_GUILESS_MAIN(TextNumTest)
