@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
 
     TestState state; // the one test state, for the program's life
     Form1 form(state);
-    form.showMaximized();
+    form.show(); // maximised: the window sets that itself
     return app.exec();
 }

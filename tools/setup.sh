@@ -7,9 +7,14 @@ QUIZMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 
 quizmo_install_packages() {
-    local wanted=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "$@")
+    quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "$@"
+}
+
+# Installs those of the named packages that are missing, without the extras
+# they merely recommend (a window manager would otherwise bring a desktop).
+quizmo_install_missing() {
     local missing=()
-    for package in "${wanted[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
     done
@@ -18,11 +23,51 @@ quizmo_install_packages() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 quizmo_build() {
     cmake -S "$QUIZMO_ROOT" -B "$QUIZMO_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZMO_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
     cmake --build "$QUIZMO_BUILD"
+}
+
+# Starts a virtual X screen (Xvfb, 1280 x 800) with a small window manager,
+# so that windows open maximised and dialogs sit over their owner as on a
+# desktop. Sets QUIZMO_SCREEN (":N"); quizmo_stop_screen ends what it started.
+quizmo_start_screen() {
+    local numberfile
+    numberfile=$(mktemp)
+    # -displayfd: Xvfb picks a free display number and reports it when ready.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+    QUIZMO_XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$numberfile" ] && break
+        kill -0 "$QUIZMO_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    QUIZMO_SCREEN=":$(head -n1 "$numberfile")"
+    rm -f "$numberfile"
+    if [ "$QUIZMO_SCREEN" = ":" ]; then
+        echo "Could not start the virtual screen (Xvfb)." >&2
+        return 1
+    fi
+    DISPLAY=$QUIZMO_SCREEN openbox >/dev/null 2>&1 &
+    QUIZMO_WM_PID=$!
+    # Wait until the window manager has taken the screen.
+    for _ in $(seq 100); do
+        DISPLAY=$QUIZMO_SCREEN xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null \
+            | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+quizmo_stop_screen() {
+    local pid
+    for pid in ${QUIZMO_WM_PID:-} ${QUIZMO_XVFB_PID:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    QUIZMO_WM_PID= QUIZMO_XVFB_PID=
 }

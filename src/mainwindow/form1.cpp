@@ -3,8 +3,8 @@
 #include "feedback.h"
 #include "imagelist.h"
 #include "lowercasebox.h"
-#include "surface.h"
 #include "state/teststate.h"
+#include "surface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,27 @@
 
 namespace {
 const QString NewTestCaption = QStringLiteral("Quizmo - New Test");
-}
+
+// Every shown option is a stop of its own in the Tab order. Qt makes an
+// exclusive group a single stop by taking Tab focus away from all but the
+// option that last had the focus; when a later question hid that option, the
+// shown ones could no longer be reached with Tab at all.
+class OptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event);
+        if (QButtonGroup *options = group()) {
+            for (QAbstractButton *option : options->buttons())
+                option->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+};
+} // namespace
 
 bool Form1::isPauseInput(QObject *watched, QEvent *event) const
 {
@@ -68,6 +88,8 @@ Form1::Form1(TestState &state, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     surface = new Surface(this);
     setCentralWidget(surface);
+    connect(surface, &Surface::clicked, this, &Form1::Form_Click);
+    connect(surface, &Surface::mouseMoved, this, &Form1::Form_MouseMove);
 
     buildMenus();
     buildToolbar();
@@ -85,6 +107,9 @@ Form1::Form1(TestState &state, QWidget *parent)
 
     // The client area when not maximised: 446 x 276 pixels under the menu bar.
     resize(446, 276 + menuBar()->sizeHint().height());
+    // The window opens maximised however it is shown; the size above is the
+    // one it takes when the user restores it.
+    setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
 
@@ -95,12 +120,13 @@ void Form1::buildMenus()
     QMenuBar *bar = menuBar();
     bar->installEventFilter(this);
 
-    auto item = [this](QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
+    auto item
+        = [this](QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)()) {
+              QAction *action = menu->addAction(caption);
+              action->setObjectName(QLatin1String(name));
+              connect(action, &QAction::triggered, this, slot);
+              return action;
+          };
 
     filemenu = bar->addMenu(tr("&File"));
     filemenu->setObjectName(QStringLiteral("filemenu"));
@@ -118,8 +144,10 @@ void Form1::buildMenus()
     Newquestonmenu->setObjectName(QStringLiteral("Newquestonmenu"));
     NewquestonmenuAction = Newquestonmenu->menuAction();
     NewquestonmenuAction->setObjectName(QStringLiteral("Newquestonmenu"));
-    Askquestion = item(Newquestonmenu, "Askquestion", tr("&Direct Question"), &Form1::Askquestion_Click);
-    Multichoice = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"), &Form1::Multichoice_Click);
+    Askquestion
+        = item(Newquestonmenu, "Askquestion", tr("&Direct Question"), &Form1::Askquestion_Click);
+    Multichoice
+        = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"), &Form1::Multichoice_Click);
     Labelling = item(Newquestonmenu, "Labelling", tr("&Labelling"), &Form1::Labelling_Click);
 
     auto topItem = [this, bar](const char *name, const QString &caption, void (Form1::*slot)()) {
@@ -143,6 +171,9 @@ void Form1::buildToolbar()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(ImageList::PictureSize);
     Toolbar1->setGeometry(0, 0, surface->width(), 32);
+    // An opaque bar: a background picture starts at the client area's origin
+    // and its top rows lie under the toolbar.
+    Toolbar1->setAutoFillBackground(true);
 
     struct Button
     {
@@ -150,7 +181,7 @@ void Form1::buildToolbar()
         int picture; // 0: a separator
     };
     static const Button buttons[] = {
-        { "new", 1 }, { "open", 2 }, { "save", 3 }, { "exit", 4 }, { nullptr, 0 },
+        { "new", 1 }, { "open", 2 }, { "save", 3 }, { "exit", 4 },  { nullptr, 0 },
         { "dq", 5 },  { "mcq", 6 },  { "lq", 7 },   { nullptr, 0 }, { "run", 8 },
     };
     for (const Button &button : buttons) {
@@ -187,6 +218,7 @@ void Form1::buildQuestionControls()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
+    Label1->setAutoFillBackground(true); // opaque, like the other controls
 
     Text2 = new QLineEdit(surface);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -197,14 +229,15 @@ void Form1::buildQuestionControls()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(272, 408, 89, 33);
     // Enter presses it from anywhere in the window (see keyPressEvent); the
-    // button itself must not also act on Enter when it has the focus.
+    // button itself must not also act on Enter when it has the focus. (Not
+    // made a QPushButton default either: that takes Enter even hidden.)
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
     for (int i = 0; i < 12; ++i) {
-        QRadioButton *option = new QRadioButton(tr("Option1"), surface);
+        QRadioButton *option = new OptionButton(tr("Option1"), surface);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setGeometry(168, 136 + 16 * i, 353, 17);
         option->setAutoFillBackground(true);
@@ -291,15 +324,10 @@ void Form1::showModal(QWidget *dialog)
 
 void Form1::Form_Load()
 {
-    m_state.HasFile = false;
-    m_state.FilePath.clear();
-    m_state.Possible = 0;
-    m_state.LastItem = 1;
-    m_state.LabelMode = false;
-    m_state.PlaceStep = 1;
-    m_state.LabelsPlaced = 0;
+    // The state's steps and hiding Finished Labelling touch nothing in common,
+    // so the window's step can follow the state's.
+    m_state.startUp();
     LabelDone->setVisible(false);
-    m_state.RunPos = 0;
     setWindowTitle(NewTestCaption);
     m_commandState = CommandState::Editing;
 }
@@ -353,8 +381,8 @@ void Form1::keyPressEvent(QKeyEvent *event)
 {
     // Command1 is the window's default button: Enter presses it while it is
     // shown, whichever control has the focus (the controls pass Enter on).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && Command1->isVisible() && Command1->isEnabled()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command1->isVisible()
+        && Command1->isEnabled()) {
         Command1->click();
         return;
     }
@@ -366,8 +394,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (m_pausing && isPauseInput(watched, event))
         return true;
     if (watched == menuBar() && event->type() == QEvent::Shortcut) {
-        // The menu bar fires an item's Alt access key even while the item is
-        // hidden; a hidden command must not answer it.
+        // Depending on the Qt version, the menu bar can fire a hidden item's
+        // Alt access key; a command that is not offered must not answer it.
         const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
         for (QAction *action : menuBar()->actions()) {
             if (!action->isVisible() && QKeySequence::mnemonic(action->text()) == key)

@@ -3,11 +3,13 @@
 #include <QBitmap>
 
 namespace {
+// XPM text files: small enough to read and touch up by hand, and Qt reads
+// them without a plug-in.
 const char *const Files[ImageList::Count] = {
-    ":/toolbar/new.png", ":/toolbar/open.png", ":/toolbar/save.png", ":/toolbar/exit.png",
-    ":/toolbar/dq.png",  ":/toolbar/mcq.png",  ":/toolbar/lq.png",   ":/toolbar/run.png",
+    ":/toolbar/new.xpm", ":/toolbar/open.xpm", ":/toolbar/save.xpm", ":/toolbar/exit.xpm",
+    ":/toolbar/dq.xpm",  ":/toolbar/mcq.xpm",  ":/toolbar/lq.xpm",   ":/toolbar/run.xpm",
 };
-}
+} // namespace
 
 ImageList::ImageList(QObject *parent) : QObject(parent)
 {
@@ -16,7 +18,8 @@ ImageList::ImageList(QObject *parent) : QObject(parent)
         m_pictures[i] = picture;
         QPixmap masked = picture;
         if (!masked.isNull())
-            masked.setMask(picture.createMaskFromColor(QColor::fromRgb(MaskColour), Qt::MaskInColor));
+            masked.setMask(
+                picture.createMaskFromColor(QColor::fromRgb(MaskColour), Qt::MaskInColor));
         m_masked[i] = masked;
     }
 }

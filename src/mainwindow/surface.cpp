@@ -32,24 +32,32 @@ void Surface::paintEvent(QPaintEvent *)
     }
 }
 
+bool Surface::isBare(const QPointF &position) const
+{
+    // Controls pass the mouse events they do not use (a label's, the
+    // toolbar's gaps) on to the surface; those are not the surface's own.
+    return childAt(position.toPoint()) == nullptr;
+}
+
 void Surface::mouseMoveEvent(QMouseEvent *event)
 {
-    m_form->Form_MouseMove(event->position().x(), event->position().y());
+    if (m_pressed || isBare(event->position()))
+        emit mouseMoved(event->position().x(), event->position().y());
 }
 
 void Surface::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_pressed = event->button() == Qt::LeftButton && isBare(event->position());
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click is a press and release of the left button on the bare surface.
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
-        m_form->Form_Click();
+        emit clicked();
 }
 
 void Surface::resizeEvent(QResizeEvent *event)

@@ -17,6 +17,14 @@ public:
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return m_picture; }
 
+signals:
+    // A press and release of the left button on the bare surface, where no
+    // control (the toolbar included) lies.
+    void clicked();
+    // The pointer moved over the bare surface, or anywhere while a press
+    // that began on it is held; surface pixels.
+    void mouseMoved(double x, double y);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -25,6 +33,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool isBare(const QPointF &position) const;
+
     Form1 *m_form;
     QPixmap m_picture;
     bool m_pressed = false;

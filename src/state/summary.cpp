@@ -13,11 +13,11 @@ float percentage(int score, int possible)
 QString text(int score, int possible)
 {
     QString result = QStringLiteral("You got ") + TextNum::intText(score)
-            + QStringLiteral(" marks out of a possible ") + TextNum::intText(possible)
-            + QStringLiteral(" marks!");
+        + QStringLiteral(" marks out of a possible ") + TextNum::intText(possible)
+        + QStringLiteral(" marks!");
     if (possible != 0)
         result += QStringLiteral(" thats ") + TextNum::singleText(percentage(score, possible))
-                + QStringLiteral("%!");
+            + QStringLiteral("%!");
     return result;
 }
 

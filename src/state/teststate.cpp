@@ -6,8 +6,7 @@
 ItemIndexError::ItemIndexError(int index)
     : std::out_of_range("item slot " + std::to_string(index) + " is outside 0 to 5000"),
       m_index(index)
-{
-}
+{ }
 
 QString &ItemList::operator[](int index)
 {

@@ -18,8 +18,14 @@ inline const QString End = QStringLiteral("|");
 // Slots a record takes in the item list.
 namespace RecordSize {
 constexpr int Direct = 3;
-constexpr int choice(int choices, bool withRight) { return 3 + choices + (withRight ? 1 : 0); }
-constexpr int labelling(int labels) { return 3 + 7 * labels; }
+constexpr int choice(int choices, bool withRight)
+{
+    return 3 + choices + (withRight ? 1 : 0);
+}
+constexpr int labelling(int labels)
+{
+    return 3 + 7 * labels;
+}
 constexpr int LabelSlots = 7;
 } // namespace RecordSize
 

@@ -25,7 +25,9 @@ double numericValue(const QString &text)
             ++i;
         return i < n ? text[i] : QChar();
     };
-    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto isDigit = [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    };
 
     QChar c = peek();
     if (c == u'+' || c == u'-') {

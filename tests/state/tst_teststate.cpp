@@ -13,6 +13,7 @@ private slots:
     void startUpValues();
     void newValues();
     void appendConvention();
+    void recordsFollowEachOther();
     void appendPastTheLastSlot();
     void consumeConvention();
     void consumePastTheLastSlot();
@@ -112,6 +113,35 @@ void TestStateTest::appendConvention()
     QCOMPARE(state.Items[2], Marker::Direct);
     QCOMPARE(state.Items[3], QStringLiteral("Capital of France?"));
     QCOMPARE(state.Items[4], QStringLiteral("paris"));
+}
+
+void TestStateTest::recordsFollowEachOther()
+{
+    // A direct question, then a choice question of three choices with the
+    // second marked right, then a labelling question with no label.
+    TestState state;
+    state.startUp();
+    for (const char *slot : { "[AQ]", "Capital of France?", "paris" })
+        state.append(QLatin1String(slot));
+    state.addPossible(1);
+    for (const char *slot : { "[MC]", "3", "Largest planet?", "Mars", "Jupiter", "Right", "Venus" })
+        state.append(QLatin1String(slot));
+    state.addPossible(1);
+    const int labellingStart = state.LastItem + 1;
+    for (const char *slot : { "[L]", "tree.bmp", "0" })
+        state.append(QLatin1String(slot));
+
+    const QStringList expected { "",      "",         "[AQ]",  "Capital of France?",
+                                 "paris", "[MC]",     "3",     "Largest planet?",
+                                 "Mars",  "Jupiter",  "Right", "Venus",
+                                 "[L]",   "tree.bmp", "0",     "" };
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(state.Items[i], expected[i]);
+    QCOMPARE(labellingStart, 12);
+    QCOMPARE(state.LastItem, qint16(14));
+    QCOMPARE(state.Possible, qint16(2));
+    QCOMPARE(RecordSize::choice(3, true), 7);
+    QCOMPARE(RecordSize::labelling(0), 3);
 }
 
 void TestStateTest::appendPastTheLastSlot()

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 class TextNumTest : public QObject
 {
@@ -16,6 +17,10 @@ private slots:
     void lowerCase();
     void roundHalfEven_data();
     void roundHalfEven();
+    void toInt16_data();
+    void toInt16();
+    void intText_data();
+    void intText();
     void singleText_data();
     void singleText();
     void summary_data();
@@ -60,8 +65,10 @@ void TextNumTest::lowerCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lower");
-    QTest::addRow("ascii") << "New York" << "new york";
-    QTest::addRow("other characters kept") << "A-1, B!" << "a-1, b!";
+    QTest::addRow("ascii") << "New York"
+                           << "new york";
+    QTest::addRow("other characters kept") << "A-1, B!"
+                                           << "a-1, b!";
     QTest::addRow("accented") << QString::fromUtf8("ÉCOLE Über") << QString::fromUtf8("école über");
     QTest::addRow("greek") << QString::fromUtf8("ΑΒΓ") << QString::fromUtf8("αβγ");
     QTest::addRow("outside the BMP") << QString::fromUtf8("𐐀x") << QString::fromUtf8("𐐨x");
@@ -94,6 +101,42 @@ void TextNumTest::roundHalfEven()
     QFETCH(double, rounded);
     QCOMPARE(TextNum::roundHalfEven(value), rounded);
     QCOMPARE(double(TextNum::toInt16(value)), rounded);
+}
+
+void TextNumTest::toInt16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("result");
+    QTest::addRow("half to even") << 104.5 << 104;
+    QTest::addRow("largest") << 32767.4 << 32767;
+    QTest::addRow("too large clamps") << 40000.0 << 32767;
+    QTest::addRow("too small clamps") << -1e9 << -32768;
+    QTest::addRow("infinity clamps") << std::numeric_limits<double>::infinity() << 32767;
+    QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TextNumTest::toInt16()
+{
+    QFETCH(double, value);
+    QFETCH(int, result);
+    QCOMPARE(int(TextNum::toInt16(value)), result);
+}
+
+void TextNumTest::intText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("zero") << 0 << "0";
+    QTest::addRow("label count") << 3 << "3";
+    QTest::addRow("negative, no blank") << -9 << "-9";
+    QTest::addRow("16-bit extremes") << -32768 << "-32768";
+}
+
+void TextNumTest::intText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(TextNum::intText(value), text);
 }
 
 void TextNumTest::singleText_data()
@@ -138,9 +181,9 @@ void TextNumTest::summary()
     QCOMPARE(TextNum::singleText(Summary::percentage(score, possible)), percentage);
     QCOMPARE(Summary::text(score, possible),
              QStringLiteral("You got %1 marks out of a possible %2 marks! thats %3%!")
-                     .arg(score)
-                     .arg(possible)
-                     .arg(percentage));
+                 .arg(score)
+                 .arg(possible)
+                 .arg(percentage));
 }
 
 QTEST_GUILESS_MAIN(TextNumTest)
