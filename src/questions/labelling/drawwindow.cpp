@@ -211,6 +211,11 @@ void DrawWindow::save()
     const QString path = QDir::current().absoluteFilePath(name);
     const QString shown = QDir::toNativeSeparators(path);
 
+    if (QFileInfo(path).isDir()) {
+        tell(tr("The drawing could not be saved as \"%1\": a folder of that name is in the way.")
+                     .arg(shown));
+        return;
+    }
     if (QFileInfo::exists(path)) {
         QMessageBox box(QMessageBox::Question, tr("Draw"),
                         tr("\"%1\" already exists. Replace it?").arg(shown),

@@ -39,6 +39,12 @@ inline void whenModal(std::function<void(QWidget *)> answer, QWidget *besides = 
         timer->stop();
         timer->deleteLater();
         answer(modal);
+        // A failed check inside `answer` returns early: close whatever is
+        // still modal so the test reports its failure instead of hanging.
+        if (QTest::currentTestFailed()) {
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->hide();
+        }
     });
     timer->start();
 }
@@ -53,7 +59,10 @@ inline void answerMessage(QString *text, QWidget *besides = nullptr)
                     return;
                 if (text)
                     *text = box->text();
-                box->button(QMessageBox::Ok)->click();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject(); // not the box expected: the test's checks tell
             },
             besides);
 }
@@ -194,7 +203,7 @@ struct Window
         QTest::mouseMove(surface(), pointer);
         QTest::mouseClick(surface(), Qt::LeftButton, {}, pointer);
         if (!text.isEmpty())
-            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClicks(form->focusWidget(), text);
     }
 
     void finishLabelling() const { form->LabelDone->trigger(); }

@@ -99,8 +99,8 @@ void LabelPlacingTest::dialogAsDesigned()
     whenModal([&](QWidget *modal) {
         auto *shown = qobject_cast<Form5 *>(modal);
         QVERIFY(shown);
-        focusInPathBox = QApplication::focusWidget() == shown->Text1;
-        QTest::keyClick(shown, Qt::Key_Escape);
+        focusInPathBox = shown->focusWidget() == shown->Text1;
+        QTest::keyClick(shown->Text1, Qt::Key_Escape);
         escapeIgnored = shown->isVisible();
         QTest::keyClicks(shown->Text1, QStringLiteral("tree.bmp"));
         QTest::keyClick(shown->Text1, Qt::Key_Return);
@@ -288,7 +288,7 @@ void LabelPlacingTest::dragExample()
     QCOMPARE(w.state.PlaceStep, qint16(1));
     QCOMPARE(w.state.LabelsPlaced, qint16(1));
     QCOMPARE(w.state.Possible, qint16(1));
-    QTRY_COMPARE(QApplication::focusWidget(), w.form->Text1[0]);
+    QTRY_COMPARE(w.form->focusWidget(), w.form->Text1[0]);
 
     // A fixed label no longer follows the pointer.
     QTest::mouseMove(w.surface(), { 500, 400 });
@@ -296,7 +296,7 @@ void LabelPlacingTest::dragExample()
     QCOMPARE(w.form->Line1[0].X1, 200.0f);
 
     // Typed with capitals, it shows in small letters with the caret after it.
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Trunk"));
+    QTest::keyClicks(w.form->focusWidget(), QStringLiteral("Trunk"));
     QCOMPARE(w.form->Text1[0]->text(), QStringLiteral("trunk"));
     QCOMPARE(w.form->Text1[0]->cursorPosition(), 5);
 }
