@@ -1,0 +1,16 @@
+// Starts Quizmo's main window exactly as the program does, and reports when
+// it is first shown.
+#include "mainwindow/form1.h"
+#include "startup_probe.h"
+#include "state/teststate.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quizmo"));
+    TestState state;
+    Form1 form(state);
+    StartupProbe::Watcher watcher(&form);
+    form.showMaximized();
+    return app.exec();
+}
