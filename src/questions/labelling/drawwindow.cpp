@@ -13,8 +13,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-DrawCanvas::DrawCanvas(QWidget *parent)
-    : QWidget(parent), m_image(SheetSize, QImage::Format_RGB32)
+DrawCanvas::DrawCanvas(QWidget *parent) : QWidget(parent), m_image(SheetSize, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("canvas"));
     setFixedSize(SheetSize);
@@ -122,9 +121,9 @@ DrawWindow::DrawWindow(QWidget *parent) : QDialog(parent)
     m_name->setObjectName(QStringLiteral("name"));
     auto *nameLabel = new QLabel(tr("&Name:"), this);
     nameLabel->setBuddy(m_name);
-    auto *where = new QLabel(tr("saved as a BMP picture in %1")
-                                     .arg(QDir::toNativeSeparators(QDir::currentPath())),
-                             this);
+    auto *where = new QLabel(
+        tr("saved as a BMP picture in %1").arg(QDir::toNativeSeparators(QDir::currentPath())),
+        this);
     where->setObjectName(QStringLiteral("where"));
 
     m_save = new QPushButton(tr("&Save"), this);
@@ -213,7 +212,7 @@ void DrawWindow::save()
 
     if (QFileInfo(path).isDir()) {
         tell(tr("The drawing could not be saved as \"%1\": a folder of that name is in the way.")
-                     .arg(shown));
+                 .arg(shown));
         return;
     }
     if (QFileInfo::exists(path)) {
@@ -228,12 +227,12 @@ void DrawWindow::save()
 
     // Written whole or not at all: a failed save leaves no half a picture.
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly)
-            && m_canvas->image().save(&file, "BMP") && file.commit();
+    const bool saved
+        = file.open(QIODevice::WriteOnly) && m_canvas->image().save(&file, "BMP") && file.commit();
     if (!saved) {
         const QString reason = file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : tr("the picture could not be written");
+            ? file.errorString()
+            : tr("the picture could not be written");
         tell(tr("The drawing could not be saved as \"%1\": %2.").arg(shown, reason));
         return;
     }

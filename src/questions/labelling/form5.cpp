@@ -15,13 +15,15 @@ Form5::Form5(TestState &state, Form1 *form)
     : QDialog(form,
               // No control box: a title bar without system menu or buttons.
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_form(form)
+      m_state(state),
+      m_form(form)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("Label"));
     setModal(true);
 
-    Label1 = new QLabel(tr("Please enter the full path and name of the drawing:(BMPs ONLY!!)"), this);
+    Label1
+        = new QLabel(tr("Please enter the full path and name of the drawing:(BMPs ONLY!!)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 433, 17);
 
@@ -55,7 +57,8 @@ void Form5::showEvent(QShowEvent *event)
     Text1->setFocus();
 }
 
-void Form5::reject() { }
+void Form5::reject()
+{ }
 
 void Form5::Command2_Click()
 {
@@ -78,12 +81,12 @@ void Form5::Command2_Click()
         // path stays in the box so it can be corrected next time.
         m_form->setCommandState(CommandState::Editing);
         QImageReader reader(path);
-        const QString reason = reader.canRead() ? tr("the picture is damaged")
-                                                : reader.errorString().toLower();
+        const QString reason
+            = reader.canRead() ? tr("the picture is damaged") : reader.errorString().toLower();
         QMessageBox box(QMessageBox::Warning, tr("Label"),
                         tr("The picture \"%1\" could not be loaded (%2).\n\n"
                            "Check the path and choose New Question > Labelling again.")
-                                .arg(QDir::toNativeSeparators(path), reason),
+                            .arg(QDir::toNativeSeparators(path), reason),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("pictureError"));
         box.exec();

@@ -17,7 +17,7 @@ public:
     Form5(TestState &state, Form1 *form);
 
     QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;      // the path box
+    QLineEdit *Text1 = nullptr; // the path box
     QPushButton *Command2 = nullptr; // OK
     QPushButton *Command1 = nullptr; // Draw
 

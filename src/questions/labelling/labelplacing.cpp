@@ -65,8 +65,9 @@ void Form1::Form_Click()
         // store every label placed: the record and its mark must still fit.
         if (!m_state.canAddQuestion(RecordSize::labelling(n + 1), 1)) {
             QApplication::beep();
-            tellFull(this, tr("The test is full: there is no room for another label. "
-                              "Choose Finished Labelling to keep the labels placed so far."));
+            tellFull(this,
+                     tr("The test is full: there is no room for another label. "
+                        "Choose Finished Labelling to keep the labels placed so far."));
             return;
         }
         Line1[n].Visible = true;
@@ -90,9 +91,10 @@ void Form1::LabelDone_Click()
     if (!m_state.canAppend(RecordSize::labelling(count))) {
         // Nothing is stored and nothing is thrown away: the labels stay up and
         // the window stays in the labelling state.
-        tellFull(this, tr("There is no room left in the test for this labelling question "
-                          "(%1 items), so it has not been stored. Its labels stay as they are.")
-                               .arg(RecordSize::labelling(count)));
+        tellFull(this,
+                 tr("There is no room left in the test for this labelling question "
+                    "(%1 items), so it has not been stored. Its labels stay as they are.")
+                     .arg(RecordSize::labelling(count)));
         return;
     }
 
@@ -107,8 +109,8 @@ void Form1::LabelDone_Click()
     for (int n = 0; n < count; ++n) {
         const QLineEdit *box = Text1[n];
         const LineShape &line = Line1[n];
-        labels.append({ float(box->y()), float(box->x()), box->text(), line.X1, line.Y1, line.X2,
-                        line.Y2 });
+        labels.append(
+            { float(box->y()), float(box->x()), box->text(), line.X1, line.Y1, line.X2, line.Y2 });
     }
     for (const QString &slot : LabelRecord::recordSlots(m_state.PicturePath, labels))
         m_state.append(slot);

@@ -53,18 +53,18 @@ inline void whenModal(std::function<void(QWidget *)> answer, QWidget *besides = 
 inline void answerMessage(QString *text, QWidget *besides = nullptr)
 {
     whenModal(
-            [text](QWidget *modal) {
-                auto *box = qobject_cast<QMessageBox *>(modal);
-                if (!box)
-                    return;
-                if (text)
-                    *text = box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject(); // not the box expected: the test's checks tell
-            },
-            besides);
+        [text](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            if (text)
+                *text = box->text();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject(); // not the box expected: the test's checks tell
+        },
+        besides);
 }
 
 // A small picture painted here: sky, a brown trunk and a green crown.
@@ -189,8 +189,8 @@ struct Window
     // A pointer move over the surface at a precise, possibly fractional, place.
     void move(QPointF at, Qt::MouseButtons held = Qt::NoButton) const
     {
-        QMouseEvent event(QEvent::MouseMove, at, surface()->mapToGlobal(at), Qt::NoButton,
-                          held, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, at, surface()->mapToGlobal(at), Qt::NoButton, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(surface(), &event);
     }
 

@@ -75,40 +75,40 @@ void DrawWindowTest::savedDrawingLandsInPathBox()
     whenModal([&](QWidget *modal) {
         QCOMPARE(modal, form5);
         whenModal(
-                [&](QWidget *drawModal) {
-                    auto *draw = qobject_cast<DrawWindow *>(drawModal);
-                    QVERIFY(draw);
-                    QCOMPARE(draw->windowTitle(), QStringLiteral("Draw"));
-                    QWidget *canvas = draw->findChild<QWidget *>(QStringLiteral("canvas"));
-                    QCOMPARE(canvas->size(), QSize(480, 400));
+            [&](QWidget *drawModal) {
+                auto *draw = qobject_cast<DrawWindow *>(drawModal);
+                QVERIFY(draw);
+                QCOMPARE(draw->windowTitle(), QStringLiteral("Draw"));
+                QWidget *canvas = draw->findChild<QWidget *>(QStringLiteral("canvas"));
+                QCOMPARE(canvas->size(), QSize(480, 400));
 
-                    // A black stroke, wiped out by Clear.
-                    stroke(canvas, { 40, 200 }, { 440, 200 });
-                    QTest::mouseClick(draw->findChild<QPushButton *>(QStringLiteral("clear")),
-                                      Qt::LeftButton);
+                // A black stroke, wiped out by Clear.
+                stroke(canvas, { 40, 200 }, { 440, 200 });
+                QTest::mouseClick(draw->findChild<QPushButton *>(QStringLiteral("clear")),
+                                  Qt::LeftButton);
 
-                    // Red and thick, chosen with the keyboard.
-                    auto *colour = draw->findChild<QComboBox *>(QStringLiteral("colour"));
-                    auto *width = draw->findChild<QComboBox *>(QStringLiteral("width"));
-                    colour->setFocus();
-                    QTest::keyClicks(colour, QStringLiteral("r"));
-                    QTest::keyClick(colour, Qt::Key_Tab);
-                    QCOMPARE(draw->focusWidget(), width);
-                    QTest::keyClicks(width, QStringLiteral("thic"));
-                    QCOMPARE(colour->currentText(), QStringLiteral("Red"));
-                    QCOMPARE(width->currentText(), QStringLiteral("Thick"));
-                    stroke(canvas, { 40, 100 }, { 440, 100 });
+                // Red and thick, chosen with the keyboard.
+                auto *colour = draw->findChild<QComboBox *>(QStringLiteral("colour"));
+                auto *width = draw->findChild<QComboBox *>(QStringLiteral("width"));
+                colour->setFocus();
+                QTest::keyClicks(colour, QStringLiteral("r"));
+                QTest::keyClick(colour, Qt::Key_Tab);
+                QCOMPARE(draw->focusWidget(), width);
+                QTest::keyClicks(width, QStringLiteral("thic"));
+                QCOMPARE(colour->currentText(), QStringLiteral("Red"));
+                QCOMPARE(width->currentText(), QStringLiteral("Thick"));
+                stroke(canvas, { 40, 100 }, { 440, 100 });
 
-                    // The name box has the focus with a free name proposed;
-                    // Enter saves.
-                    auto *name = draw->findChild<QLineEdit *>(QStringLiteral("name"));
-                    QCOMPARE(name->text(), QStringLiteral("drawing1.bmp"));
-                    name->setFocus();
-                    name->selectAll();
-                    QTest::keyClicks(name, QStringLiteral("tree"));
-                    QTest::keyClick(name, Qt::Key_Return);
-                },
-                form5);
+                // The name box has the focus with a free name proposed;
+                // Enter saves.
+                auto *name = draw->findChild<QLineEdit *>(QStringLiteral("name"));
+                QCOMPARE(name->text(), QStringLiteral("drawing1.bmp"));
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, QStringLiteral("tree"));
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            form5);
         QTest::mouseClick(form5->Command1, Qt::LeftButton);
         pathAfterDraw = form5->Text1->text();
         focusOnOk = form5->focusWidget() == form5->Command2;
@@ -129,20 +129,22 @@ void DrawWindowTest::savedDrawingLandsInPathBox()
     QVERIFY(drawing.loadFromData(bytes, "BMP"));
     QCOMPARE(drawing.size(), QSize(480, 400));
     QCOMPARE(QColor(drawing.pixel(240, 100)), QColor(Qt::red));
-    QCOMPARE(QColor(drawing.pixel(240, 102)), QColor(Qt::red));  // thick
+    QCOMPARE(QColor(drawing.pixel(240, 102)), QColor(Qt::red)); // thick
     QCOMPARE(QColor(drawing.pixel(240, 200)), QColor(Qt::white)); // cleared
-    QCOMPARE(QColor(drawing.pixel(10, 10)), QColor(Qt::white));   // no toolbar shading
+    QCOMPARE(QColor(drawing.pixel(10, 10)), QColor(Qt::white)); // no toolbar shading
 }
 
 void DrawWindowTest::refusedNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::addRow("empty") << "" << "Please type a name for the drawing.";
-    QTest::addRow("blanks") << "   " << "Please type a name for the drawing.";
+    QTest::addRow("empty") << ""
+                           << "Please type a name for the drawing.";
+    QTest::addRow("blanks") << "   "
+                            << "Please type a name for the drawing.";
     QTest::addRow("a path")
-            << "pictures/tree"
-            << "Please type a name only: the drawing is saved in the current directory.";
+        << "pictures/tree"
+        << "Please type a name only: the drawing is saved in the current directory.";
 }
 
 void DrawWindowTest::refusedNames()
@@ -172,7 +174,8 @@ void DrawWindowTest::failedSave_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("a folder in the way") << "taken" << "a folder of that name is in the way";
+    QTest::addRow("a folder in the way") << "taken"
+                                         << "a folder of that name is in the way";
     // Refused by the file system when the file is opened.
     QTest::addRow("name too long") << QString(300, u'n') << "";
 }
@@ -191,18 +194,18 @@ void DrawWindowTest::failedSave()
     QString pathAfterDraw;
     whenModal([&](QWidget *) {
         whenModal(
-                [&](QWidget *drawModal) {
-                    auto *draw = qobject_cast<DrawWindow *>(drawModal);
-                    QVERIFY(draw);
-                    auto *nameBox = draw->findChild<QLineEdit *>(QStringLiteral("name"));
-                    nameBox->setText(name);
-                    answerMessage(&message, draw);
-                    QTest::keyClick(nameBox, Qt::Key_Return);
-                    stillOpen = draw->isVisible();
-                    QTest::mouseClick(draw->findChild<QPushButton *>(QStringLiteral("cancel")),
-                                      Qt::LeftButton);
-                },
-                form5);
+            [&](QWidget *drawModal) {
+                auto *draw = qobject_cast<DrawWindow *>(drawModal);
+                QVERIFY(draw);
+                auto *nameBox = draw->findChild<QLineEdit *>(QStringLiteral("name"));
+                nameBox->setText(name);
+                answerMessage(&message, draw);
+                QTest::keyClick(nameBox, Qt::Key_Return);
+                stillOpen = draw->isVisible();
+                QTest::mouseClick(draw->findChild<QPushButton *>(QStringLiteral("cancel")),
+                                  Qt::LeftButton);
+            },
+            form5);
         QTest::mouseClick(form5->Command1, Qt::LeftButton);
         pathAfterDraw = form5->Text1->text();
         form5->Text1->clear();
@@ -211,8 +214,7 @@ void DrawWindowTest::failedSave()
     w.form->Labelling->trigger();
 
     QVERIFY(stillOpen);
-    const QString path =
-            QDir::toNativeSeparators(QDir::current().absoluteFilePath(name + ".bmp"));
+    const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(name + ".bmp"));
     const QString start = QStringLiteral("The drawing could not be saved as \"%1\": ").arg(path);
     QVERIFY2(message.startsWith(start), qPrintable(message));
     QVERIFY2(message.size() > start.size() + 1, qPrintable(message)); // with its reason
@@ -239,20 +241,20 @@ void DrawWindowTest::existingFileAsksFirst()
         name->setText(QStringLiteral("old"));
         // No keeps the file and the window; Yes replaces it.
         whenModal(
-                [&](QWidget *modal) {
-                    auto *box = qobject_cast<QMessageBox *>(modal);
-                    QVERIFY(box);
-                    question = box->text();
-                    box->button(QMessageBox::No)->click();
-                },
-                &draw);
+            [&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            },
+            &draw);
         QTest::mouseClick(save, Qt::LeftButton);
         afterNo = fileBytes(QStringLiteral("old.bmp"));
         whenModal(
-                [&](QWidget *modal) {
-                    qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
-                },
-                &draw);
+            [&](QWidget *modal) {
+                qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
+            },
+            &draw);
         QTest::mouseClick(save, Qt::LeftButton);
     });
     QCOMPARE(draw.exec(), int(QDialog::Accepted));

@@ -16,7 +16,7 @@ using namespace LabellingTest;
 static bool near(QRgb a, QRgb b)
 {
     return qAbs(qRed(a) - qRed(b)) <= 12 && qAbs(qGreen(a) - qGreen(b)) <= 12
-            && qAbs(qBlue(a) - qBlue(b)) <= 12;
+        && qAbs(qBlue(a) - qBlue(b)) <= 12;
 }
 
 class LabelPlacingTest : public QObject
@@ -151,8 +151,8 @@ void LabelPlacingTest::pictureFormats()
     // Drawn at its own size from the surface's origin (under the toolbar).
     const QImage shown = w.surface()->grab().toImage();
     QCOMPARE(w.surface()->picture().size(), QSize(320, 240));
-    QVERIFY(near(shown.pixel(160, 200), qRgb(120, 70, 20)));  // the trunk
-    QVERIFY(near(shown.pixel(160, 230), qRgb(90, 60, 30)));   // the ground
+    QVERIFY(near(shown.pixel(160, 200), qRgb(120, 70, 20))); // the trunk
+    QVERIFY(near(shown.pixel(160, 230), qRgb(90, 60, 30))); // the ground
     QVERIFY(!near(shown.pixel(400, 230), qRgb(90, 60, 30))); // beyond it
 }
 
@@ -220,7 +220,8 @@ void LabelPlacingTest::pointerMoves_data()
     QTest::addRow("halves to even, down") << true << false << QPointF(200.5, 150.5) << 200 << 150;
     QTest::addRow("halves to even, up") << true << false << QPointF(201.5, 151.5) << 202 << 152;
     QTest::addRow("dragging: 20 up") << true << true << QPointF(201.5, 150.5) << 202 << 130;
-    QTest::addRow("dragging: 20 up, odd half") << true << true << QPointF(200.0, 151.5) << 200 << 132;
+    QTest::addRow("dragging: 20 up, odd half")
+        << true << true << QPointF(200.0, 151.5) << 200 << 132;
 }
 
 void LabelPlacingTest::pointerMoves()
@@ -328,18 +329,17 @@ void LabelPlacingTest::fixingClickWithoutMove()
     QCOMPARE(w.form->Line1[0].X1, 104.0f);
     QCOMPARE(w.form->Line1[0].Y1, 352.0f);
     w.finishLabelling();
-    QCOMPARE(w.slotsFrom(5),
-             (QStringList { QStringLiteral("32"), QStringLiteral("8"), QString(),
-                            QStringLiteral("104"), QStringLiteral("352"), QStringLiteral("300"),
-                            QStringLiteral("300") }));
+    QCOMPARE(
+        w.slotsFrom(5),
+        (QStringList { QStringLiteral("32"), QStringLiteral("8"), QString(), QStringLiteral("104"),
+                       QStringLiteral("352"), QStringLiteral("300"), QStringLiteral("300") }));
 }
 
 // Label i: anchor at (250, 60 + 30i), box dragged to the right of it.
 static void placeColumn(const Window &w, int count)
 {
     for (int i = 0; i < count; ++i) {
-        w.placeLabel({ 250, 60 + 30 * i }, { 400, 80 + 30 * i },
-                     QStringLiteral("Part %1").arg(i));
+        w.placeLabel({ 250, 60 + 30 * i }, { 400, 80 + 30 * i }, QStringLiteral("Part %1").arg(i));
         QCOMPARE(w.state.LabelsPlaced, qint16(i + 1));
         QCOMPARE(w.state.Possible, qint16(i + 1));
     }
@@ -432,9 +432,9 @@ void LabelPlacingTest::finishWhileDragging()
     w.finishLabelling();
     // Only the fixed label is stored, so only its mark stays.
     QCOMPARE(w.state.Possible, qint16(1));
-    QCOMPARE(w.slotsFrom(2).mid(0, 3),
-             (QStringList { QStringLiteral("[L]"), QStringLiteral("tree.bmp"),
-                            QStringLiteral("1") }));
+    QCOMPARE(
+        w.slotsFrom(2).mid(0, 3),
+        (QStringList { QStringLiteral("[L]"), QStringLiteral("tree.bmp"), QStringLiteral("1") }));
     QCOMPARE(int(w.state.LastItem), 1 + 10);
     QVERIFY(w.form->Text1[1]->text().isEmpty());
     QVERIFY(!w.form->Text1[1]->isVisible());

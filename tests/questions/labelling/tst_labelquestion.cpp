@@ -132,8 +132,7 @@ void LabelQuestionTest::threeLabelQuestion()
         const QStringList label = record.mid(3 + 7 * i, 7);
         QLineEdit *box = w.form->Text1[i];
         QVERIFY(box->isVisible());
-        QCOMPARE(box->geometry(),
-                 QRect(label[1].toInt(), label[0].toInt(), 113, 19)); // left, top
+        QCOMPARE(box->geometry(), QRect(label[1].toInt(), label[0].toInt(), 113, 19)); // left, top
         QVERIFY(box->text().isEmpty());
         QCOMPARE(w.state.LabelAnswers[i], label[2]);
         const LineShape &line = w.form->Line1[i];
@@ -165,7 +164,7 @@ void LabelQuestionTest::threeLabelQuestion()
     bool clearedBeforeSummary = false;
     whenModal([&](QWidget *modal) {
         clearedBeforeSummary = w.form->Text1[0]->text().isEmpty()
-                && Feedback::background(w.form->Text1[2]) == Feedback::White;
+            && Feedback::background(w.form->Text1[2]) == Feedback::White;
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         summary = box->text();
@@ -176,9 +175,9 @@ void LabelQuestionTest::threeLabelQuestion()
     QCOMPARE(watch.pausesSeen, 1);
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(watch.score, qint16(2));
-    QCOMPARE(watch.colours,
-             (QList<QColor> { Feedback::Right, Feedback::Right, Feedback::Wrong }));
-    QCOMPARE(summary, QStringLiteral("You got 2 marks out of a possible 3 marks! thats 66.66667%!"));
+    QCOMPARE(watch.colours, (QList<QColor> { Feedback::Right, Feedback::Right, Feedback::Wrong }));
+    QCOMPARE(summary,
+             QStringLiteral("You got 2 marks out of a possible 3 marks! thats 66.66667%!"));
     QVERIFY(clearedBeforeSummary);
     QCOMPARE(w.form->commandState(), CommandState::Editing);
     QCOMPARE(w.state.Score, qint16(0));
@@ -219,14 +218,22 @@ void LabelQuestionTest::typedAgainstStored_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::addRow("same text") << "leaf" << "leaf" << true;
-    QTest::addRow("typed with capitals") << "leaf" << "LeAF" << true;
-    QTest::addRow("stored empty, left empty") << "" << "" << true;
-    QTest::addRow("stored empty, blank typed") << "" << " " << false;
-    QTest::addRow("blank before") << "leaf" << " leaf" << false;
-    QTest::addRow("blank after") << "leaf" << "leaf " << false;
-    QTest::addRow("left empty") << "leaf" << "" << false;
-    QTest::addRow("another word") << "leaf" << "leaves" << false;
+    QTest::addRow("same text") << "leaf"
+                               << "leaf" << true;
+    QTest::addRow("typed with capitals") << "leaf"
+                                         << "LeAF" << true;
+    QTest::addRow("stored empty, left empty") << ""
+                                              << "" << true;
+    QTest::addRow("stored empty, blank typed") << ""
+                                               << " " << false;
+    QTest::addRow("blank before") << "leaf"
+                                  << " leaf" << false;
+    QTest::addRow("blank after") << "leaf"
+                                 << "leaf " << false;
+    QTest::addRow("left empty") << "leaf"
+                                << "" << false;
+    QTest::addRow("another word") << "leaf"
+                                  << "leaves" << false;
 }
 
 void LabelQuestionTest::typedAgainstStored()
@@ -257,13 +264,21 @@ void LabelQuestionTest::storedPlaces_data()
     QTest::addColumn<QString>("x1");
     QTest::addColumn<QPoint>("boxAt");
     QTest::addColumn<float>("lineX1");
-    QTest::addRow("whole numbers") << "121" << "87" << "200" << QPoint(87, 121) << 200.0f;
-    QTest::addRow("negative: partly off the window")
-            << "-9" << "-53" << "-5" << QPoint(-53, -9) << -5.0f;
-    QTest::addRow("halves to even") << "120.5" << "87.5" << "10.5" << QPoint(88, 120) << 10.0f;
-    QTest::addRow("blanks and trailing words")
-            << " 1 21 px" << "\t87" << "2e2" << QPoint(87, 121) << 200.0f;
-    QTest::addRow("no number reads as 0") << "top" << "" << "x" << QPoint(0, 0) << 0.0f;
+    QTest::addRow("whole numbers") << "121"
+                                   << "87"
+                                   << "200" << QPoint(87, 121) << 200.0f;
+    QTest::addRow("negative: partly off the window") << "-9"
+                                                     << "-53"
+                                                     << "-5" << QPoint(-53, -9) << -5.0f;
+    QTest::addRow("halves to even") << "120.5"
+                                    << "87.5"
+                                    << "10.5" << QPoint(88, 120) << 10.0f;
+    QTest::addRow("blanks and trailing words") << " 1 21 px"
+                                               << "\t87"
+                                               << "2e2" << QPoint(87, 121) << 200.0f;
+    QTest::addRow("no number reads as 0") << "top"
+                                          << ""
+                                          << "x" << QPoint(0, 0) << 0.0f;
 }
 
 void LabelQuestionTest::storedPlaces()
@@ -274,9 +289,15 @@ void LabelQuestionTest::storedPlaces()
     QFETCH(QPoint, boxAt);
     QFETCH(float, lineX1);
     Window w;
-    const QStringList record { QStringLiteral("[L]"), QStringLiteral("tree.bmp"),
-                               QStringLiteral("1"), top, left, QStringLiteral("leaf"),
-                               x1, QStringLiteral("130"), QStringLiteral("300"),
+    const QStringList record { QStringLiteral("[L]"),
+                               QStringLiteral("tree.bmp"),
+                               QStringLiteral("1"),
+                               top,
+                               left,
+                               QStringLiteral("leaf"),
+                               x1,
+                               QStringLiteral("130"),
+                               QStringLiteral("300"),
                                QStringLiteral("300") };
     for (const QString &slot : record)
         w.state.append(slot);
@@ -334,7 +355,7 @@ void LabelQuestionTest::recordsThatEndTheRun_data()
     QTest::addRow("not a picture") << QStringList { "[L]", "notes.bmp", "1" } << 1 << 2;
     QTest::addRow("thirteen labels") << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2;
     QTest::addRow("cut short by the end of the list")
-            << QStringList { "[L]", "tree.bmp", "3" } << 2 << 4980;
+        << QStringList { "[L]", "tree.bmp", "3" } << 2 << 4980;
 }
 
 void LabelQuestionTest::recordsThatEndTheRun()
@@ -356,7 +377,7 @@ void LabelQuestionTest::recordsThatEndTheRun()
     bool questionTakenDown = false;
     whenModal([&](QWidget *modal) {
         questionTakenDown = !w.form->Command1->isVisible() && !w.form->Text1[0]->isVisible()
-                && !w.form->Line1[0].Visible && !w.form->hasPicture();
+            && !w.form->Line1[0].Visible && !w.form->hasPicture();
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         summary = box->text();
