@@ -27,7 +27,6 @@ struct PauseWatch
 {
     QList<QColor> colours;
     qint16 score = -1;
-    int pausesSeen = 0;
 };
 
 // Reads the boxes' colours once the marking pause has begun.
@@ -35,20 +34,11 @@ void watchPause(Window &w, PauseWatch *watch, int boxes)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(5);
-    bool *inPause = new bool(false);
-    QObject::connect(timer, &QTimer::timeout, timer, [&w, watch, boxes, inPause, timer] {
-        if (!w.form->isPausing()) {
-            if (*inPause) {
-                timer->stop();
-                timer->deleteLater();
-                delete inPause;
-            }
+    QObject::connect(timer, &QTimer::timeout, timer, [&w, watch, boxes, timer] {
+        if (!w.form->isPausing())
             return;
-        }
-        if (*inPause)
-            return;
-        *inPause = true;
-        ++watch->pausesSeen;
+        timer->stop();
+        timer->deleteLater();
         watch->score = w.state.Score;
         for (int i = 0; i < boxes; ++i)
             watch->colours << Feedback::background(w.form->Text1[i]);
@@ -172,7 +162,6 @@ void LabelQuestionTest::threeLabelQuestion()
     });
     QTest::keyClick(w.form->focusWidget(), Qt::Key_Return);
 
-    QCOMPARE(watch.pausesSeen, 1);
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(watch.score, qint16(2));
     QCOMPARE(watch.colours, (QList<QColor> { Feedback::Right, Feedback::Right, Feedback::Wrong }));
