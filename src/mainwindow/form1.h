@@ -123,6 +123,11 @@ public:
     void Getone_Click();     // testfile/
     void QSave_Click();      // testfile/
     void saver_Click();      // testfile/
+    // Writes the test to `filePath`; on failure a message box over `parent`
+    // says why and nothing has changed (testfile/).
+    bool writeTestFile(const QString &filePath, QWidget *parent);
+    // Caption "Quizmo - " and the title of FilePath (testfile/).
+    void showFileCaption();
     void Imouddahere_Click();
     void Askquestion_Click(); // questions/direct/
     void Multichoice_Click(); // questions/choice/

@@ -17,12 +17,18 @@
 void Form1::StartTest_Click()
 {
     setCommandState(CommandState::Running);
-    NextQuestion();
     // The end marker goes after the last slot so this run's scan stops there.
-    // With the list full (LastItem 5000) there is no slot for it; the run then
-    // ends after the last record, or when the scan runs past slot 5000.
-    if (m_state.canAppend(1))
-        m_state.Items[m_state.LastItem + 1] = Marker::End;
+    // It goes in before the first scan, not after it: a test with no question
+    // up to LastItem would otherwise be scanned on into whatever a longer test
+    // loaded earlier left beyond it, and put up questions that are not in this
+    // test. With any question in the test the first scan meets it before
+    // LastItem + 1, so the order changes nothing else.
+    // With the list full (LastItem 5000) there is no slot for the marker; the
+    // run then ends after the last record, or when the scan runs past slot 5000.
+    const int end = m_state.LastItem + 1;
+    if (ItemList::inRange(end))
+        m_state.Items[end] = Marker::End;
+    NextQuestion();
 }
 
 void Form1::HaltTest_Click()
@@ -85,7 +91,10 @@ void Form1::Command1_Click()
     try {
         (this->*mark)();
     } catch (const std::exception &) {
-        failed = true; // only a score that would overflow its 16 bits
+        // Only a score that would pass its 16 bits (a loaded test can start
+        // high). The click comes from Qt's event dispatch, which must not see
+        // the exception, so the run ends here with the summary instead.
+        failed = true;
     }
     m_marking = false;
 
@@ -114,6 +123,9 @@ void Form1::EndTest()
     Text2->hide();
     clearPicture();
 
+    // With nothing possible (no questions, or only labelling questions
+    // without labels) there is no percentage to give: the sentence then ends
+    // after the marks rather than showing a made-up figure.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
                     Summary::text(m_state.Score, m_state.Possible), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("summary"));

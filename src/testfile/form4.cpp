@@ -1,8 +1,77 @@
 #include "form4.h"
 
 #include "mainwindow/form1.h"
+#include "state/teststate.h"
 
-Form4::Form4(TestState &state, Form1 *form) : QDialog(form), m_state(state), m_form(form)
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Form4::Form4(TestState &state, Form1 *form)
+    : QDialog(form,
+              // A sizable frame with a close box but no minimise or maximise button.
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state),
+      m_form(form)
 {
     setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(tr("Save As..."));
+    setGeometry(74, 101, 233, 90);
+
+    Label1 = new QLabel(tr("Enter your Title here:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 0, 233, 17);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(0, 24, 233, 19);
+
+    Command1 = new QPushButton(tr("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(0, 56, 81, 33);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+
+    Command2 = new QPushButton(tr("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(152, 56, 81, 33);
+    // Only OK answers Enter, whichever control has the focus.
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    Text1->setFocus();
+}
+
+void Form4::Command1_Click()
+{
+    const QString filePath = Text1->text() + QStringLiteral(".tst");
+    // A failed save has said why; the dialog stays open so that another
+    // title can be tried, and nothing else has changed.
+    if (!m_form->writeTestFile(filePath, this))
+        return;
+    Text1->clear();
+    m_state.HasFile = true;
+    m_state.FilePath = filePath;
+    m_form->showFileCaption();
+    accept();
+}
+
+void Form4::Command2_Click()
+{
+    // The title box keeps its text for next time.
+    reject();
+}
+
+void Form4::keyPressEvent(QKeyEvent *event)
+{
+    // No button answers Escape.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

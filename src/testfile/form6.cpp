@@ -1,8 +1,113 @@
 #include "form6.h"
 
 #include "mainwindow/form1.h"
+#include "state/teststate.h"
+#include "testfile/tstformat.h"
 
-Form6::Form6(TestState &state, Form1 *form) : QDialog(form), m_state(state), m_form(form)
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+Form6::Form6(TestState &state, Form1 *form)
+    : QDialog(form,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                      | Qt::WindowCloseButtonHint),
+      m_state(state),
+      m_form(form)
 {
     setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(tr("Load Test"));
+    setGeometry(68, 93, 297, 241);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(0, 0, 297, 199);
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &Form6::File1_DblClick);
+
+    OK = new QPushButton(tr("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(0, 208, 81, 33);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &Form6::OK_Click);
+
+    Command1 = new QPushButton(tr("Cancel"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(216, 208, 81, 33);
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+
+    setTabOrder(OK, Command1);
+    setTabOrder(Command1, File1);
+    OK->setFocus();
+}
+
+void Form6::refreshFiles()
+{
+    const QListWidgetItem *current = File1->selectedItems().value(0);
+    const QString selected = current ? current->text() : QString();
+    // Hidden files too: an empty title saves as ".tst". Letter case is
+    // ignored, so that "QUIZ.TST" from another machine shows as well.
+    const QStringList names = QDir::current().entryList({ QStringLiteral("*.tst") },
+                                                        QDir::Files | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase);
+    File1->clear();
+    File1->addItems(names);
+    if (!selected.isEmpty()) {
+        const QList<QListWidgetItem *> same = File1->findItems(selected, Qt::MatchExactly);
+        if (!same.isEmpty())
+            File1->setCurrentItem(same.first());
+    }
+}
+
+void Form6::showEvent(QShowEvent *event)
+{
+    // Files saved since the dialog was last open are listed too.
+    refreshFiles();
+    QDialog::showEvent(event);
+}
+
+void Form6::OK_Click()
+{
+    const QListWidgetItem *item = File1->selectedItems().value(0);
+    if (!item) {
+        QMessageBox::warning(this, tr("Load Test"),
+                             tr("No test is selected.\n\nChoose a test from the list, then press OK."));
+        return;
+    }
+    const QString fileName = item->text();
+    const TstFormat::ReadResult result = TstFormat::readFile(fileName);
+    if (!result.ok) {
+        // Nothing in memory has changed; another file can be chosen.
+        QMessageBox::warning(this, tr("Load Test"),
+                             tr("Quizmo could not read the test \"%1\".\n\n%2")
+                                     .arg(QDir::toNativeSeparators(fileName), result.error));
+        return;
+    }
+    TstFormat::load(result.content, fileName, m_state);
+    m_form->showFileCaption();
+    accept();
+}
+
+void Form6::Command1_Click()
+{
+    reject();
+}
+
+void Form6::File1_DblClick()
+{
+    OK_Click();
+}
+
+void Form6::keyPressEvent(QKeyEvent *event)
+{
+    // No button answers Escape.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -3,14 +3,35 @@
 #include <QDialog>
 
 class Form1;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 struct TestState;
 
+// The Load Test dialog: lists the current directory's .tst files and reads
+// the chosen one into the test in memory.
 class Form6 : public QDialog
 {
     Q_OBJECT
 
 public:
     Form6(TestState &state, Form1 *form);
+
+    QListWidget *File1 = nullptr;
+    QPushButton *OK = nullptr;
+    QPushButton *Command1 = nullptr; // Cancel
+
+    void OK_Click();
+    void Command1_Click();
+    void File1_DblClick();
+
+    // Lists the current directory's .tst files again, keeping the selection
+    // where its name is still there.
+    void refreshFiles();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TestState &m_state;

@@ -1,8 +1,158 @@
 #include "form2.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/lowercasebox.h"
+#include "state/teststate.h"
+#include "state/textnum.h"
 
-Form2::Form2(TestState &state, Form1 *form) : QDialog(form), m_state(state), m_form(form)
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+// The dialog's places were made for a small dialog font. Where this system's
+// font is wider, a one-line caption is set smaller rather than cut off.
+void fitToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    const bool points = font.pointSizeF() > 0;
+    qreal size = points ? font.pointSizeF() : font.pixelSize();
+    const qreal smallest = points ? 6 : 8;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()
+           && size > smallest) {
+        size -= points ? 0.25 : 1;
+        if (points)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(int(size));
+    }
+    label->setFont(font);
+}
+} // namespace
+
+Form2::Form2(TestState &state, Form1 *form)
+    : QDialog(form,
+              // No control box: a caption but no close, minimise or maximise button.
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_form(form)
 {
     setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(tr("Direct Question"));
+    setModal(true);
+    // The client area on the screen, in pixels (15 twips each); fixed size.
+    setGeometry(24, 125, 321, 178);
+    setFixedSize(321, 178);
+
+    auto label = [this](const char *name, const QString &caption, int top) {
+        auto *control = new QLabel(caption, this);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(0, top, 321, 17);
+        fitToWidth(control);
+        return control;
+    };
+    Label1 = label("Label1", tr("Please enter a question and an answer in the blocks below:"), 0);
+    Label2 = label("Label2", tr("Question:"), 24);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(0, 48, 321, 41);
+    // Tab moves on to the answer box; a line break is typed with Ctrl+Enter
+    // or Shift+Enter, because Enter alone presses OK (see eventFilter).
+    Text1->setTabChangesFocus(true);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->installEventFilter(this);
+
+    Label3 = label("Label3", tr("Answer:"), 96);
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(0, 120, 321, 19);
+    keepLowerCase(Text2);
+
+    Command1 = new QPushButton(tr("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(240, 144, 81, 33);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command1);
+}
+
+void Form2::Command1_Click()
+{
+    // A record that does not fit whole is not started: half a record would
+    // spoil the test, and a mark without its question would spoil the score.
+    if (m_state.canAddQuestion(RecordSize::Direct, 1)) {
+        m_state.append(Marker::Direct);
+        m_state.append(Text1->toPlainText());
+        m_state.append(TextNum::lowerCase(Text2->text()));
+        m_state.addPossible(1);
+    } else {
+        QMessageBox box(QMessageBox::Warning, tr("Test Full"),
+                        tr("The test is full: there is no room in it for another question.\n\n"
+                           "This question has not been added. The questions already in the "
+                           "test are kept."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("testFull"));
+        box.exec();
+        // The dialog has no other way out than OK, so it closes as usual;
+        // the question it could not take is let go.
+    }
+    Text1->clear();
+    Text2->clear();
+    Text1->setFocus();
+    hide();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Shown again, the kept dialog must come up over the main window, which
+    // was raised when it last closed.
+    raise();
+    activateWindow();
+    Text1->setFocus();
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // No button answers Escape, so Escape must not close the dialog either.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // OK is the only way out; a close asked for by the window system
+    // (Alt+F4) is refused like the missing close button.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+                Text1->insertPlainText(QStringLiteral("\n"));
+            else
+                Command1->click(); // OK is the default button here too
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

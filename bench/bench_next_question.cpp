@@ -1,0 +1,106 @@
+// Time from pressing OK to the next direct question being up, in a test of
+// 1,500 direct questions, at its first and at its last question. The half-
+// second pause is left out: the timer that ends it ticks at once here, so
+// what is timed is the marking, the colours, the events the pause handles
+// (the repaint among them), the scan, putting the next question up and
+// painting it.
+#include "mainwindow/form1.h"
+#include "state/teststate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int Questions = 1500;
+
+struct Fixture
+{
+    TestState state;
+    Form1 form { state };
+
+    Fixture()
+    {
+        state.startUp();
+        for (int i = 0; i < Questions; ++i) {
+            state.append(Marker::Direct);
+            state.append(QStringLiteral("Question number %1: what is the answer to it?").arg(i + 1));
+            state.append(QStringLiteral("answer %1").arg(i + 1));
+            state.addPossible(1);
+        }
+        form.showMaximized();
+        form.setCommandState(CommandState::Running);
+        state.Items[state.LastItem + 1] = Marker::End;
+        form.Timer1->setInterval(0);
+        QCoreApplication::processEvents();
+    }
+
+    // Slot of the marker of question `n` (counted from 0).
+    static int marker(int n) { return 2 + 3 * n; }
+
+    // Puts question `n` up with its right answer typed, as after the taker
+    // has answered it.
+    void answered(int n)
+    {
+        state.RunPos = qint16(marker(n) - 1);
+        state.Score = 0;
+        form.NextQuestion();
+        form.Text2->setText(state.DirectAnswer);
+        QCoreApplication::processEvents();
+    }
+};
+
+Fixture *fixture = nullptr;
+
+// Question `n` is on show and answered; OK marks it and puts up question n + 1.
+void OkToNextQuestion(benchmark::State &run)
+{
+    const int n = int(run.range(0));
+    for (auto _ : run) {
+        run.PauseTiming();
+        fixture->answered(n);
+        run.ResumeTiming();
+        fixture->form.Command1_Click();
+        QCoreApplication::processEvents(); // the new question painted
+        benchmark::DoNotOptimize(fixture->state.RunPos);
+    }
+    if (fixture->state.RunPos != Fixture::marker(n + 1) + 2)
+        run.SkipWithError("the next question did not come up");
+}
+
+// The scan and ShowDirect alone: from the answer slot of question n - 1 to
+// question n on show.
+void NextQuestionUp(benchmark::State &run)
+{
+    const int n = int(run.range(0));
+    for (auto _ : run) {
+        fixture->state.RunPos = qint16(Fixture::marker(n) - 1);
+        fixture->form.NextQuestion();
+        benchmark::DoNotOptimize(fixture->state.RunPos);
+    }
+}
+
+} // namespace
+
+// First: OK on question 1 brings up question 2. Last: OK on question 1,499
+// brings up question 1,500, the last one.
+BENCHMARK(OkToNextQuestion)->ArgName("marked")->Arg(0)->Arg(Questions - 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NextQuestionUp)->ArgName("shown")->Arg(0)->Arg(Questions - 1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Fixture data;
+    fixture = &data;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

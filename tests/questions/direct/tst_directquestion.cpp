@@ -1,0 +1,180 @@
+// Direct questions in a run: made in the dialog, put up, answered and marked.
+#include "mainwindow/feedback.h"
+#include "mainwindow/form1.h"
+#include "questions/direct/form2.h"
+#include "questions/direct/runhelpers.h"
+#include "state/teststate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace RunHelpers;
+
+class DirectQuestionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeTest();
+    void questionShownAsTyped();
+    void marking_data();
+    void marking();
+
+private:
+    void makeQuestion(const QStringList &questionLines, const QString &answer);
+
+    std::unique_ptr<TestState> m_state;
+    std::unique_ptr<Form1> m_form;
+};
+
+void DirectQuestionTest::init()
+{
+    m_state = std::make_unique<TestState>();
+    m_form = std::make_unique<Form1>(*m_state);
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void DirectQuestionTest::cleanup()
+{
+    m_form.reset();
+    m_state.reset();
+}
+
+// New Question > Direct Question by mouse, then the question and answer by
+// keys, line breaks with Ctrl+Enter, OK with Enter.
+void DirectQuestionTest::makeQuestion(const QStringList &questionLines, const QString &answer)
+{
+    clickMenuBar(*m_form, m_form->NewquestonmenuAction);
+    QTRY_VERIFY(m_form->Newquestonmenu->isVisible());
+    bool made = false;
+    whenModal<Form2>([&](Form2 *dialog) {
+        for (qsizetype i = 0; i < questionLines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(dialog->focusWidget(), questionLines[i]);
+        }
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(dialog->focusWidget(), answer);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        made = true;
+    });
+    QMenu *menu = m_form->Newquestonmenu;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Askquestion).center());
+    QVERIFY(made);
+}
+
+void DirectQuestionTest::wholeTest()
+{
+    makeQuestion({ QStringLiteral("What is the capital of France?") }, QStringLiteral("Paris"));
+    makeQuestion({ QStringLiteral("Name a primary colour.") }, QStringLiteral("red"));
+    QCOMPARE(m_state->LastItem, qint16(7));
+    QCOMPARE(m_state->Possible, qint16(2));
+
+    BoxAnswerer boxes(m_state.get());
+    PauseWatcher pauses(*m_form);
+
+    clickMenuBar(*m_form, m_form->StartTest);
+    QVERIFY(m_form->HaltTest->isVisible());
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("What is the capital of France?"));
+    QVERIFY(m_form->Label1->isVisible() && m_form->Text2->isVisible()
+            && m_form->Command1->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Text2);
+
+    answer(*m_form, QStringLiteral("PARIS")); // typed with capitals: right
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Name a primary colour."));
+    QCOMPARE(m_form->Text2->text(), QString());
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+
+    answer(*m_form, QStringLiteral("blue"));
+    QCOMPARE(pauses.colours, (QList<QColor> { Feedback::Right, Feedback::Wrong }));
+
+    QCOMPARE(boxes.boxes.size(), 1);
+    const BoxAnswerer::Box &summary = boxes.boxes[0];
+    QCOMPARE(summary.text, QStringLiteral("You got 1 marks out of a possible 2 marks! thats 50%!"));
+    QCOMPARE(summary.title, QStringLiteral("MARKS!!"));
+    QCOMPARE(summary.icon, QMessageBox::NoIcon);
+    QCOMPARE(summary.buttons, 1);
+    QCOMPARE(summary.scoreWhileUp, qint16(1)); // back to 0 only once the box is closed
+
+    // Back in the editing state with nothing of the question left on show.
+    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
+    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
+            && !m_form->Command1->isVisible());
+    QCOMPARE(m_form->Text2->text(), QString());
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QCOMPARE(m_state->RunPos, qint16(0));
+    QCOMPARE(m_state->Score, qint16(0));
+    QCOMPARE(m_state->Possible, qint16(2));
+}
+
+void DirectQuestionTest::questionShownAsTyped()
+{
+    // Capitals and line breaks stay; a long line wraps inside the label.
+    const QString longLine = QStringLiteral("Which of these words is the longest one in the whole "
+                                            "English language, as far as the dictionaries go, "
+                                            "leaving out the names of chemicals and places, and "
+                                            "words that were made up only to be long?");
+    makeQuestion({ QStringLiteral("Read CAREFULLY:"), longLine }, QStringLiteral("x"));
+    QCOMPARE(m_state->Items[3], QStringLiteral("Read CAREFULLY:\n") + longLine);
+
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    QLabel *label = m_form->Label1;
+    QCOMPARE(label->text(), m_state->Items[3]);
+    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
+    QCOMPARE(m_state->DirectAnswer, QStringLiteral("x"));
+    QCOMPARE(m_state->RunPos, qint16(4)); // on the answer slot
+    // Three lines at least: the typed break, and the long line wrapped.
+    QVERIFY(label->wordWrap());
+    const int lineHeight = label->fontMetrics().lineSpacing();
+    QVERIFY(label->heightForWidth(label->contentsRect().width()) >= 3 * lineHeight);
+    clickMenuBar(*m_form, m_form->HaltTest);
+    QCOMPARE(boxes.summaries().size(), 1);
+}
+
+void DirectQuestionTest::marking_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("same letters") << "new york" << "new york" << true;
+    QTest::addRow("capitals typed") << "new york" << "NEW YORK" << true;
+    QTest::addRow("trailing blank") << "new york" << "new york " << false;
+    QTest::addRow("leading blank") << "new york" << " new york" << false;
+    QTest::addRow("other word") << "new york" << "boston" << false;
+    QTest::addRow("empty answer left empty") << "" << "" << true;
+    QTest::addRow("empty answer, something typed") << "" << "x" << false;
+}
+
+void DirectQuestionTest::marking()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    addDirect(*m_state, QStringLiteral("Where?"), stored);
+
+    BoxAnswerer boxes;
+    PauseWatcher pauses(*m_form);
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, typed);
+
+    QCOMPARE(pauses.colours, QList<QColor> { right ? Feedback::Right : Feedback::Wrong });
+    QCOMPARE(boxes.summaries(),
+             QStringList { right ? QStringLiteral("You got 1 marks out of a possible 1 marks! thats 100%!")
+                                 : QStringLiteral("You got 0 marks out of a possible 1 marks! thats 0%!") });
+    QCOMPARE(m_form->Text2->text(), QString());
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(!m_form->Text2->isVisible());
+}
+
+QTEST_MAIN(DirectQuestionTest)
+#include "tst_directquestion.moc"
