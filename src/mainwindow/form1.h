@@ -167,6 +167,9 @@ private:
     // end of direct questions
 
     // multiple-choice questions (questions/choice/)
+    // Unselects the first `count` options, gives them back the button-face
+    // colour and hides them.
+    void clearOptions(int count);
     // end of multiple-choice questions
 
     // labelling questions (questions/labelling/)
