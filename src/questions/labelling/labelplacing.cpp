@@ -1,6 +1,24 @@
 // Pinning labels onto the picture with the mouse, and Finished Labelling.
 #include "mainwindow/form1.h"
 #include "questions/labelling/form5.h"
+#include "questions/labelling/labelrecord.h"
+#include "state/teststate.h"
+#include "state/textnum.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+void tellFull(Form1 *form, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, Form1::tr("Labelling"), text, QMessageBox::Ok, form);
+    box.setObjectName(QStringLiteral("labellingFull"));
+    box.exec();
+}
+
+} // namespace
 
 Form5 *Form1::form5()
 {
@@ -14,8 +32,100 @@ void Form1::Labelling_Click()
     showModal(form5());
 }
 
-void Form1::Form_MouseMove(double, double) { }
+void Form1::Form_MouseMove(double x, double y)
+{
+    m_state.MouseX = TextNum::toInt16(x);
+    // While dragging, the free end sits 20 pixels above the pointer, so the
+    // box lies wholly above it and the fixing click lands on the window.
+    m_state.MouseY = TextNum::toInt16(m_state.PlaceStep == 2 ? y - 20 : y);
+    if (m_state.PlaceStep != 2)
+        return;
+    const int n = m_state.LabelsPlaced;
+    if (n < 0 || n > 11)
+        return;
+    LineShape &line = Line1[n];
+    line.X1 = m_state.MouseX;
+    line.Y1 = m_state.MouseY;
+    Text1[n]->move(LabelRecord::dragBoxPlace(m_state.MouseX, m_state.MouseY, line.X2,
+                                             Text1[0]->width(), Text1[0]->height()));
+    updateLines();
+}
 
-void Form1::Form_Click() { }
+void Form1::Form_Click()
+{
+    if (!m_state.LabelMode)
+        return;
+    const int n = m_state.LabelsPlaced;
+    if (m_state.PlaceStep == 1) {
+        if (n >= 12) {
+            QApplication::beep();
+            return;
+        }
+        // Refused before anchoring, so that Finished Labelling can always
+        // store every label placed: the record and its mark must still fit.
+        if (!m_state.canAddQuestion(RecordSize::labelling(n + 1), 1)) {
+            QApplication::beep();
+            tellFull(this,
+                     tr("The test is full: there is no room for another label. "
+                        "Choose Finished Labelling to keep the labels placed so far."));
+            return;
+        }
+        Line1[n].Visible = true;
+        Text1[n]->show();
+        // The click carries no position: the anchor is the last pointer move.
+        Line1[n].X2 = m_state.MouseX;
+        Line1[n].Y2 = m_state.MouseY;
+        m_state.PlaceStep = 2;
+        m_state.addPossible(1);
+        updateLines();
+    } else if (n >= 0 && n < 12) {
+        Text1[n]->setFocus();
+        m_state.LabelsPlaced = static_cast<qint16>(n + 1);
+        m_state.PlaceStep = 1;
+    }
+}
 
-void Form1::LabelDone_Click() { }
+void Form1::LabelDone_Click()
+{
+    const int count = m_state.LabelsPlaced;
+    if (!m_state.canAppend(RecordSize::labelling(count))) {
+        // Nothing is stored and nothing is thrown away: the labels stay up and
+        // the window stays in the labelling state.
+        tellFull(this,
+                 tr("There is no room left in the test for this labelling question "
+                    "(%1 items), so it has not been stored. Its labels stay as they are.")
+                     .arg(RecordSize::labelling(count)));
+        return;
+    }
+
+    if (m_state.PlaceStep == 2) {
+        // The label being dragged is not stored, so the mark that anchoring it
+        // added must go too, or the summary would count a label that is not
+        // in the test.
+        m_state.Possible = checkedAdd(m_state.Possible, -1);
+    }
+
+    QList<LabelRecord::Label> labels;
+    for (int n = 0; n < count; ++n) {
+        const QLineEdit *box = Text1[n];
+        const LineShape &line = Line1[n];
+        labels.append(
+            { float(box->y()), float(box->x()), box->text(), line.X1, line.Y1, line.X2, line.Y2 });
+    }
+    for (const QString &slot : LabelRecord::recordSlots(m_state.PicturePath, labels))
+        m_state.append(slot);
+
+    // Boxes 0 to LabelsPlaced: that takes in a label anchored but not fixed.
+    for (int n = 0; n <= count && n < 12; ++n)
+        Text1[n]->clear();
+    setCommandState(CommandState::Editing);
+    m_state.LabelMode = false;
+    clearPicture();
+    for (int n = 0; n < 12; ++n) {
+        Text1[n]->hide();
+        Line1[n].Visible = false;
+    }
+    updateLines();
+    m_state.LabelsPlaced = 0;
+    m_state.PlaceStep = 1;
+}

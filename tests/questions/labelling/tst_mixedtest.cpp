@@ -1,0 +1,124 @@
+// A test made of all three kinds of question, saved, loaded again and run:
+// the labelling record goes through the test file and back unchanged.
+#include "labellinghelpers.h"
+
+#include "questions/choice/form3.h"
+#include "questions/direct/form2.h"
+#include "testfile/form4.h"
+#include "testfile/form6.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace LabellingTest;
+
+class MixedTestTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void madeSavedLoadedAndRun();
+};
+
+void MixedTestTest::madeSavedLoadedAndRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QVERIFY(treePicture().save(QStringLiteral("tree.bmp"), "BMP"));
+
+    Window w;
+    // A direct question.
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<Form2 *>(modal);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->Text1, QStringLiteral("What is the capital of France?"));
+        QTest::keyClicks(dialog->Text2, QStringLiteral("Paris"));
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    });
+    w.form->Askquestion->trigger();
+    // A multiple-choice question of three choices, the first one right.
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<Form3 *>(modal);
+        QVERIFY(dialog);
+        auto type = [dialog](const QString &text) {
+            QTest::keyClicks(dialog->focusWidget(), text);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        };
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        type(QStringLiteral("Which is a tree?"));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("oak"));
+        QTest::mouseClick(dialog->Check1, Qt::LeftButton, {},
+                          QPoint(6, dialog->Check1->height() / 2));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        type(QStringLiteral("rose"));
+        type(QStringLiteral("grass"));
+    });
+    w.form->Multichoice->trigger();
+    // A labelling question with two labels.
+    w.startLabelling(QStringLiteral("tree.bmp"));
+    w.placeLabel({ 160, 200 }, { 400, 220 }, QStringLiteral("Trunk"));
+    w.placeLabel({ 160, 80 }, { 400, 100 }, QStringLiteral("Crown"));
+    w.finishLabelling();
+    QCOMPARE(w.state.Possible, qint16(4));
+    const QStringList made = w.slotsFrom(2);
+    QCOMPARE(made.size(), 3 + 7 + 3 + 14);
+
+    // Saved under a title, the test in memory dropped, and loaded again.
+    whenModal([](QWidget *modal) {
+        auto *save = qobject_cast<Form4 *>(modal);
+        QVERIFY(save);
+        QTest::keyClicks(save->Text1, QStringLiteral("trees"));
+        QTest::keyClick(save->Text1, Qt::Key_Return);
+    });
+    w.form->saver->trigger();
+    QVERIFY(QFile::exists(QStringLiteral("trees.tst")));
+    w.form->newtest->trigger();
+    QCOMPARE(w.state.Possible, qint16(0));
+    whenModal([](QWidget *modal) {
+        auto *load = qobject_cast<Form6 *>(modal);
+        QVERIFY(load);
+        const QList<QListWidgetItem *> found
+            = load->File1->findItems(QStringLiteral("trees.tst"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {},
+                          load->File1->visualItemRect(found.first()).center());
+        QTest::mouseClick(load->OK, Qt::LeftButton);
+    });
+    w.form->Getone->trigger();
+    QCOMPARE(w.slotsFrom(2), made);
+    QCOMPARE(w.state.Possible, qint16(4));
+
+    // Run: the direct and multiple-choice questions right, one label right
+    // and one wrong.
+    w.form->StartTest->trigger();
+    QCOMPARE(w.form->Label1->text(), QStringLiteral("What is the capital of France?"));
+    QTest::keyClicks(w.form->Text2, QStringLiteral("paris"));
+    QTest::keyClick(w.form->Text2, Qt::Key_Return);
+    QTRY_VERIFY(w.form->Option1[0]->isVisible());
+    QCOMPARE(w.form->Option1[0]->text(), QStringLiteral("oak"));
+    QTest::mouseClick(w.form->Option1[0], Qt::LeftButton, {},
+                      QPoint(6, w.form->Option1[0]->height() / 2));
+    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    QTRY_VERIFY(w.form->Text1[0]->isVisible());
+    QVERIFY(w.form->hasPicture());
+    QTest::keyClicks(w.form->Text1[0], QStringLiteral("trunk"));
+    QTest::keyClicks(w.form->Text1[1], QStringLiteral("leaves"));
+    QString summary;
+    answerMessage(&summary);
+    QTest::keyClick(w.form->Text1[1], Qt::Key_Return);
+    QCOMPARE(summary, QStringLiteral("You got 3 marks out of a possible 4 marks! thats 75%!"));
+    QCOMPARE(w.form->commandState(), CommandState::Editing);
+
+    QDir::setCurrent(oldDir);
+}
+
+QTEST_MAIN(MixedTestTest)
+#include "tst_mixedtest.moc"
