@@ -27,7 +27,8 @@ struct Fixture
         state.startUp();
         for (int i = 0; i < Questions; ++i) {
             state.append(Marker::Direct);
-            state.append(QStringLiteral("Question number %1: what is the answer to it?").arg(i + 1));
+            state.append(
+                QStringLiteral("Question number %1: what is the answer to it?").arg(i + 1));
             state.append(QStringLiteral("answer %1").arg(i + 1));
             state.addPossible(1);
         }
@@ -87,8 +88,16 @@ void NextQuestionUp(benchmark::State &run)
 
 // First: OK on question 1 brings up question 2. Last: OK on question 1,499
 // brings up question 1,500, the last one.
-BENCHMARK(OkToNextQuestion)->ArgName("marked")->Arg(0)->Arg(Questions - 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NextQuestionUp)->ArgName("shown")->Arg(0)->Arg(Questions - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OkToNextQuestion)
+    ->ArgName("marked")
+    ->Arg(0)
+    ->Arg(Questions - 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(NextQuestionUp)
+    ->ArgName("shown")
+    ->Arg(0)
+    ->Arg(Questions - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

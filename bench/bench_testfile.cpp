@@ -17,8 +17,9 @@ std::unique_ptr<TestState> fullTest(bool beyondSingleByte)
     state->startUp();
     state->LastItem = 0;
     // Direct questions of ordinary length, with a few line breaks.
-    const QString question = beyondSingleByte ? QStringLiteral("Πόσο κάνει %1 + %1; ποιο είναι\nτο άθροισμα;")
-                                              : QStringLiteral("What is %1 + %1? Give the sum,\nin words");
+    const QString question = beyondSingleByte
+        ? QStringLiteral("Πόσο κάνει %1 + %1; ποιο είναι\nτο άθροισμα;")
+        : QStringLiteral("What is %1 + %1? Give the sum,\nin words");
     while (state->canAppend(3)) {
         const int n = state->LastItem;
         state->append(Marker::Direct);

@@ -120,9 +120,9 @@ public:
 
     // --- command handlers (menu Click events) ---
     void newtest_Click();
-    void Getone_Click();     // testfile/
-    void QSave_Click();      // testfile/
-    void saver_Click();      // testfile/
+    void Getone_Click(); // testfile/
+    void QSave_Click(); // testfile/
+    void saver_Click(); // testfile/
     // Writes the test to `filePath`; on failure a message box over `parent`
     // says why and nothing has changed (testfile/).
     bool writeTestFile(const QString &filePath, QWidget *parent);
@@ -131,7 +131,7 @@ public:
     void Imouddahere_Click();
     void Askquestion_Click(); // questions/direct/
     void Multichoice_Click(); // questions/choice/
-    void Labelling_Click();   // questions/labelling/
+    void Labelling_Click(); // questions/labelling/
     void StartTest_Click();
     void HaltTest_Click();
     void LabelDone_Click(); // questions/labelling/

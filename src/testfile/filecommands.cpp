@@ -51,7 +51,7 @@ bool Form1::writeTestFile(const QString &filePath, QWidget *parent)
     QMessageBox::warning(parent, tr("Save Test"),
                          tr("Quizmo could not save the test as \"%1\".\n\n%2\n\n"
                             "The test is still in memory, and any file of that name is as it was.")
-                                 .arg(QDir::toNativeSeparators(filePath), error));
+                             .arg(QDir::toNativeSeparators(filePath), error));
     return false;
 }
 

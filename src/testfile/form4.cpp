@@ -11,8 +11,8 @@
 Form4::Form4(TestState &state, Form1 *form)
     : QDialog(form,
               // A sizable frame with a close box but no minimise or maximise button.
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
       m_state(state),
       m_form(form)
 {

@@ -17,7 +17,7 @@ public:
     Form4(TestState &state, Form1 *form);
 
     QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;    // the title
+    QLineEdit *Text1 = nullptr; // the title
     QPushButton *Command1 = nullptr; // OK
     QPushButton *Command2 = nullptr; // Cancel
 

@@ -12,9 +12,8 @@
 
 Form6::Form6(TestState &state, Form1 *form)
     : QDialog(form,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                      | Qt::WindowCloseButtonHint),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_state(state),
       m_form(form)
 {
@@ -51,9 +50,8 @@ void Form6::refreshFiles()
     const QString selected = current ? current->text() : QString();
     // Hidden files too: an empty title saves as ".tst". Letter case is
     // ignored, so that "QUIZ.TST" from another machine shows as well.
-    const QStringList names = QDir::current().entryList({ QStringLiteral("*.tst") },
-                                                        QDir::Files | QDir::Hidden,
-                                                        QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir::current().entryList(
+        { QStringLiteral("*.tst") }, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     File1->clear();
     File1->addItems(names);
     if (!selected.isEmpty()) {
@@ -74,8 +72,9 @@ void Form6::OK_Click()
 {
     const QListWidgetItem *item = File1->selectedItems().value(0);
     if (!item) {
-        QMessageBox::warning(this, tr("Load Test"),
-                             tr("No test is selected.\n\nChoose a test from the list, then press OK."));
+        QMessageBox::warning(
+            this, tr("Load Test"),
+            tr("No test is selected.\n\nChoose a test from the list, then press OK."));
         return;
     }
     const QString fileName = item->text();
@@ -84,7 +83,7 @@ void Form6::OK_Click()
         // Nothing in memory has changed; another file can be chosen.
         QMessageBox::warning(this, tr("Load Test"),
                              tr("Quizmo could not read the test \"%1\".\n\n%2")
-                                     .arg(QDir::toNativeSeparators(fileName), result.error));
+                                 .arg(QDir::toNativeSeparators(fileName), result.error));
         return;
     }
     TstFormat::load(result.content, fileName, m_state);

@@ -48,24 +48,27 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
     for (qsizetype j = i; j < digits.size() && allDigits; ++j)
         allDigits = digits[j] >= u'0' && digits[j] <= u'9';
     if (!allDigits) {
-        const QString shown = digits.size() > 40 ? digits.left(40).toString() + QStringLiteral("...")
-                                                 : digits.toString();
+        const QString shown = digits.size() > 40
+            ? digits.left(40).toString() + QStringLiteral("...")
+            : digits.toString();
         *error = QStringLiteral("The %1 line (line %2) is not a whole number: \"%3\".")
-                         .arg(what)
-                         .arg(lineNumber)
-                         .arg(shown);
+                     .arg(what)
+                     .arg(lineNumber)
+                     .arg(shown);
         return false;
     }
     bool ok = false;
     const qlonglong number = digits.toLongLong(&ok);
     if (!ok || number < std::numeric_limits<qint16>::min()
         || number > std::numeric_limits<qint16>::max()) {
-        const QString shown = digits.size() > 40 ? digits.left(40).toString() + QStringLiteral("...")
-                                                 : digits.toString();
-        *error = QStringLiteral("The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
-                         .arg(what)
-                         .arg(lineNumber)
-                         .arg(shown);
+        const QString shown = digits.size() > 40
+            ? digits.left(40).toString() + QStringLiteral("...")
+            : digits.toString();
+        *error
+            = QStringLiteral("The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
+                  .arg(what)
+                  .arg(lineNumber)
+                  .arg(shown);
         return false;
     }
     *value = static_cast<qint16>(number);
@@ -228,7 +231,7 @@ ReadResult parse(const QByteArray &bytes)
         text = utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
         if (utf8.hasError()) {
             result.error = QStringLiteral(
-                    "The file is marked as UTF-8 text but holds bytes that are not UTF-8.");
+                "The file is marked as UTF-8 text but holds bytes that are not UTF-8.");
             return result;
         }
     } else {
@@ -272,8 +275,8 @@ ReadResult parse(const QByteArray &bytes)
     }
     if (endLine > MaxItems) {
         result.error = QStringLiteral("The file holds more than %1 items: its end line is line %2.")
-                               .arg(MaxItems)
-                               .arg(endLine + 1);
+                           .arg(MaxItems)
+                           .arg(endLine + 1);
         return result;
     }
     const int scoreLine = int(endLine) + 2; // line numbers count from 1
@@ -281,7 +284,7 @@ ReadResult parse(const QByteArray &bytes)
     if (lines.size() < scoreLine) {
         result.error = QStringLiteral("The file ends after its end line: the Score line (line %1) "
                                       "is missing.")
-                               .arg(scoreLine);
+                           .arg(scoreLine);
         return result;
     }
     if (!parseNumberLine(lines[scoreLine - 1], QStringLiteral("Score"), scoreLine,
@@ -290,7 +293,7 @@ ReadResult parse(const QByteArray &bytes)
     if (lines.size() < possibleLine) {
         result.error = QStringLiteral("The file ends after its Score line: the Possible line "
                                       "(line %1) is missing.")
-                               .arg(possibleLine);
+                           .arg(possibleLine);
         return result;
     }
     if (!parseNumberLine(lines[possibleLine - 1], QStringLiteral("Possible"), possibleLine,

@@ -63,8 +63,8 @@ void RunControlTest::scanPassesOverLeftovers()
 {
     // Slots that only look like markers, leftovers and gaps between records;
     // LastItem an empty slot just past the last record.
-    const QStringList content { "", "", "junk", "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1", "a1",
-                              "", "Right", "[AQ]", "Q2", "a2", "" };
+    const QStringList content { "",   "", "junk",  "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1",
+                                "a1", "", "Right", "[AQ]", "Q2",    "a2",    "" };
     for (int i = 0; i < content.size(); ++i)
         m_state->Items[i] = content[i];
     m_state->LastItem = 14;
@@ -221,8 +221,9 @@ void RunControlTest::sameTestTwice()
         QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
         answer(*m_form, QStringLiteral("wrong"));
     }
-    QCOMPARE(boxes.summaries(),
-             QStringList(2, QStringLiteral("You got 1 marks out of a possible 2 marks! thats 50%!")));
+    QCOMPARE(
+        boxes.summaries(),
+        QStringList(2, QStringLiteral("You got 1 marks out of a possible 2 marks! thats 50%!")));
     QCOMPARE(m_state->LastItem, qint16(7));
 }
 
@@ -357,8 +358,8 @@ void RunControlTest::pauseWaitsOneTick()
     m_form->Text2->installEventFilter(&counter);
     int sleeps = 0, wakes = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    auto toSleep = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                           [&] { ++sleeps; });
+    auto toSleep
+        = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [&] { ++sleeps; });
     auto woken = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [&] { ++wakes; });
 
     Feedback::setBackground(m_form->Text2, Feedback::Right);

@@ -43,8 +43,7 @@ bool putFile(const QString &path, const QByteArray &bytes)
 
 // Once a modal widget of type T is up, `act` runs on it from inside the
 // event loop that shows it.
-template<typename T>
-QPointer<QTimer> whenModal(std::function<void(T *)> act)
+template<typename T> QPointer<QTimer> whenModal(std::function<void(T *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -89,7 +88,8 @@ void clickName(QListWidget *list, const QString &name)
 {
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
 }
 
 QStringList listedNames(const QListWidget *list)
@@ -110,7 +110,12 @@ struct Snapshot
 
     static Snapshot of(const TestState &state, const Form1 &form)
     {
-        Snapshot s { {}, state.LastItem, state.Score, state.Possible, state.HasFile, state.FilePath,
+        Snapshot s { {},
+                     state.LastItem,
+                     state.Score,
+                     state.Possible,
+                     state.HasFile,
+                     state.FilePath,
                      form.windowTitle() };
         for (int i = 0; i <= ItemList::LastSlot; ++i)
             s.items << state.Items[i];
@@ -232,27 +237,33 @@ void TestFileDialogsTest::tabOrderAndEscape()
 {
     QStringList saveFocus, loadFocus;
     bool saveOpenAfterEscape = false, loadOpenAfterEscape = false;
-    drive([this] { m_form->saver->trigger(); }, [&](QDialog *dialog) {
-        for (int i = 0; i < 4; ++i) {
-            saveFocus << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        saveOpenAfterEscape = dialog->isVisible();
-        QTest::mouseClick(m_form->form4()->Command2, Qt::LeftButton);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [&](QDialog *dialog) {
+              for (int i = 0; i < 4; ++i) {
+                  saveFocus << (QApplication::focusWidget()
+                                    ? QApplication::focusWidget()->objectName()
+                                    : "none");
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+              }
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+              saveOpenAfterEscape = dialog->isVisible();
+              QTest::mouseClick(m_form->form4()->Command2, Qt::LeftButton);
+          });
     QCOMPARE(saveFocus, QStringList({ "Text1", "Command1", "Command2", "Text1" }));
     QVERIFY(saveOpenAfterEscape);
 
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        for (int i = 0; i < 4; ++i) {
-            loadFocus << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        loadOpenAfterEscape = dialog->isVisible();
-        QTest::mouseClick(m_form->form6()->Command1, Qt::LeftButton);
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              for (int i = 0; i < 4; ++i) {
+                  loadFocus << (QApplication::focusWidget()
+                                    ? QApplication::focusWidget()->objectName()
+                                    : "none");
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+              }
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+              loadOpenAfterEscape = dialog->isVisible();
+              QTest::mouseClick(m_form->form6()->Command1, Qt::LeftButton);
+          });
     QCOMPARE(loadFocus, QStringList({ "OK", "Command1", "File1", "OK" }));
     QVERIFY(loadOpenAfterEscape);
 }
@@ -262,11 +273,12 @@ void TestFileDialogsTest::tabOrderAndEscape()
 void TestFileDialogsTest::saveAsTypedTitle()
 {
     buildDirectQuestion();
-    drive([this] { m_form->saver->trigger(); }, [](QDialog *dialog) {
-        auto *save = static_cast<Form4 *>(dialog);
-        QTest::keyClicks(save->Text1, QStringLiteral("maths"));
-        QTest::keyClick(save->Text1, Qt::Key_Return);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [](QDialog *dialog) {
+              auto *save = static_cast<Form4 *>(dialog);
+              QTest::keyClicks(save->Text1, QStringLiteral("maths"));
+              QTest::keyClick(save->Text1, Qt::Key_Return);
+          });
     QVERIFY(!m_form->form4()->isVisible());
     QCOMPARE(fileBytes(QStringLiteral("maths.tst")), DirectTest);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - maths"));
@@ -278,11 +290,12 @@ void TestFileDialogsTest::saveAsTypedTitle()
 
     // Saving under the same title again replaces the file.
     m_state->append(QStringLiteral("extra"));
-    drive([this] { m_form->saver->trigger(); }, [](QDialog *dialog) {
-        auto *save = static_cast<Form4 *>(dialog);
-        QTest::keyClicks(save->Text1, QStringLiteral("maths"));
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [](QDialog *dialog) {
+              auto *save = static_cast<Form4 *>(dialog);
+              QTest::keyClicks(save->Text1, QStringLiteral("maths"));
+              QTest::mouseClick(save->Command1, Qt::LeftButton);
+          });
     QCOMPARE(fileBytes(QStringLiteral("maths.tst")),
              QByteArray("\r\n[AQ]\r\nWhat is 2 + 2?\r\nfour\r\nextra\r\n|\r\n 0 \r\n 1 \r\n"));
 }
@@ -291,20 +304,22 @@ void TestFileDialogsTest::cancelKeepsTitle()
 {
     buildDirectQuestion();
     const Snapshot before = Snapshot::of(*m_state, *m_form);
-    drive([this] { m_form->saver->trigger(); }, [](QDialog *dialog) {
-        auto *save = static_cast<Form4 *>(dialog);
-        QTest::keyClicks(save->Text1, QStringLiteral("draft"));
-        QTest::mouseClick(save->Command2, Qt::LeftButton);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [](QDialog *dialog) {
+              auto *save = static_cast<Form4 *>(dialog);
+              QTest::keyClicks(save->Text1, QStringLiteral("draft"));
+              QTest::mouseClick(save->Command2, Qt::LeftButton);
+          });
     QVERIFY(!QFile::exists(QStringLiteral("draft.tst")));
     QVERIFY(Snapshot::of(*m_state, *m_form) == before);
 
     QString shown;
-    drive([this] { m_form->saver->trigger(); }, [&](QDialog *dialog) {
-        auto *save = static_cast<Form4 *>(dialog);
-        shown = save->Text1->text();
-        QTest::mouseClick(save->Command2, Qt::LeftButton);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [&](QDialog *dialog) {
+              auto *save = static_cast<Form4 *>(dialog);
+              shown = save->Text1->text();
+              QTest::mouseClick(save->Command2, Qt::LeftButton);
+          });
     QCOMPARE(shown, QStringLiteral("draft"));
 }
 
@@ -312,21 +327,23 @@ void TestFileDialogsTest::cancelKeepsTitle()
 void TestFileDialogsTest::emptyTitleSavesDotTst()
 {
     buildDirectQuestion();
-    drive([this] { m_form->saver->trigger(); }, [](QDialog *dialog) {
-        QTest::keyClick(static_cast<Form4 *>(dialog)->Text1, Qt::Key_Return);
-    });
+    drive([this] { m_form->saver->trigger(); },
+          [](QDialog *dialog) {
+              QTest::keyClick(static_cast<Form4 *>(dialog)->Text1, Qt::Key_Return);
+          });
     QCOMPARE(fileBytes(QStringLiteral(".tst")), DirectTest);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - "));
     QCOMPARE(m_state->FilePath, QStringLiteral(".tst"));
 
     m_form->newtest_Click();
     QStringList listed;
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        listed = listedNames(load->File1);
-        clickName(load->File1, QStringLiteral(".tst"));
-        QTest::mouseClick(load->OK, Qt::LeftButton);
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              listed = listedNames(load->File1);
+              clickName(load->File1, QStringLiteral(".tst"));
+              QTest::mouseClick(load->OK, Qt::LeftButton);
+          });
     QCOMPARE(listed, QStringList { ".tst" });
     QCOMPARE(m_state->LastItem, qint16(4));
     QCOMPARE(m_state->Items[3], QStringLiteral("What is 2 + 2?"));
@@ -338,10 +355,15 @@ void TestFileDialogsTest::failedSave_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("disk full") << "quiz" << "Quizmo could not save the test as \"quiz.tst\".\n\nThe file cannot be written: ";
+    QTest::addRow("disk full")
+        << "quiz"
+        << "Quizmo could not save the test as \"quiz.tst\".\n\nThe file cannot be written: ";
     QTest::addRow("missing folder") << "nosuchfolder/quiz"
-                                    << "Quizmo could not save the test as \"nosuchfolder/quiz.tst\".\n\nThe file cannot be created: ";
-    QTest::addRow("a folder in the way") << "folder" << "Quizmo could not save the test as \"folder.tst\".\n\nThe file cannot be created: ";
+                                    << "Quizmo could not save the test as "
+                                       "\"nosuchfolder/quiz.tst\".\n\nThe file cannot be created: ";
+    QTest::addRow("a folder in the way")
+        << "folder"
+        << "Quizmo could not save the test as \"folder.tst\".\n\nThe file cannot be created: ";
 }
 
 // A failed save names the file and says why; the old file, the test, HasFile,
@@ -372,18 +394,20 @@ void TestFileDialogsTest::failedSave()
         std::optional<FileSizeLimit> limit;
         if (QTest::currentDataTag() == QLatin1String("disk full"))
             limit.emplace(1024);
-        drive([this] { m_form->saver->trigger(); }, [&](QDialog *dialog) {
-            auto *save = static_cast<Form4 *>(dialog);
-            QTest::keyClicks(save->Text1, title);
-            answerMessage(&shown);
-            QTest::keyClick(save->Text1, Qt::Key_Return);
-            openAfter = save->isVisible();
-            titleAfter = save->Text1->text();
-            QTest::mouseClick(save->Command2, Qt::LeftButton);
-        });
+        drive([this] { m_form->saver->trigger(); },
+              [&](QDialog *dialog) {
+                  auto *save = static_cast<Form4 *>(dialog);
+                  QTest::keyClicks(save->Text1, title);
+                  answerMessage(&shown);
+                  QTest::keyClick(save->Text1, Qt::Key_Return);
+                  openAfter = save->isVisible();
+                  titleAfter = save->Text1->text();
+                  QTest::mouseClick(save->Command2, Qt::LeftButton);
+              });
     }
     QVERIFY2(shown.startsWith(message), qPrintable(shown));
-    QVERIFY(shown.endsWith(QStringLiteral("The test is still in memory, and any file of that name is as it was.")));
+    QVERIFY(shown.endsWith(
+        QStringLiteral("The test is still in memory, and any file of that name is as it was.")));
     QVERIFY(openAfter);
     QCOMPARE(titleAfter, title);
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), DirectTest);
@@ -410,13 +434,14 @@ void TestFileDialogsTest::loadSelectedFile()
 
     QStringList listed;
     bool noneSelected = false;
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        listed = listedNames(load->File1);
-        noneSelected = load->File1->selectedItems().isEmpty();
-        clickName(load->File1, QStringLiteral("b.tst"));
-        QTest::keyClick(load->File1, Qt::Key_Return);
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              listed = listedNames(load->File1);
+              noneSelected = load->File1->selectedItems().isEmpty();
+              clickName(load->File1, QStringLiteral("b.tst"));
+              QTest::keyClick(load->File1, Qt::Key_Return);
+          });
     QCOMPARE(listed, QStringList({ "a.tst", "b.tst", "OLD.TST" }));
     QVERIFY(noneSelected);
     QVERIFY(!m_form->form6()->isVisible());
@@ -446,12 +471,13 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
     // Renamed outside the program, to a name with the title bar's
     // placeholder in it, which must still show as written.
     QVERIFY(putFile(QStringLiteral("renamed [*] outside.tst"), DirectTest));
-    drive([this] { m_form->Getone->trigger(); }, [](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        const QRect place = load->File1->visualItemRect(load->File1->item(0));
-        QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseDClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              const QRect place = load->File1->visualItemRect(load->File1->item(0));
+              QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
+              QTest::mouseDClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
+          });
     QVERIFY(!m_form->form6()->isVisible());
     QCOMPARE(m_state->LastItem, qint16(4));
     QCOMPARE(m_form->windowHandle()->title(), QStringLiteral("Quizmo - renamed [*] outside"));
@@ -462,22 +488,24 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
 void TestFileDialogsTest::listIsReadAfresh()
 {
     QVERIFY(putFile(QStringLiteral("first.tst"), DirectTest));
-    drive([this] { m_form->Getone->trigger(); }, [](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        clickName(load->File1, QStringLiteral("first.tst"));
-        QTest::mouseClick(load->Command1, Qt::LeftButton);
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              clickName(load->File1, QStringLiteral("first.tst"));
+              QTest::mouseClick(load->Command1, Qt::LeftButton);
+          });
     QCOMPARE(m_state->LastItem, qint16(1)); // Cancel read nothing
     QVERIFY(putFile(QStringLiteral("second.tst"), DirectTest));
 
     QStringList listed, selected;
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        listed = listedNames(load->File1);
-        for (const QListWidgetItem *item : load->File1->selectedItems())
-            selected << item->text();
-        QTest::mouseClick(load->Command1, Qt::LeftButton);
-    });
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              listed = listedNames(load->File1);
+              for (const QListWidgetItem *item : load->File1->selectedItems())
+                  selected << item->text();
+              QTest::mouseClick(load->Command1, Qt::LeftButton);
+          });
     QCOMPARE(listed, QStringList({ "first.tst", "second.tst" }));
     QCOMPARE(selected, QStringList { "first.tst" });
 }
@@ -489,14 +517,16 @@ void TestFileDialogsTest::noNameSelected()
     const Snapshot before = Snapshot::of(*m_state, *m_form);
     QString shown;
     bool openAfter = false;
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        answerMessage(&shown);
-        QTest::mouseClick(load->OK, Qt::LeftButton);
-        openAfter = load->isVisible();
-        QTest::mouseClick(load->Command1, Qt::LeftButton);
-    });
-    QCOMPARE(shown, QStringLiteral("No test is selected.\n\nChoose a test from the list, then press OK."));
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              answerMessage(&shown);
+              QTest::mouseClick(load->OK, Qt::LeftButton);
+              openAfter = load->isVisible();
+              QTest::mouseClick(load->Command1, Qt::LeftButton);
+          });
+    QCOMPARE(shown,
+             QStringLiteral("No test is selected.\n\nChoose a test from the list, then press OK."));
     QVERIFY(openAfter);
     QVERIFY(Snapshot::of(*m_state, *m_form) == before);
 }
@@ -508,10 +538,11 @@ void TestFileDialogsTest::brokenFileLeavesMemory_data()
 
     QTest::addRow("truncated") << QByteArray("\r\n[AQ]\r\nWhat")
                                << "The file has no end line (a line holding only \"|\").";
-    QTest::addRow("binary junk") << QByteArray("BM\0\0\x10\0", 6) << "The file holds binary data, not text.";
+    QTest::addRow("binary junk") << QByteArray("BM\0\0\x10\0", 6)
+                                 << "The file holds binary data, not text.";
     QTest::addRow("number out of range")
-            << QByteArray("a\r\n|\r\n 0 \r\n 40000 \r\n")
-            << "The Possible line (line 4) holds 40000, outside the range -32768 to 32767.";
+        << QByteArray("a\r\n|\r\n 0 \r\n 40000 \r\n")
+        << "The Possible line (line 4) holds 40000, outside the range -32768 to 32767.";
     QTest::addRow("removed after it was listed") << QByteArray() << "The file cannot be opened: ";
 }
 
@@ -533,17 +564,19 @@ void TestFileDialogsTest::brokenFileLeavesMemory()
 
     QString shown;
     bool openAfter = false;
-    drive([this] { m_form->Getone->trigger(); }, [&](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        clickName(load->File1, QStringLiteral("broken.tst"));
-        if (removed)
-            QFile::remove(QStringLiteral("broken.tst"));
-        answerMessage(&shown);
-        QTest::keyClick(load->OK, Qt::Key_Return);
-        openAfter = load->isVisible();
-        QTest::mouseClick(load->Command1, Qt::LeftButton);
-    });
-    const QString expected = QStringLiteral("Quizmo could not read the test \"broken.tst\".\n\n") + reason;
+    drive([this] { m_form->Getone->trigger(); },
+          [&](QDialog *dialog) {
+              auto *load = static_cast<Form6 *>(dialog);
+              clickName(load->File1, QStringLiteral("broken.tst"));
+              if (removed)
+                  QFile::remove(QStringLiteral("broken.tst"));
+              answerMessage(&shown);
+              QTest::keyClick(load->OK, Qt::Key_Return);
+              openAfter = load->isVisible();
+              QTest::mouseClick(load->Command1, Qt::LeftButton);
+          });
+    const QString expected
+        = QStringLiteral("Quizmo could not read the test \"broken.tst\".\n\n") + reason;
     QVERIFY2(shown.startsWith(expected), qPrintable(shown));
     QVERIFY(openAfter);
     QVERIFY(Snapshot::of(*m_state, *m_form) == before);
@@ -555,12 +588,13 @@ void TestFileDialogsTest::fileSave()
 {
     buildDirectQuestion();
     bool asked = false;
-    drive([this] { m_form->QSave->trigger(); }, [&](QDialog *dialog) {
-        asked = true;
-        auto *save = static_cast<Form4 *>(dialog);
-        QTest::keyClicks(save->Text1, QStringLiteral("first"));
-        QTest::keyClick(save->Text1, Qt::Key_Return);
-    });
+    drive([this] { m_form->QSave->trigger(); },
+          [&](QDialog *dialog) {
+              asked = true;
+              auto *save = static_cast<Form4 *>(dialog);
+              QTest::keyClicks(save->Text1, QStringLiteral("first"));
+              QTest::keyClick(save->Text1, Qt::Key_Return);
+          });
     QVERIFY(asked);
     QCOMPARE(fileBytes(QStringLiteral("first.tst")), DirectTest);
     QCOMPARE(m_state->FilePath, QStringLiteral("first.tst"));
@@ -586,12 +620,15 @@ void TestFileDialogsTest::fileSave()
 void TestFileDialogsTest::toolbarOpenAndSave()
 {
     QVERIFY(putFile(QStringLiteral("quiz.tst"), DirectTest));
-    drive([this] { QTest::mouseClick(m_form->toolbarButton(QStringLiteral("open")), Qt::LeftButton); },
-          [](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
-              clickName(load->File1, QStringLiteral("quiz.tst"));
-              QTest::mouseClick(load->OK, Qt::LeftButton);
-          });
+    drive(
+        [this] {
+            QTest::mouseClick(m_form->toolbarButton(QStringLiteral("open")), Qt::LeftButton);
+        },
+        [](QDialog *dialog) {
+            auto *load = static_cast<Form6 *>(dialog);
+            clickName(load->File1, QStringLiteral("quiz.tst"));
+            QTest::mouseClick(load->OK, Qt::LeftButton);
+        });
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
 
     m_state->append(QStringLiteral("added"));
@@ -600,12 +637,15 @@ void TestFileDialogsTest::toolbarOpenAndSave()
              QByteArray("\r\n[AQ]\r\nWhat is 2 + 2?\r\nfour\r\nadded\r\n|\r\n 0 \r\n 1 \r\n"));
 
     m_form->newtest_Click();
-    drive([this] { QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton); },
-          [](QDialog *dialog) {
-              auto *save = static_cast<Form4 *>(dialog);
-              QTest::keyClicks(save->Text1, QStringLiteral("fresh"));
-              QTest::keyClick(save->Text1, Qt::Key_Return);
-          });
+    drive(
+        [this] {
+            QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton);
+        },
+        [](QDialog *dialog) {
+            auto *save = static_cast<Form4 *>(dialog);
+            QTest::keyClicks(save->Text1, QStringLiteral("fresh"));
+            QTest::keyClick(save->Text1, Qt::Key_Return);
+        });
     QCOMPARE(fileBytes(QStringLiteral("fresh.tst")), QByteArray("\r\n|\r\n 0 \r\n 0 \r\n"));
 
     m_form->setCommandState(CommandState::Labelling);

@@ -109,39 +109,39 @@ void TstFormatTest::exactBytes_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::addRow("empty test after New: four lines")
-            << QStringList { "" } << 0 << 0 << QByteArray("\r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "" } << 0 << 0 << QByteArray("\r\n|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("one direct question: seven lines")
-            << QStringList { "", "[AQ]", "What is the capital of France?", "paris" } << 0 << 1
-            << QByteArray("\r\n[AQ]\r\nWhat is the capital of France?\r\nparis\r\n|\r\n 0 \r\n 1 \r\n");
-    QTest::addRow("no items at all") << QStringList {} << 0 << 0
-                                     << QByteArray("|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "", "[AQ]", "What is the capital of France?", "paris" } << 0 << 1
+        << QByteArray("\r\n[AQ]\r\nWhat is the capital of France?\r\nparis\r\n|\r\n 0 \r\n 1 \r\n");
+    QTest::addRow("no items at all")
+        << QStringList {} << 0 << 0 << QByteArray("|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("two digits and a minus sign")
-            << QStringList { "" } << -3 << 12 << QByteArray("\r\n|\r\n-3 \r\n 12 \r\n");
+        << QStringList { "" } << -3 << 12 << QByteArray("\r\n|\r\n-3 \r\n 12 \r\n");
     QTest::addRow("16-bit extremes")
-            << QStringList { "" } << -32768 << 32767 << QByteArray("\r\n|\r\n-32768 \r\n 32767 \r\n");
+        << QStringList { "" } << -32768 << 32767 << QByteArray("\r\n|\r\n-32768 \r\n 32767 \r\n");
     QTest::addRow("commas, inner quotes, edge blanks, backslashes unchanged")
-            << QStringList { "a, b,c", "say \"hi\" now", "  padded  ", "C:\\pics\\tree.bmp", "\"open" }
-            << 0 << 0
-            << QByteArray("a, b,c\r\nsay \"hi\" now\r\n  padded  \r\nC:\\pics\\tree.bmp\r\n\"open\r\n"
-                          "|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "a, b,c", "say \"hi\" now", "  padded  ", "C:\\pics\\tree.bmp", "\"open" }
+        << 0 << 0
+        << QByteArray("a, b,c\r\nsay \"hi\" now\r\n  padded  \r\nC:\\pics\\tree.bmp\r\n\"open\r\n"
+                      "|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("line breaks are quoted")
-            << QStringList { "first\nsecond\\third", "dos\r\nbreak" } << 0 << 0
-            << QByteArray("\"first\\nsecond\\\\third\"\r\n\"dos\\r\\nbreak\"\r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "first\nsecond\\third", "dos\r\nbreak" } << 0 << 0
+        << QByteArray("\"first\\nsecond\\\\third\"\r\n\"dos\\r\\nbreak\"\r\n|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("an item that is the end marker is quoted")
-            << QStringList { "|", "||", "| " } << 0 << 0
-            << QByteArray("\"|\"\r\n||\r\n| \r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "|", "||", "| " } << 0 << 0
+        << QByteArray("\"|\"\r\n||\r\n| \r\n|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("an item in quotes gets a second pair")
-            << QStringList { "\"Hamlet\"", "\"\"" } << 0 << 0
-            << QByteArray("\"\"Hamlet\"\"\r\n\"\"\"\"\r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { "\"Hamlet\"", "\"\"" } << 0 << 0
+        << QByteArray("\"\"Hamlet\"\"\r\n\"\"\"\"\r\n|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("Windows-1252 letters, one byte each")
-            << QStringList { QStringLiteral("café"), QStringLiteral("5 €"), QStringLiteral("“quoted”") }
-            << 0 << 0 << QByteArray("caf\xe9\r\n5 \x80\r\n\x93quoted\x94\r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { QStringLiteral("café"), QStringLiteral("5 €"), QStringLiteral("“quoted”") }
+        << 0 << 0 << QByteArray("caf\xe9\r\n5 \x80\r\n\x93quoted\x94\r\n|\r\n 0 \r\n 0 \r\n");
     QTest::addRow("Greek: UTF-8 with a byte-order mark")
-            << QStringList { "", QStringLiteral("αβγ é") } << 0 << 1
-            << QByteArray("\xef\xbb\xbf\r\n\xce\xb1\xce\xb2\xce\xb3 \xc3\xa9\r\n|\r\n 0 \r\n 1 \r\n");
+        << QStringList { "", QStringLiteral("αβγ é") } << 0 << 1
+        << QByteArray("\xef\xbb\xbf\r\n\xce\xb1\xce\xb2\xce\xb3 \xc3\xa9\r\n|\r\n 0 \r\n 1 \r\n");
     QTest::addRow("single-byte text that would look like a UTF-8 mark")
-            << QStringList { QStringLiteral("ï»¿x") } << 0 << 0
-            << QByteArray("\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbfx\r\n|\r\n 0 \r\n 0 \r\n");
+        << QStringList { QStringLiteral("ï»¿x") } << 0 << 0
+        << QByteArray("\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbfx\r\n|\r\n 0 \r\n 0 \r\n");
 }
 
 // The writer's bytes on disk; reading them and writing again gives them back.
@@ -172,28 +172,31 @@ void TstFormatTest::roundTrip_data()
     QTest::addColumn<int>("possible");
 
     QTest::addRow("a test built after New")
-            << QStringList { "", "[AQ]", "Name the river", "nile", "[MC]", "3", "Pick one", "a",
-                             "b", "Right", "c", "[L]", "tree.bmp", "0" }
-            << 0 << 2;
+        << QStringList { "",  "[AQ]", "Name the river", "nile", "[MC]", "3",        "Pick one",
+                         "a", "b",    "Right",          "c",    "[L]",  "tree.bmp", "0" }
+        << 0 << 2;
     QTest::addRow("commas, quotes and edge blanks")
-            << QStringList { "", "one, two", "\"quoted\" word", "\"", "\"\"", " lead", "trail ",
-                             "   ", "a\"b\"c", ",", "\"a,b\"" }
-            << 5 << 9;
-    QTest::addRow("line breaks of every kind")
-            << QStringList { "", "two\nlines", "dos\r\nlines", "old mac\rline", "\n", "\r",
-                             "ends in a break\n", "\\n is not a break", "back\\slash\nand break",
-                             "tab\tinside" }
-            << 0 << 1;
+        << QStringList { "",       "one, two", "\"quoted\" word", "\"", "\"\"",   " lead",
+                         "trail ", "   ",      "a\"b\"c",         ",",  "\"a,b\"" }
+        << 5 << 9;
+    QTest::addRow("line breaks of every kind") << QStringList {
+        "",   "two\nlines",        "dos\r\nlines",       "old mac\rline",          "\n",
+        "\r", "ends in a break\n", "\\n is not a break", "back\\slash\nand break", "tab\tinside"
+    } << 0 << 1;
     QTest::addRow("end marker and look-alikes")
-            << QStringList { "", "|", "\"|\"", "|x", "Right", "[AQ]" } << 0 << 0;
+        << QStringList { "", "|", "\"|\"", "|x", "Right", "[AQ]" } << 0 << 0;
     QTest::addRow("Windows-1252 letters")
-            << QStringList { "", QStringLiteral("é"), QStringLiteral("€"), QStringLiteral("“”"),
-                             QStringLiteral("ÿþ"), QStringLiteral("\u0081\u008d\u008f\u0090\u009d") }
-            << 0 << 0;
+        << QStringList { "",
+                         QStringLiteral("é"),
+                         QStringLiteral("€"),
+                         QStringLiteral("“”"),
+                         QStringLiteral("ÿþ"),
+                         QStringLiteral("\u0081\u008d\u008f\u0090\u009d") }
+        << 0 << 0;
     QTest::addRow("Greek, Chinese and emoji")
-            << QStringList { "", QStringLiteral("Ποιο είναι;"), QStringLiteral("北京"),
-                             QStringLiteral("🙂 smile"), QStringLiteral("mixed é € α\nnext") }
-            << -1 << 300;
+        << QStringList { "", QStringLiteral("Ποιο είναι;"), QStringLiteral("北京"),
+                         QStringLiteral("🙂 smile"), QStringLiteral("mixed é € α\nnext") }
+        << -1 << 300;
     QTest::addRow("a NUL inside an item") << QStringList { QString(QChar(0)) + "x" } << 0 << 0;
 }
 
@@ -234,27 +237,29 @@ void TstFormatTest::readsOtherFiles_data()
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("possible");
 
-    QTest::addRow("lines ended by LF alone")
-            << QByteArray("\n[AQ]\nq\na\n|\n 0 \n 1 \n") << QStringList { "", "[AQ]", "q", "a" } << 0 << 1;
+    QTest::addRow("lines ended by LF alone") << QByteArray("\n[AQ]\nq\na\n|\n 0 \n 1 \n")
+                                             << QStringList { "", "[AQ]", "q", "a" } << 0 << 1;
     QTest::addRow("no line end after the last number")
-            << QByteArray("x\r\n|\r\n 2 \r\n 3") << QStringList { "x" } << 2 << 3;
+        << QByteArray("x\r\n|\r\n 2 \r\n 3") << QStringList { "x" } << 2 << 3;
     QTest::addRow("number lines with other blanks and a plus sign")
-            << QByteArray("x\r\n|\r\n7\r\n\t +12  \r\n") << QStringList { "x" } << 7 << 12;
+        << QByteArray("x\r\n|\r\n7\r\n\t +12  \r\n") << QStringList { "x" } << 7 << 12;
     QTest::addRow("lines after the Possible line are ignored")
-            << QByteArray("x\r\n|\r\n 0 \r\n 1 \r\n\r\nnotes\r\n") << QStringList { "x" } << 0 << 1;
+        << QByteArray("x\r\n|\r\n 0 \r\n 1 \r\n\r\nnotes\r\n") << QStringList { "x" } << 0 << 1;
     QTest::addRow("the first end line ends the items")
-            << QByteArray("a\r\n|\r\n 0 \r\n 1 \r\n|\r\n") << QStringList { "a" } << 0 << 1;
-    QTest::addRow("end line first: no items") << QByteArray("|\r\n 0 \r\n 0 \r\n") << QStringList {} << 0 << 0;
+        << QByteArray("a\r\n|\r\n 0 \r\n 1 \r\n|\r\n") << QStringList { "a" } << 0 << 1;
+    QTest::addRow("end line first: no items")
+        << QByteArray("|\r\n 0 \r\n 0 \r\n") << QStringList {} << 0 << 0;
     QTest::addRow("Windows-1252 bytes")
-            << QByteArray("\x80 5\r\n\x93q\x94\r\ncaf\xe9\r\n|\r\n 0 \r\n 0 \r\n")
-            << QStringList { QStringLiteral("€ 5"), QStringLiteral("“q”"), QStringLiteral("café") } << 0 << 0;
+        << QByteArray("\x80 5\r\n\x93q\x94\r\ncaf\xe9\r\n|\r\n 0 \r\n 0 \r\n")
+        << QStringList { QStringLiteral("€ 5"), QStringLiteral("“q”"), QStringLiteral("café") } << 0
+        << 0;
     QTest::addRow("UTF-8 after its mark")
-            << QByteArray("\xef\xbb\xbf\xe5\x8c\x97\r\n|\r\n 0 \r\n 0 \r\n") << QStringList { QStringLiteral("北") }
-            << 0 << 0;
+        << QByteArray("\xef\xbb\xbf\xe5\x8c\x97\r\n|\r\n 0 \r\n 0 \r\n")
+        << QStringList { QStringLiteral("北") } << 0 << 0;
     QTest::addRow("an unknown backslash pair in quotes stays")
-            << QByteArray("\"a\\tb\\\"\r\n|\r\n 0 \r\n 0 \r\n") << QStringList { "a\\tb\\" } << 0 << 0;
+        << QByteArray("\"a\\tb\\\"\r\n|\r\n 0 \r\n 0 \r\n") << QStringList { "a\\tb\\" } << 0 << 0;
     QTest::addRow("a line of blanks is an item")
-            << QByteArray("   \r\n|\r\n 0 \r\n 0 \r\n") << QStringList { "   " } << 0 << 0;
+        << QByteArray("   \r\n|\r\n 0 \r\n 0 \r\n") << QStringList { "   " } << 0 << 0;
 }
 
 void TstFormatTest::readsOtherFiles()
@@ -283,40 +288,49 @@ void TstFormatTest::brokenFiles_data()
 
     QTest::addRow("empty file") << QByteArray() << "The file is empty.";
     QTest::addRow("truncated among the items")
-            << QByteArray("\r\n[AQ]\r\nWhat is") << "The file has no end line (a line holding only \"|\").";
-    QTest::addRow("no end line")
-            << QByteArray("a\r\nb\r\n 0 \r\n 1 \r\n") << "The file has no end line (a line holding only \"|\").";
+        << QByteArray("\r\n[AQ]\r\nWhat is")
+        << "The file has no end line (a line holding only \"|\").";
+    QTest::addRow("no end line") << QByteArray("a\r\nb\r\n 0 \r\n 1 \r\n")
+                                 << "The file has no end line (a line holding only \"|\").";
     QTest::addRow("end line with a blank is no end line")
-            << QByteArray("a\r\n| \r\n 0 \r\n 1 \r\n") << "The file has no end line (a line holding only \"|\").";
-    QTest::addRow("5001 items") << full << "The file holds more than 5000 items: its end line is line 5002.";
+        << QByteArray("a\r\n| \r\n 0 \r\n 1 \r\n")
+        << "The file has no end line (a line holding only \"|\").";
+    QTest::addRow("5001 items")
+        << full << "The file holds more than 5000 items: its end line is line 5002.";
     QTest::addRow("truncated after the end line")
-            << QByteArray("a\r\n|\r\n") << "The file ends after its end line: the Score line (line 3) is missing.";
+        << QByteArray("a\r\n|\r\n")
+        << "The file ends after its end line: the Score line (line 3) is missing.";
     QTest::addRow("Possible line missing")
-            << QByteArray("a\r\n|\r\n 0 \r\n")
-            << "The file ends after its Score line: the Possible line (line 4) is missing.";
+        << QByteArray("a\r\n|\r\n 0 \r\n")
+        << "The file ends after its Score line: the Possible line (line 4) is missing.";
     QTest::addRow("Score not a number")
-            << QByteArray("a\r\n|\r\nten\r\n 1 \r\n") << "The Score line (line 3) is not a whole number: \"ten\".";
+        << QByteArray("a\r\n|\r\nten\r\n 1 \r\n")
+        << "The Score line (line 3) is not a whole number: \"ten\".";
     QTest::addRow("Possible with a fraction")
-            << QByteArray("a\r\n|\r\n 0 \r\n 1.5 \r\n") << "The Possible line (line 4) is not a whole number: \"1.5\".";
-    QTest::addRow("empty number line")
-            << QByteArray("a\r\n|\r\n\r\n 1 \r\n") << "The Score line (line 3) is not a whole number: \"\".";
-    QTest::addRow("sign alone") << QByteArray("|\r\n-\r\n 1 \r\n") << "The Score line (line 2) is not a whole number: \"-\".";
+        << QByteArray("a\r\n|\r\n 0 \r\n 1.5 \r\n")
+        << "The Possible line (line 4) is not a whole number: \"1.5\".";
+    QTest::addRow("empty number line") << QByteArray("a\r\n|\r\n\r\n 1 \r\n")
+                                       << "The Score line (line 3) is not a whole number: \"\".";
+    QTest::addRow("sign alone") << QByteArray("|\r\n-\r\n 1 \r\n")
+                                << "The Score line (line 2) is not a whole number: \"-\".";
     QTest::addRow("two numbers on a line")
-            << QByteArray("|\r\n 1 2 \r\n 1 \r\n") << "The Score line (line 2) is not a whole number: \"1 2\".";
+        << QByteArray("|\r\n 1 2 \r\n 1 \r\n")
+        << "The Score line (line 2) is not a whole number: \"1 2\".";
     QTest::addRow("above 16 bits")
-            << QByteArray("|\r\n 32768 \r\n 1 \r\n")
-            << "The Score line (line 2) holds 32768, outside the range -32768 to 32767.";
+        << QByteArray("|\r\n 32768 \r\n 1 \r\n")
+        << "The Score line (line 2) holds 32768, outside the range -32768 to 32767.";
     QTest::addRow("below 16 bits")
-            << QByteArray("|\r\n 0 \r\n-32769 \r\n")
-            << "The Possible line (line 3) holds -32769, outside the range -32768 to 32767.";
+        << QByteArray("|\r\n 0 \r\n-32769 \r\n")
+        << "The Possible line (line 3) holds -32769, outside the range -32768 to 32767.";
     QTest::addRow("far beyond 64 bits")
-            << QByteArray("|\r\n 0 \r\n 99999999999999999999999 \r\n")
-            << "The Possible line (line 3) holds 99999999999999999999999, outside the range -32768 to 32767.";
-    QTest::addRow("binary junk")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR|\r\n", 19) << "The file holds binary data, not text.";
+        << QByteArray("|\r\n 0 \r\n 99999999999999999999999 \r\n")
+        << "The Possible line (line 3) holds 99999999999999999999999, outside the range -32768 to "
+           "32767.";
+    QTest::addRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR|\r\n", 19)
+                                 << "The file holds binary data, not text.";
     QTest::addRow("marked UTF-8 but not")
-            << QByteArray("\xef\xbb\xbf\xe9t\xe9\r\n|\r\n 0 \r\n 0 \r\n")
-            << "The file is marked as UTF-8 text but holds bytes that are not UTF-8.";
+        << QByteArray("\xef\xbb\xbf\xe9t\xe9\r\n|\r\n 0 \r\n 0 \r\n")
+        << "The file is marked as UTF-8 text but holds bytes that are not UTF-8.";
 }
 
 void TstFormatTest::brokenFiles()
@@ -395,10 +409,14 @@ void TstFormatTest::failedSaveKeepsOldFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
 
-    QTest::addRow("disk full") << "quiz.tst" << "The file cannot be written:";
-    QTest::addRow("missing folder") << "nosuchfolder/quiz.tst" << "The file cannot be created:";
-    QTest::addRow("name too long") << QString(300, u'q') + ".tst" << "The file cannot be written: File name too long";
-    QTest::addRow("a folder in the way") << "folder.tst" << "The file cannot be created:";
+    QTest::addRow("disk full") << "quiz.tst"
+                               << "The file cannot be written:";
+    QTest::addRow("missing folder") << "nosuchfolder/quiz.tst"
+                                    << "The file cannot be created:";
+    QTest::addRow("name too long") << QString(300, u'q') + ".tst"
+                                   << "The file cannot be written: File name too long";
+    QTest::addRow("a folder in the way") << "folder.tst"
+                                         << "The file cannot be created:";
     QTest::addRow("NUL in the title") << QStringLiteral("quiz") + QChar(0) + ".tst"
                                       << "The title cannot be a file name.";
 }
@@ -413,7 +431,8 @@ void TstFormatTest::failedSaveKeepsOldFile()
     const QByteArray oldBytes("\r\n[AQ]\r\nold question\r\nold\r\n|\r\n 0 \r\n 1 \r\n");
     QVERIFY(putFile(QStringLiteral("quiz.tst"), oldBytes));
     QVERIFY(QDir().mkdir(QStringLiteral("folder.tst")));
-    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList before
+        = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     QStringList items { "" };
     for (int k = 0; k < 3000; ++k)

@@ -46,8 +46,7 @@ inline void answer(Form1 &form, const QString &keys)
 
 // Once the modal widget on top is a visible T, runs `act` on it (once).
 // Polls, so it may be armed before the call that opens the dialog.
-template<typename T>
-void whenModal(std::function<void(T *)> act)
+template<typename T> void whenModal(std::function<void(T *)> act)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(5);

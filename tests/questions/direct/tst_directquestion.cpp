@@ -146,13 +146,20 @@ void DirectQuestionTest::marking_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::addRow("same letters") << "new york" << "new york" << true;
-    QTest::addRow("capitals typed") << "new york" << "NEW YORK" << true;
-    QTest::addRow("trailing blank") << "new york" << "new york " << false;
-    QTest::addRow("leading blank") << "new york" << " new york" << false;
-    QTest::addRow("other word") << "new york" << "boston" << false;
-    QTest::addRow("empty answer left empty") << "" << "" << true;
-    QTest::addRow("empty answer, something typed") << "" << "x" << false;
+    QTest::addRow("same letters") << "new york"
+                                  << "new york" << true;
+    QTest::addRow("capitals typed") << "new york"
+                                    << "NEW YORK" << true;
+    QTest::addRow("trailing blank") << "new york"
+                                    << "new york " << false;
+    QTest::addRow("leading blank") << "new york"
+                                   << " new york" << false;
+    QTest::addRow("other word") << "new york"
+                                << "boston" << false;
+    QTest::addRow("empty answer left empty") << ""
+                                             << "" << true;
+    QTest::addRow("empty answer, something typed") << ""
+                                                   << "x" << false;
 }
 
 void DirectQuestionTest::marking()
@@ -169,8 +176,9 @@ void DirectQuestionTest::marking()
 
     QCOMPARE(pauses.colours, QList<QColor> { right ? Feedback::Right : Feedback::Wrong });
     QCOMPARE(boxes.summaries(),
-             QStringList { right ? QStringLiteral("You got 1 marks out of a possible 1 marks! thats 100%!")
-                                 : QStringLiteral("You got 0 marks out of a possible 1 marks! thats 0%!") });
+             QStringList {
+                 right ? QStringLiteral("You got 1 marks out of a possible 1 marks! thats 100%!")
+                       : QStringLiteral("You got 0 marks out of a possible 1 marks! thats 0%!") });
     QCOMPARE(m_form->Text2->text(), QString());
     QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
     QVERIFY(!m_form->Text2->isVisible());

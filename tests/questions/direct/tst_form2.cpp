@@ -162,23 +162,39 @@ void Form2Test::keysMakeARecord_data()
     QTest::addColumn<QString>("answer");
 
     const Qt::KeyboardModifier ctrl = Qt::ControlModifier;
-    QTest::addRow("Enter in the answer box")
-            << QStringList { "Who?" } << ctrl << "New York" << "return in answer" << "Who?"
-            << "new york";
-    QTest::addRow("keypad Enter in the answer box")
-            << QStringList { "q" } << ctrl << "A" << "keypad enter in answer" << "q" << "a";
-    QTest::addRow("Enter in the question box presses OK")
-            << QStringList { "q" } << ctrl << "" << "return in question" << "q" << "";
-    QTest::addRow("Ctrl+Enter types a line break")
-            << QStringList { "One", "two" } << ctrl << "x" << "return in answer" << "One\ntwo"
-            << "x";
+    QTest::addRow("Enter in the answer box") << QStringList { "Who?" } << ctrl << "New York"
+                                             << "return in answer"
+                                             << "Who?"
+                                             << "new york";
+    QTest::addRow("keypad Enter in the answer box") << QStringList { "q" } << ctrl << "A"
+                                                    << "keypad enter in answer"
+                                                    << "q"
+                                                    << "a";
+    QTest::addRow("Enter in the question box presses OK") << QStringList { "q" } << ctrl << ""
+                                                          << "return in question"
+                                                          << "q"
+                                                          << "";
+    QTest::addRow("Ctrl+Enter types a line break") << QStringList { "One", "two" } << ctrl << "x"
+                                                   << "return in answer"
+                                                   << "One\ntwo"
+                                                   << "x";
     QTest::addRow("Shift+Enter types a line break")
-            << QStringList { "a", "", "b " } << Qt::ShiftModifier << "x" << "return in answer"
-            << "a\n\nb " << "x";
-    QTest::addRow("Tab to OK, then Space")
-            << QStringList { "q" } << ctrl << "x" << "space on ok" << "q" << "x";
-    QTest::addRow("mouse on OK") << QStringList { "q" } << ctrl << "x" << "click ok" << "q" << "x";
-    QTest::addRow("nothing typed") << QStringList() << ctrl << "" << "click ok" << "" << "";
+        << QStringList { "a", "", "b " } << Qt::ShiftModifier << "x"
+        << "return in answer"
+        << "a\n\nb "
+        << "x";
+    QTest::addRow("Tab to OK, then Space") << QStringList { "q" } << ctrl << "x"
+                                           << "space on ok"
+                                           << "q"
+                                           << "x";
+    QTest::addRow("mouse on OK") << QStringList { "q" } << ctrl << "x"
+                                 << "click ok"
+                                 << "q"
+                                 << "x";
+    QTest::addRow("nothing typed") << QStringList() << ctrl << ""
+                                   << "click ok"
+                                   << ""
+                                   << "";
 }
 
 void Form2Test::keysMakeARecord()
@@ -313,11 +329,12 @@ void Form2Test::lowerCaseKeepsCaret_data()
     QTest::addColumn<int>("caret");
     for (bool inDialog : { true, false }) {
         const char *where = inDialog ? "dialog" : "main window";
-        QTest::addRow("%s: Paris", where) << inDialog << "Paris" << 0 << "" << "paris" << 5;
-        QTest::addRow("%s: capital mid-word", where)
-                << inDialog << "pais" << 2 << "R" << "paris" << 3;
-        QTest::addRow("%s: NEW YORK", where)
-                << inDialog << "NEW YORK" << 0 << "" << "new york" << 8;
+        QTest::addRow("%s: Paris", where) << inDialog << "Paris" << 0 << ""
+                                          << "paris" << 5;
+        QTest::addRow("%s: capital mid-word", where) << inDialog << "pais" << 2 << "R"
+                                                     << "paris" << 3;
+        QTest::addRow("%s: NEW YORK", where) << inDialog << "NEW YORK" << 0 << ""
+                                             << "new york" << 8;
     }
 }
 
