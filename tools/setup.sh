@@ -7,7 +7,9 @@ QUIZMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 
 quizmo_install_packages() {
-    quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "$@"
+    # Fonts too: the windows measure their texts, also on the offscreen platform.
+    quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
+        fonts-dejavu-core "$@"
 }
 
 # Installs those of the named packages that are missing, without the extras
