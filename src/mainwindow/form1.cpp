@@ -219,6 +219,10 @@ void Form1::buildQuestionControls()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAutoFillBackground(true); // opaque, like the other controls
+    // Inside its frame a label keeps a small gap before the text on the left
+    // and the top only; a long question would wrap right into the right
+    // border. The same gap as a margin all round keeps it off every side.
+    Label1->setMargin(Label1->fontMetrics().horizontalAdvance(u'x') / 2);
 
     Text2 = new QLineEdit(surface);
     Text2->setObjectName(QStringLiteral("Text2"));

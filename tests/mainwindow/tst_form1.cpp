@@ -163,6 +163,7 @@ private slots:
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
     void questionControls();
+    void questionTextKeepsOffTheRightBorder();
     void tabOrder_data();
     void tabOrder();
     void feedbackColoursShow_data();
@@ -821,6 +822,39 @@ void Form1Test::questionControls()
     // area's, and Text1(0) at top 32 lies just under the toolbar.
     QCOMPARE(form.surface->geometry().top(), form.menuBar()->geometry().bottom() + 1);
     QCOMPARE(form.Text1[0]->y(), form.Toolbar1->geometry().bottom() + 1);
+}
+
+void Form1Test::questionTextKeepsOffTheRightBorder()
+{
+    // A question long enough to wrap must not run into the label's right
+    // border: inside the frame it keeps the same gap on the right as on the
+    // left. Lines of "i i i ..." shifted by a few letters end at every place
+    // up to the right edge, so one of them would touch the border.
+    Window w;
+    QVERIFY(w.showActive());
+    QLabel *label = w.form->Label1;
+    label->show();
+    const int gap = label->fontMetrics().horizontalAdvance(u'x') / 2;
+    const QColor background = label->palette().color(label->backgroundRole());
+    int reach = 0; // the rightmost column any text reached
+    for (int shift = 0; shift < 8; ++shift) {
+        label->setText(QString(shift, u'i') + QStringLiteral(" i").repeated(120));
+        const QImage image = label->grab().toImage();
+        for (int x = 1; x < image.width() - 1; ++x) {
+            for (int y = 1; y < image.height() - 1; ++y) {
+                if (image.pixelColor(x, y) == background)
+                    continue;
+                reach = std::max(reach, x);
+                QVERIFY2(x < image.width() - 1 - gap,
+                         qPrintable(QStringLiteral("text at column %1 of %2, shift %3")
+                                        .arg(x)
+                                        .arg(image.width())
+                                        .arg(shift)));
+            }
+        }
+    }
+    // The lines did fill the label to near its right edge.
+    QVERIFY(reach >= label->width() - 1 - gap - 8);
 }
 
 void Form1Test::tabOrder_data()
