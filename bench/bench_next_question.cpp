@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <string>
+
 namespace {
 
 constexpr int Questions = 1500;
@@ -60,6 +62,8 @@ Fixture *fixture = nullptr;
 void OkToNextQuestion(benchmark::State &run)
 {
     const int n = int(run.range(0));
+    run.SetLabel("OK to the next question, on question " + std::to_string(n + 1) + " of "
+                 + std::to_string(Questions) + " (pause left out)");
     for (auto _ : run) {
         run.PauseTiming();
         fixture->answered(n);
@@ -77,6 +81,8 @@ void OkToNextQuestion(benchmark::State &run)
 void NextQuestionUp(benchmark::State &run)
 {
     const int n = int(run.range(0));
+    run.SetLabel("next question found and put up: question " + std::to_string(n + 1) + " of "
+                 + std::to_string(Questions));
     for (auto _ : run) {
         fixture->state.RunPos = qint16(Fixture::marker(n) - 1);
         fixture->form.NextQuestion();
@@ -86,18 +92,20 @@ void NextQuestionUp(benchmark::State &run)
 
 } // namespace
 
-// First: OK on question 1 brings up question 2. Last: OK on question 1,499
-// brings up question 1,500, the last one.
+// Wall-clock time, as the taker feels it. First: OK on question 1 brings up question 2. Last: OK on
+// question 1,499 brings up question 1,500, the last one.
 BENCHMARK(OkToNextQuestion)
     ->ArgName("marked")
     ->Arg(0)
     ->Arg(Questions - 2)
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(NextQuestionUp)
     ->ArgName("shown")
     ->Arg(0)
     ->Arg(Questions - 1)
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {

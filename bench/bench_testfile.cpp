@@ -8,8 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
+
+// The table's name for a run: what is done, and to which text.
+void describe(benchmark::State &run, const char *what)
+{
+    run.SetLabel(std::string(what)
+                 + (run.range(0) != 0 ? ", Greek text (UTF-8)" : ", Western text (Windows-1252)"));
+}
 
 std::unique_ptr<TestState> fullTest(bool beyondSingleByte)
 {
@@ -34,6 +42,7 @@ std::unique_ptr<TestState> fullTest(bool beyondSingleByte)
 
 void writeBytes(benchmark::State &run)
 {
+    describe(run, "write a full test to bytes");
     const auto state = fullTest(run.range(0) != 0);
     for (auto _ : run) {
         QByteArray bytes = TstFormat::write(TstFormat::contentOf(*state));
@@ -43,6 +52,7 @@ void writeBytes(benchmark::State &run)
 
 void parseBytes(benchmark::State &run)
 {
+    describe(run, "read a full test from bytes");
     const auto state = fullTest(run.range(0) != 0);
     const QByteArray bytes = TstFormat::write(TstFormat::contentOf(*state));
     for (auto _ : run) {
@@ -55,6 +65,7 @@ void parseBytes(benchmark::State &run)
 // Through the disk, as Save As and Load Test do it.
 void saveFile(benchmark::State &run)
 {
+    describe(run, "save a full test to disk");
     const auto state = fullTest(run.range(0) != 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.tst"));
@@ -67,6 +78,7 @@ void saveFile(benchmark::State &run)
 
 void loadFile(benchmark::State &run)
 {
+    describe(run, "load a full test from disk");
     const auto state = fullTest(run.range(0) != 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.tst"));
@@ -84,10 +96,11 @@ void loadFile(benchmark::State &run)
 
 } // namespace
 
-// Argument 0: Windows-1252 text; 1: Greek, written as UTF-8.
-BENCHMARK(writeBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(parseBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(saveFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: Windows-1252 text; 1: Greek, written as UTF-8. Wall-clock
+// time, since saving waits for the disk.
+BENCHMARK(writeBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(parseBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(saveFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(loadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();
