@@ -3,6 +3,8 @@
 #include "mainwindow/imagelist.h"
 #include "mainwindow/surface.h"
 #include "state/teststate.h"
+#include "support/coretest.h"
+#include "support/guitest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,40 +31,10 @@
 
 Q_DECLARE_METATYPE(CommandState)
 
+using namespace CoreTest;
+using namespace GuiTest;
+
 namespace {
-
-// Answers every modal box that comes up while it lives: a message box with
-// its OK button, any other dialog by closing it. Remembers what it answered,
-// so a test can tell whether a command opened anything at all.
-class ModalWatcher : public QObject
-{
-public:
-    ModalWatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::answer);
-        m_timer.start(10);
-    }
-
-    QStringList names; // object names of the boxes answered
-    QStringList texts; // their texts (message boxes only)
-
-private:
-    void answer()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        names << modal->objectName();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            dialog->done(QDialog::Rejected);
-        }
-    }
-
-    QTimer m_timer;
-};
 
 struct Window
 {
@@ -100,33 +72,6 @@ QString stateName(CommandState state)
         return QStringLiteral("labelling");
     }
     return {};
-}
-
-// Fills the state as a long test, a run and a labelling question would leave
-// it, with a distinct value in every field.
-void fillState(TestState &state)
-{
-    for (int i = 0; i <= ItemList::LastSlot; ++i)
-        state.Items[i] = QStringLiteral("old %1").arg(i);
-    state.LastItem = 40;
-    state.HasFile = true;
-    state.FilePath = QStringLiteral("maths.tst");
-    state.LabelMode = true;
-    state.PlaceStep = 2;
-    state.LabelsPlaced = 5;
-    state.RunPos = 7;
-    state.CurrentKind = Marker::Direct;
-    state.DirectAnswer = QStringLiteral("paris");
-    state.Score = 3;
-    state.Possible = 9;
-    state.LabelAnswers.fill(QStringLiteral("x"));
-    state.TimerUp = true;
-    state.PicturePath = QStringLiteral("tree.bmp");
-    state.MouseX = 11;
-    state.MouseY = 12;
-    state.RightChoice = 2;
-    state.ChoicesShown = 3;
-    state.LabelsShown = 4;
 }
 
 } // namespace
@@ -351,7 +296,7 @@ void Form1Test::newFromTheMenu()
     QVERIFY(w.showActive());
     Form1 &form = *w.form;
     TestState &state = *w.state;
-    fillState(state); // a loaded test that was longer than the next one
+    fillEveryField(state); // a loaded test that was longer than the next one
     form.setWindowTitle(QStringLiteral("Quizmo - maths"));
     form.LabelDone->setVisible(true);
 
@@ -361,31 +306,11 @@ void Form1Test::newFromTheMenu()
     QTest::keyClick(form.filemenu, Qt::Key_N);
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
 
-    QCOMPARE(state.LastItem, qint16(1));
-    for (int i = 0; i <= ItemList::LastSlot; ++i)
-        QVERIFY2(state.Items[i].isEmpty(), qPrintable(QStringLiteral("slot %1").arg(i)));
-    QCOMPARE(state.HasFile, false);
-    QCOMPARE(state.FilePath, QString());
+    checkNewTestOf(state);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - New Test"));
-    QCOMPARE(state.LabelMode, false);
-    QCOMPARE(state.PlaceStep, qint16(1));
-    QCOMPARE(state.LabelsPlaced, qint16(0));
     QVERIFY(!form.LabelDone->isVisible());
-    QCOMPARE(state.RunPos, qint16(0));
-    QCOMPARE(state.CurrentKind, QString());
-    QCOMPARE(state.DirectAnswer, QString());
-    QCOMPARE(state.Score, qint16(0));
-    QCOMPARE(state.Possible, qint16(0));
-    for (const QString &answer : state.LabelAnswers)
-        QVERIFY(answer.isEmpty());
-    // The seven fields New leaves alone.
-    QCOMPARE(state.TimerUp, true);
-    QCOMPARE(state.PicturePath, QStringLiteral("tree.bmp"));
-    QCOMPARE(state.MouseX, qint16(11));
-    QCOMPARE(state.MouseY, qint16(12));
-    QCOMPARE(state.RightChoice, qint16(2));
-    QCOMPARE(state.ChoicesShown, qint16(3));
-    QCOMPARE(state.LabelsShown, qint16(4));
     QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
 
     // The next record appended starts at slot 2.
@@ -415,7 +340,8 @@ void Form1Test::hiddenItemsIgnoreTheirAccessKeys()
     QVERIFY(w.showActive());
     Form1 &form = *w.form;
     form.setCommandState(state);
-    ModalWatcher boxes; // a command that slipped through would open one
+    BoxAnswerer boxes(nullptr,
+                      BoxAnswerer::RejectDialogs); // a command that slipped through would open one
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QAction *action : form.menuBar()->actions())
         spies << std::make_shared<QSignalSpy>(action, &QAction::triggered);
@@ -426,7 +352,7 @@ void Form1Test::hiddenItemsIgnoreTheirAccessKeys()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
-    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(boxes.names(), QStringList());
     QCOMPARE(form.commandState(), state);
     QCOMPARE(QApplication::activeWindow(), &form);
 }
@@ -456,7 +382,7 @@ void Form1Test::shownItemsAnswerTheirAccessKeys()
     QVERIFY(w.showActive());
     Form1 &form = *w.form;
     form.setCommandState(state);
-    ModalWatcher boxes;
+    BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
     QAction *action = form.findChild<QAction *>(item);
     QSignalSpy triggered(action, &QAction::triggered);
 
@@ -612,7 +538,7 @@ void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers()
     w.state->append(Marker::Direct);
     w.state->append(QStringLiteral("Capital of Italy?"));
     w.state->append(QStringLiteral("rome"));
-    ModalWatcher boxes;
+    BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
     QTest::mouseClick(form.toolbarButton(key), Qt::LeftButton);
     QCoreApplication::processEvents(); // anything the click queued
@@ -625,7 +551,7 @@ void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers()
     } else {
         QCOMPARE(form.isVisible(), !acts);
     }
-    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(boxes.names(), QStringList());
 }
 
 void Form1Test::pictureLiesUnderTheToolbar()
@@ -761,7 +687,7 @@ void Form1Test::closingEndsTheProgram()
     QVERIFY(w.showActive());
     Form1 &form = *w.form;
     w.state->append(Marker::Direct); // an unsaved test: nothing asks about it
-    ModalWatcher boxes;
+    BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
     QTimer::singleShot(0, &form, [&] {
         if (how == u"menu") {
@@ -784,7 +710,7 @@ void Form1Test::closingEndsTheProgram()
 
     QVERIFY(!form.isVisible());
     QVERIFY(!other.isVisible());
-    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(boxes.names(), QStringList());
 }
 
 void Form1Test::questionControls()
@@ -898,7 +824,7 @@ void Form1Test::tabOrder()
         // An earlier question: the taker clicked this option.
         QRadioButton *option = form.Option1[focusedBefore];
         option->show();
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        clickBox(option);
         QTRY_COMPARE(QApplication::focusWidget(), option);
         QVERIFY(option->isChecked());
         option->hide();

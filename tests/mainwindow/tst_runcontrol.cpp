@@ -2,8 +2,8 @@
 // the run with its summary, and the pause.
 #include "mainwindow/feedback.h"
 #include "mainwindow/form1.h"
-#include "questions/direct/runhelpers.h"
 #include "state/teststate.h"
+#include "support/guitest.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using namespace RunHelpers;
+using namespace GuiTest;
 
 class RunControlTest : public QObject
 {
@@ -47,10 +47,7 @@ private:
 
 void RunControlTest::init()
 {
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, true));
 }
 
 void RunControlTest::cleanup()

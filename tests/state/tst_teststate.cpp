@@ -1,4 +1,5 @@
 #include "state/teststate.h"
+#include "support/coretest.h"
 
 #include <QTest>
 
@@ -50,54 +51,11 @@ void TestStateTest::newValues()
     TestState state;
     state.startUp();
     // A longer test left slots beyond LastItem behind; a run left its state.
-    for (int i = 0; i <= ItemList::LastSlot; ++i)
-        state.Items[i] = QStringLiteral("old %1").arg(i);
-    state.LastItem = 40;
-    state.HasFile = true;
-    state.FilePath = QStringLiteral("maths.tst");
-    state.LabelMode = true;
-    state.PlaceStep = 2;
-    state.LabelsPlaced = 5;
-    state.RunPos = 7;
-    state.CurrentKind = Marker::Direct;
-    state.DirectAnswer = QStringLiteral("paris");
-    state.Score = 3;
-    state.Possible = 9;
-    state.LabelAnswers.fill(QStringLiteral("x"));
-    // Seven fields New leaves alone.
-    state.TimerUp = true;
-    state.PicturePath = QStringLiteral("tree.bmp");
-    state.MouseX = 11;
-    state.MouseY = 12;
-    state.RightChoice = 2;
-    state.ChoicesShown = 3;
-    state.LabelsShown = 4;
+    CoreTest::fillEveryField(state);
 
     state.newTest();
 
-    QCOMPARE(state.LastItem, qint16(1));
-    for (int i = 0; i <= ItemList::LastSlot; ++i)
-        QVERIFY2(state.Items[i].isEmpty(), qPrintable(QString::number(i)));
-    QCOMPARE(state.HasFile, false);
-    QCOMPARE(state.FilePath, QString());
-    QCOMPARE(state.LabelMode, false);
-    QCOMPARE(state.PlaceStep, qint16(1));
-    QCOMPARE(state.LabelsPlaced, qint16(0));
-    QCOMPARE(state.RunPos, qint16(0));
-    QCOMPARE(state.CurrentKind, QString());
-    QCOMPARE(state.DirectAnswer, QString());
-    QCOMPARE(state.Score, qint16(0));
-    QCOMPARE(state.Possible, qint16(0));
-    for (const QString &answer : state.LabelAnswers)
-        QVERIFY(answer.isEmpty());
-
-    QCOMPARE(state.TimerUp, true);
-    QCOMPARE(state.PicturePath, QStringLiteral("tree.bmp"));
-    QCOMPARE(state.MouseX, qint16(11));
-    QCOMPARE(state.MouseY, qint16(12));
-    QCOMPARE(state.RightChoice, qint16(2));
-    QCOMPARE(state.ChoicesShown, qint16(3));
-    QCOMPARE(state.LabelsShown, qint16(4));
+    CoreTest::checkNewTestOf(state);
 }
 
 void TestStateTest::appendConvention()

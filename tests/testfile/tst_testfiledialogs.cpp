@@ -1,5 +1,7 @@
 #include "mainwindow/form1.h"
 #include "state/teststate.h"
+#include "support/coretest.h"
+#include "support/guitest.h"
 #include "testfile/form4.h"
 #include "testfile/form6.h"
 
@@ -13,67 +15,26 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
+
+using namespace CoreTest;
+using namespace GuiTest;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Once a modal widget of type T is up, `act` runs on it from inside the
-// event loop that shows it.
-template<typename T> QPointer<QTimer> whenModal(std::function<void(T *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        auto *widget = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!widget || !widget->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(widget);
-    });
-    poll->start();
-    return poll;
-}
-
-// Answers the next message box with OK, keeping its text.
-void answerMessage(QString *text)
-{
-    whenModal<QMessageBox>([text](QMessageBox *box) {
-        *text = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
 
 // Runs `open` (which shows a dialog modal and returns once it hides) with
 // `act` driving the dialog. A watchdog closes whatever is still open, so a
 // broken dialog fails the test instead of hanging it.
 void drive(const std::function<void()> &open, std::function<void(QDialog *)> act)
 {
-    whenModal<QDialog>(std::move(act));
+    const QPointer<QTimer> poll = whenModal<QDialog>(std::move(act));
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
@@ -82,14 +43,7 @@ void drive(const std::function<void()> &open, std::function<void(QDialog *)> act
     });
     watchdog.start(10000);
     open();
-}
-
-void clickName(QListWidget *list, const QString &name)
-{
-    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
+    delete poll.data();
 }
 
 QStringList listedNames(const QListWidget *list)
@@ -124,23 +78,6 @@ struct Snapshot
     bool operator==(const Snapshot &) const = default;
 };
 
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old {};
-};
-
 const QByteArray DirectTest("\r\n[AQ]\r\nWhat is 2 + 2?\r\nfour\r\n|\r\n 0 \r\n 1 \r\n");
 
 } // namespace
@@ -171,36 +108,28 @@ private slots:
 private:
     void buildDirectQuestion();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<TemporaryCurrentDir> m_dir;
     std::unique_ptr<TestState> m_state;
     std::unique_ptr<Form1> m_form;
 };
 
 void TestFileDialogsTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, false));
 }
 
 void TestFileDialogsTest::cleanup()
 {
     m_form.reset();
     m_state.reset();
-    QDir::setCurrent(QDir::tempPath());
     m_dir.reset();
 }
 
 void TestFileDialogsTest::buildDirectQuestion()
 {
-    m_state->append(QStringLiteral("[AQ]"));
-    m_state->append(QStringLiteral("What is 2 + 2?"));
-    m_state->append(QStringLiteral("four"));
-    m_state->addPossible(1);
+    addDirect(*m_state, QStringLiteral("What is 2 + 2?"), QStringLiteral("four"));
 }
 
 void TestFileDialogsTest::dialogPlaces()
@@ -235,37 +164,33 @@ void TestFileDialogsTest::dialogPlaces()
 // Tab walks each dialog's controls in their order; Escape closes neither.
 void TestFileDialogsTest::tabOrderAndEscape()
 {
-    QStringList saveFocus, loadFocus;
-    bool saveOpenAfterEscape = false, loadOpenAfterEscape = false;
-    drive([this] { m_form->saver->trigger(); },
-          [&](QDialog *dialog) {
-              for (int i = 0; i < 4; ++i) {
-                  saveFocus << (QApplication::focusWidget()
+    const struct
+    {
+        QAction *command;
+        QAbstractButton *cancel;
+        QStringList order;
+    } dialogs[] = {
+        { m_form->saver, m_form->form4()->Command2, { "Text1", "Command1", "Command2", "Text1" } },
+        { m_form->Getone, m_form->form6()->Command1, { "OK", "Command1", "File1", "OK" } },
+    };
+    for (const auto &opened : dialogs) {
+        QStringList focus;
+        bool openAfterEscape = false;
+        drive([&] { opened.command->trigger(); },
+              [&](QDialog *dialog) {
+                  for (int i = 0; i < 4; ++i) {
+                      focus << (QApplication::focusWidget()
                                     ? QApplication::focusWidget()->objectName()
                                     : "none");
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-              }
-              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-              saveOpenAfterEscape = dialog->isVisible();
-              QTest::mouseClick(m_form->form4()->Command2, Qt::LeftButton);
-          });
-    QCOMPARE(saveFocus, QStringList({ "Text1", "Command1", "Command2", "Text1" }));
-    QVERIFY(saveOpenAfterEscape);
-
-    drive([this] { m_form->Getone->trigger(); },
-          [&](QDialog *dialog) {
-              for (int i = 0; i < 4; ++i) {
-                  loadFocus << (QApplication::focusWidget()
-                                    ? QApplication::focusWidget()->objectName()
-                                    : "none");
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-              }
-              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-              loadOpenAfterEscape = dialog->isVisible();
-              QTest::mouseClick(m_form->form6()->Command1, Qt::LeftButton);
-          });
-    QCOMPARE(loadFocus, QStringList({ "OK", "Command1", "File1", "OK" }));
-    QVERIFY(loadOpenAfterEscape);
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                  }
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                  openAfterEscape = dialog->isVisible();
+                  QTest::mouseClick(opened.cancel, Qt::LeftButton);
+              });
+        QCOMPARE(focus, opened.order);
+        QVERIFY(openAfterEscape);
+    }
 }
 
 // Type a title and press Enter: the file holds the test, the caption shows
@@ -341,7 +266,7 @@ void TestFileDialogsTest::emptyTitleSavesDotTst()
           [&](QDialog *dialog) {
               auto *load = static_cast<Form6 *>(dialog);
               listed = listedNames(load->File1);
-              clickName(load->File1, QStringLiteral(".tst"));
+              clickListItem(load->File1, QStringLiteral(".tst"));
               QTest::mouseClick(load->OK, Qt::LeftButton);
           });
     QCOMPARE(listed, QStringList { ".tst" });
@@ -439,7 +364,7 @@ void TestFileDialogsTest::loadSelectedFile()
               auto *load = static_cast<Form6 *>(dialog);
               listed = listedNames(load->File1);
               noneSelected = load->File1->selectedItems().isEmpty();
-              clickName(load->File1, QStringLiteral("b.tst"));
+              clickListItem(load->File1, QStringLiteral("b.tst"));
               QTest::keyClick(load->File1, Qt::Key_Return);
           });
     QCOMPARE(listed, QStringList({ "a.tst", "b.tst", "OLD.TST" }));
@@ -491,7 +416,7 @@ void TestFileDialogsTest::listIsReadAfresh()
     drive([this] { m_form->Getone->trigger(); },
           [](QDialog *dialog) {
               auto *load = static_cast<Form6 *>(dialog);
-              clickName(load->File1, QStringLiteral("first.tst"));
+              clickListItem(load->File1, QStringLiteral("first.tst"));
               QTest::mouseClick(load->Command1, Qt::LeftButton);
           });
     QCOMPARE(m_state->LastItem, qint16(1)); // Cancel read nothing
@@ -567,7 +492,7 @@ void TestFileDialogsTest::brokenFileLeavesMemory()
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<Form6 *>(dialog);
-              clickName(load->File1, QStringLiteral("broken.tst"));
+              clickListItem(load->File1, QStringLiteral("broken.tst"));
               if (removed)
                   QFile::remove(QStringLiteral("broken.tst"));
               answerMessage(&shown);
@@ -626,7 +551,7 @@ void TestFileDialogsTest::toolbarOpenAndSave()
         },
         [](QDialog *dialog) {
             auto *load = static_cast<Form6 *>(dialog);
-            clickName(load->File1, QStringLiteral("quiz.tst"));
+            clickListItem(load->File1, QStringLiteral("quiz.tst"));
             QTest::mouseClick(load->OK, Qt::LeftButton);
         });
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));

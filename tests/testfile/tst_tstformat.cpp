@@ -1,15 +1,15 @@
 #include "state/teststate.h"
+#include "support/coretest.h"
 #include "testfile/tstformat.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
+
+using namespace CoreTest;
 
 namespace {
 
@@ -27,46 +27,12 @@ std::unique_ptr<TestState> stateWith(const QStringList &items, qint16 score, qin
     return state;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every slot filled, so that a reader that touches the wrong slot shows.
 void fillAllSlots(TestState &state, const QString &prefix)
 {
     for (int i = 0; i <= ItemList::LastSlot; ++i)
         state.Items[i] = prefix + QString::number(i);
 }
-
-// Lowers the largest file size this process may write, so that a save meets
-// what a full disk does to it. The signal a write past the limit raises is
-// ignored, so the write fails with an error instead.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old {};
-};
 
 } // namespace
 
@@ -91,14 +57,13 @@ private slots:
     void failedSaveKeepsOldFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<TemporaryCurrentDir> m_dir;
 };
 
 void TstFormatTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TstFormatTest::exactBytes_data()

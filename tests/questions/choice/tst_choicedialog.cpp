@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+using namespace GuiTest;
+
 namespace {
 const QString CountPrompt = QStringLiteral("How many Choices(1-12) would you like to have?");
 QString choicePrompt(int n)
@@ -58,10 +60,7 @@ private:
 
 void ChoiceDialogTest::init()
 {
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, false));
     m_boxes = std::make_unique<BoxAnswerer>();
 }
 
@@ -75,10 +74,8 @@ void ChoiceDialogTest::cleanup()
 void ChoiceDialogTest::withDialog(const std::function<void(Form3 *)> &script)
 {
     bool ran = false;
-    QTimer::singleShot(0, m_form.get(), [&] {
-        Form3 *dialog = m_form->form3();
+    const QPointer<QTimer> poll = whenModal<Form3>([&](Form3 *dialog) {
         [&] {
-            QTRY_VERIFY(dialog->isVisible());
             QTRY_COMPARE(focused(), dialog->Text1);
             script(dialog);
         }();
@@ -89,6 +86,7 @@ void ChoiceDialogTest::withDialog(const std::function<void(Form3 *)> &script)
         ran = true;
     });
     m_form->Multichoice->trigger();
+    delete poll.data();
     QVERIFY(ran);
 }
 
@@ -108,16 +106,11 @@ static void typeAndEnter(const QString &text)
     QTest::keyClick(focused(), Qt::Key_Return);
 }
 
-static void tick(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
 // Types a choice, ticks "The Correct One" with the mouse and presses Enter.
 static void typeTickedChoice(Form3 *dialog, const QString &text)
 {
     QTest::keyClicks(focused(), text);
-    tick(dialog->Check1);
+    clickBox(dialog->Check1);
     QTest::keyClick(focused(), Qt::Key_Return);
 }
 
@@ -165,7 +158,7 @@ void ChoiceDialogTest::layout()
         QCOMPARE(check.pixelColor(check.width() - 1, 0), QColor(192, 192, 192));
         typeTickedChoice(dialog, QStringLiteral("y"));
     });
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChoiceDialogTest::makesQuestion_data()
@@ -233,7 +226,7 @@ void ChoiceDialogTest::makesQuestion()
             }
             QTest::keyClicks(focused(), choices[i]);
             if (i == ticked)
-                tick(dialog->Check1);
+                clickBox(dialog->Check1);
             QTest::keyClick(focused(), Qt::Key_Return);
         }
         QVERIFY(!dialog->isVisible());
@@ -248,7 +241,7 @@ void ChoiceDialogTest::makesQuestion()
     QCOMPARE(m_state->LastItem, qint16(1 + record.size()));
     QCOMPARE(lastSlots(int(record.size())), record);
     QCOMPARE(m_state->Possible, qint16(1));
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChoiceDialogTest::reopensInStageOne()
@@ -285,7 +278,7 @@ void ChoiceDialogTest::reopensInStageOne()
              QStringList(
                  { "[MC]", "2", "First", "a", "Right", "b", "[MC]", "1", "Second", "c", "Right" }));
     QCOMPARE(m_state->Possible, qint16(2));
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChoiceDialogTest::tabOrder()
@@ -316,7 +309,7 @@ void ChoiceDialogTest::tabOrder()
         typeAndEnter(QStringLiteral("x"));
     });
     QCOMPARE(lastSlots(5), QStringList({ "[MC]", "1", "Q", "x", "Right" }));
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChoiceDialogTest::noWayOut()
@@ -342,7 +335,7 @@ void ChoiceDialogTest::noWayOut()
         typeAndEnter(QStringLiteral("b"));
     });
     QCOMPARE(lastSlots(7), QStringList({ "", "[MC]", "2", "", "a", "Right", "b" }));
-    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChoiceDialogTest::refusesCount_data()
@@ -367,9 +360,9 @@ void ChoiceDialogTest::refusesCount()
         typeAndEnter(QStringLiteral("Q"));
 
         QCOMPARE(
-            boxes.texts,
+            boxes.texts(),
             QStringList { "Please type the number of choices as a whole number from 1 to 12." });
-        QCOMPARE(boxes.titles, QStringList { "Multiple Choice Question" });
+        QCOMPARE(boxes.titles(), QStringList { "Multiple Choice Question" });
         // Still in stage 1, nothing stored, the question kept.
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Stage, 1);
@@ -399,7 +392,7 @@ void ChoiceDialogTest::insistsOnARightChoice()
         typeAndEnter(QStringLiteral("a"));
         typeAndEnter(QStringLiteral("b")); // the last choice, and none ticked
 
-        QCOMPARE(boxes.texts,
+        QCOMPARE(boxes.texts(),
                  QStringList { "None of the choices has been marked as the correct one. "
                                "Tick \"The Correct One\" to make this last choice the "
                                "right one." });
@@ -414,7 +407,7 @@ void ChoiceDialogTest::insistsOnARightChoice()
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
     });
-    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(lastSlots(6), QStringList({ "[MC]", "2", "", "a", "b", "Right" }));
 }
 
@@ -441,11 +434,11 @@ void ChoiceDialogTest::refusesMarkerChoice()
     withDialog([&](Form3 *dialog) {
         typeAndEnter(QStringLiteral("2"));
         QTest::keyClicks(focused(), choice);
-        tick(dialog->Check1);
+        clickBox(dialog->Check1);
         QTest::keyClick(focused(), Qt::Key_Return);
         if (refused) {
             QCOMPARE(
-                boxes.texts,
+                boxes.texts(),
                 QStringList { QStringLiteral("A choice cannot read exactly \"%1\": the test uses "
                                              "that text as a marker. Please type it differently.")
                                   .arg(choice) });
@@ -462,7 +455,7 @@ void ChoiceDialogTest::refusesMarkerChoice()
     QCOMPARE(lastSlots(6),
              QStringList({ "[MC]", "2", "", refused ? QStringLiteral("fixed") : choice, "Right",
                            "other" }));
-    QCOMPARE(boxes.texts.size(), refused ? 1 : 0);
+    QCOMPARE(boxes.texts().size(), refused ? 1 : 0);
 }
 
 void ChoiceDialogTest::fullTest_data()
@@ -501,8 +494,8 @@ void ChoiceDialogTest::fullTest()
         typeAndEnter(count);
         if (!message.isEmpty()) {
             // Told, and let out: a full test cannot take this question.
-            QCOMPARE(boxes.texts, QStringList { message });
-            QCOMPARE(boxes.titles, QStringList { "Test Full" });
+            QCOMPARE(boxes.texts(), QStringList { message });
+            QCOMPARE(boxes.titles(), QStringList { "Test Full" });
             QVERIFY(!dialog->isVisible());
             return;
         }
@@ -511,7 +504,7 @@ void ChoiceDialogTest::fullTest()
         QVERIFY(!dialog->isVisible());
     });
     if (message.isEmpty()) {
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(m_state->LastItem, qint16(5000));
         QCOMPARE(lastSlots(6), QStringList({ "[MC]", "2", "", "a", "Right", "b" }));
         QCOMPARE(m_state->Possible, qint16(possible + 1));

@@ -4,6 +4,7 @@
 #include "questions/choice/form3.h"
 #include "questions/direct/form2.h"
 #include "state/teststate.h"
+#include "support/coretest.h"
 #include "testfile/form4.h"
 #include "testfile/form6.h"
 
@@ -18,14 +19,37 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+using namespace GuiTest;
 
 namespace {
 const QString R = QStringLiteral("Right");
+
+// Chooses `item` from the menus and has `act` drive the Dialog it opens, once
+// the focus is in it. A dialog that `act` leaves open is closed, so a failure
+// cannot hang.
+template<typename Dialog>
+void drive(QAction *item, std::type_identity_t<std::function<void(Dialog *)>> act)
+{
+    bool acted = false;
+    const QPointer<QTimer> poll = whenModal<Dialog>([&](Dialog *dialog) {
+        acted = true;
+        [&] {
+            QTRY_VERIFY(focused() && dialog->isAncestorOf(focused()));
+            act(dialog);
+        }();
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+    item->trigger();
+    delete poll.data();
+    QVERIFY(acted);
+}
 
 QString summary(int score, int possible, const QString &percent)
 {
@@ -64,9 +88,6 @@ private:
     // The background of options 0..count-1, each time Timer1 ends a pause.
     QList<QList<QColor>> pressOkWatchingPauses(int count);
     void checkTakenDown();
-    // Chooses `item` from the menus and has `act` drive the dialog it opens.
-    // A dialog that `act` leaves open is closed, so a failure cannot hang.
-    void drive(QAction *item, const std::function<void(QDialog *)> &act);
 
     std::unique_ptr<TestState> m_state;
     std::unique_ptr<Form1> m_form;
@@ -75,10 +96,7 @@ private:
 
 void ChoiceRunTest::init()
 {
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, false));
     m_boxes = std::make_unique<BoxAnswerer>();
 }
 
@@ -99,9 +117,8 @@ void ChoiceRunTest::putTest(int first, const QStringList &texts, int possible)
 
 void ChoiceRunTest::select(int option)
 {
-    QRadioButton *button = m_form->Option1[option];
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    QVERIFY(button->isChecked());
+    clickBox(m_form->Option1[option]);
+    QVERIFY(m_form->Option1[option]->isChecked());
 }
 
 QList<QList<QColor>> ChoiceRunTest::pressOkWatchingPauses(int count)
@@ -186,7 +203,7 @@ void ChoiceRunTest::showsQuestion()
 
     const BoxAnswerer &boxes = *m_boxes;
     m_form->HaltTest->trigger();
-    QCOMPARE(boxes.names, QStringList { "summary" });
+    QCOMPARE(boxes.names(), QStringList { "summary" });
 }
 
 void ChoiceRunTest::marks_data()
@@ -219,7 +236,7 @@ void ChoiceRunTest::marks()
     QCOMPARE(pressOkWatchingPauses(3), QList<QList<QColor>> { colours });
 
     // The test's last record: the run is over.
-    QCOMPARE(boxes.texts, QStringList { summary(score, 1, score ? "100" : "0") });
+    QCOMPARE(boxes.texts(), QStringList { summary(score, 1, score ? "100" : "0") });
     QCOMPARE(m_form->commandState(), CommandState::Editing);
     QCOMPARE(m_state->RunPos, qint16(0));
     checkTakenDown();
@@ -251,7 +268,7 @@ void ChoiceRunTest::nextQuestionFollows()
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(2),
              QList<QList<QColor>>({ { Feedback::Wrong, Feedback::buttonFace() } }));
-    QCOMPARE(boxes.texts, QStringList { summary(1, 2, "50") });
+    QCOMPARE(boxes.texts(), QStringList { summary(1, 2, "50") });
     checkTakenDown();
 }
 
@@ -294,7 +311,7 @@ void ChoiceRunTest::recordWithoutRight()
     select(0);
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(1), QList<QList<QColor>>({ { Feedback::Right } }));
-    QCOMPARE(boxes.texts, QStringList { summary(1, 2, "50") });
+    QCOMPARE(boxes.texts(), QStringList { summary(1, 2, "50") });
 }
 
 void ChoiceRunTest::badCountEndsRun_data()
@@ -322,7 +339,7 @@ void ChoiceRunTest::badCountEndsRun()
 
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(1).size(), 1);
-    QCOMPARE(boxes.texts, QStringList { summary(1, 3, "33.33334") });
+    QCOMPARE(boxes.texts(), QStringList { summary(1, 3, "33.33334") });
     QCOMPARE(m_form->commandState(), CommandState::Editing);
     QCOMPARE(m_state->RunPos, qint16(0));
     checkTakenDown();
@@ -335,7 +352,7 @@ void ChoiceRunTest::stoppedRunLeavesNoSelection()
     m_form->StartTest->trigger();
     select(2);
     m_form->HaltTest->trigger();
-    QCOMPARE(m_boxes->texts, QStringList { summary(0, 1, "0") });
+    QCOMPARE(m_boxes->texts(), QStringList { summary(0, 1, "0") });
 
     // The next run asks the question afresh, with nothing selected.
     m_form->StartTest->trigger();
@@ -345,35 +362,17 @@ void ChoiceRunTest::stoppedRunLeavesNoSelection()
     QCOMPARE(pressOkWatchingPauses(3),
              QList<QList<QColor>>(
                  { { Feedback::buttonFace(), Feedback::Wrong, Feedback::buttonFace() } }));
-    QCOMPARE(m_boxes->texts, QStringList(2, summary(0, 1, "0")));
+    QCOMPARE(m_boxes->texts(), QStringList(2, summary(0, 1, "0")));
 }
 
 void ChoiceRunTest::madeInDialogAndRun()
 {
     // Made in the dialog, as an author would, then run.
     m_state->startUp();
-    QTimer::singleShot(0, m_form.get(), [this] {
-        Form3 *dialog = m_form->form3();
-        [&] {
-            QTRY_COMPARE(focused(), dialog->Text1);
-        }();
-        auto type = [](const char *text) {
-            QTest::keyClicks(focused(), QString::fromLatin1(text));
-            QTest::keyClick(focused(), Qt::Key_Return);
-        };
-        QTest::keyClicks(focused(), QStringLiteral("3"));
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        type("Q");
-        type("a");
-        QTest::keyClicks(focused(), QStringLiteral("b"));
-        QTest::mouseClick(dialog->Check1, Qt::LeftButton, {},
-                          QPoint(6, dialog->Check1->height() / 2));
-        QTest::keyClick(focused(), Qt::Key_Return);
-        type("c");
-        if (dialog->isVisible())
-            dialog->done(QDialog::Rejected); // only if the keys above went astray
+    drive<Form3>(m_form->Multichoice, [](Form3 *dialog) {
+        QTRY_COMPARE(focused(), dialog->Text1);
+        typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
-    m_form->Multichoice->trigger();
     QCOMPARE(m_state->LastItem, qint16(8));
     QCOMPARE(m_state->Possible, qint16(1));
 
@@ -385,62 +384,25 @@ void ChoiceRunTest::madeInDialogAndRun()
     QCOMPARE(pressOkWatchingPauses(3),
              QList<QList<QColor>>(
                  { { Feedback::buttonFace(), Feedback::Right, Feedback::buttonFace() } }));
-    QCOMPARE(boxes.texts, QStringList { summary(1, 1, "100") });
+    QCOMPARE(boxes.texts(), QStringList { summary(1, 1, "100") });
     checkTakenDown();
-}
-
-void ChoiceRunTest::drive(QAction *item, const std::function<void(QDialog *)> &act)
-{
-    bool acted = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || qobject_cast<QMessageBox *>(dialog) || !dialog->isVisible() || acted)
-            return;
-        acted = true;
-        [&] {
-            QTRY_VERIFY(focused() && dialog->isAncestorOf(focused()));
-            act(dialog);
-        }();
-        if (dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-    poll.start(10);
-    item->trigger();
-    QVERIFY(acted);
 }
 
 void ChoiceRunTest::savedAndLoadedRunsTheSame()
 {
-    QTemporaryDir dir;
+    CoreTest::TemporaryCurrentDir dir;
     QVERIFY(dir.isValid());
-    const QString home = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    const auto back = qScopeGuard([&] { QDir::setCurrent(home); });
 
     // A direct question and a multiple-choice question, made in their dialogs.
     m_state->startUp();
-    drive(m_form->Askquestion, [](QDialog *) {
+    drive<Form2>(m_form->Askquestion, [](Form2 *) {
         QTest::keyClicks(focused(), QStringLiteral("Capital of France?"));
         QTest::keyClick(focused(), Qt::Key_Tab);
         QTest::keyClicks(focused(), QStringLiteral("Paris"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
-    drive(m_form->Multichoice, [](QDialog *dialog) {
-        auto *form3 = static_cast<Form3 *>(dialog);
-        auto type = [](const char *text) {
-            QTest::keyClicks(focused(), QString::fromLatin1(text));
-            QTest::keyClick(focused(), Qt::Key_Return);
-        };
-        QTest::keyClicks(focused(), QStringLiteral("3"));
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        type("Q");
-        type("a");
-        QTest::keyClicks(focused(), QStringLiteral("b"));
-        QTest::mouseClick(form3->Check1, Qt::LeftButton, {},
-                          QPoint(6, form3->Check1->height() / 2));
-        QTest::keyClick(focused(), Qt::Key_Return);
-        type("c");
+    drive<Form3>(m_form->Multichoice, [](Form3 *dialog) {
+        typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
     QStringList made;
     for (int i = 0; i <= m_state->LastItem; ++i)
@@ -464,7 +426,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
                 colours << Feedback::background(m_form->Option1[i]);
             result.pauses << colours;
         });
-        const qsizetype before = m_boxes->texts.size();
+        const qsizetype before = m_boxes->texts().size();
         m_form->StartTest->trigger();
         QTest::keyClicks(m_form->Text2, QStringLiteral("PARIS"));
         QTest::keyClick(m_form->Text2, Qt::Key_Return);
@@ -472,7 +434,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
             select(choice);
         QTest::mouseClick(m_form->Command1, Qt::LeftButton);
         disconnect(watch);
-        result.summaries = m_boxes->texts.mid(before);
+        result.summaries = m_boxes->texts().mid(before);
         return result;
     };
     const Run rightBefore = run(1);
@@ -485,7 +447,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
     QCOMPARE(wrongBefore.summaries, QStringList { summary(1, 2, "50") });
 
     // Saved under a typed title, emptied with File > New, loaded again.
-    drive(m_form->saver, [](QDialog *) {
+    drive<Form4>(m_form->saver, [](Form4 *) {
         QTest::keyClicks(focused(), QStringLiteral("mixed"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
@@ -496,13 +458,8 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
                         "a\r\nb\r\nRight\r\nc\r\n|\r\n 0 \r\n 2 \r\n"));
     m_form->newtest->trigger();
     QCOMPARE(m_state->LastItem, qint16(1));
-    drive(m_form->Getone, [](QDialog *dialog) {
-        auto *load = static_cast<Form6 *>(dialog);
-        const QList<QListWidgetItem *> found
-            = load->File1->findItems(QStringLiteral("mixed.tst"), Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {},
-                          load->File1->visualItemRect(found.first()).center());
+    drive<Form6>(m_form->Getone, [](Form6 *load) {
+        clickListItem(load->File1, QStringLiteral("mixed.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);
     });
     QStringList loaded;

@@ -2,8 +2,8 @@
 #include "mainwindow/feedback.h"
 #include "mainwindow/form1.h"
 #include "questions/direct/form2.h"
-#include "questions/direct/runhelpers.h"
 #include "state/teststate.h"
+#include "support/guitest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using namespace RunHelpers;
+using namespace GuiTest;
 
 class DirectQuestionTest : public QObject
 {
@@ -37,10 +37,7 @@ private:
 
 void DirectQuestionTest::init()
 {
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, true));
 }
 
 void DirectQuestionTest::cleanup()
@@ -53,8 +50,6 @@ void DirectQuestionTest::cleanup()
 // keys, line breaks with Ctrl+Enter, OK with Enter.
 void DirectQuestionTest::makeQuestion(const QStringList &questionLines, const QString &answer)
 {
-    clickMenuBar(*m_form, m_form->NewquestonmenuAction);
-    QTRY_VERIFY(m_form->Newquestonmenu->isVisible());
     bool made = false;
     whenModal<Form2>([&](Form2 *dialog) {
         for (qsizetype i = 0; i < questionLines.size(); ++i) {
@@ -67,8 +62,7 @@ void DirectQuestionTest::makeQuestion(const QStringList &questionLines, const QS
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         made = true;
     });
-    QMenu *menu = m_form->Newquestonmenu;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Askquestion).center());
+    chooseFromMenu(*m_form, m_form->Newquestonmenu, m_form->Askquestion);
     QVERIFY(made);
 }
 

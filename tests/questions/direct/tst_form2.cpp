@@ -1,8 +1,8 @@
 // The Direct Question dialog, driven with keys and the mouse.
 #include "mainwindow/form1.h"
 #include "questions/direct/form2.h"
-#include "questions/direct/runhelpers.h"
 #include "state/teststate.h"
+#include "support/guitest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace RunHelpers;
+using namespace GuiTest;
 
 class Form2Test : public QObject
 {
@@ -46,10 +46,7 @@ private:
 
 void Form2Test::init()
 {
-    m_state = std::make_unique<TestState>();
-    m_form = std::make_unique<Form1>(*m_state);
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showFreshForm(m_state, m_form, true));
 }
 
 void Form2Test::cleanup()
@@ -131,8 +128,6 @@ void Form2Test::noWayOutButOk()
 void Form2Test::opensFromTheMenu()
 {
     // New Question > Direct Question, by mouse.
-    clickMenuBar(*m_form, m_form->NewquestonmenuAction);
-    QTRY_VERIFY(m_form->Newquestonmenu->isVisible());
     bool opened = false;
     whenModal<Form2>([&](Form2 *dialog) {
         opened = true;
@@ -141,8 +136,7 @@ void Form2Test::opensFromTheMenu()
         QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Rome"));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
-    QMenu *menu = m_form->Newquestonmenu;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(m_form->Askquestion).center());
+    chooseFromMenu(*m_form, m_form->Newquestonmenu, m_form->Askquestion);
     QVERIFY(opened);
     QCOMPARE(m_state->Items[2], QStringLiteral("[AQ]"));
     QCOMPARE(m_state->Items[3], QStringLiteral("Capital of Italy?"));

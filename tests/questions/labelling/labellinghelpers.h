@@ -1,71 +1,24 @@
 #pragma once
 
-// Shared by the labelling tests: a main window on a fresh test state, answers
-// for modal windows, and the mouse steps a teacher takes to place a label.
+// Shared by the labelling tests: picture fixtures, a main window on a fresh
+// test state, and the mouse steps a teacher takes to place a label.
 
 #include "mainwindow/form1.h"
 #include "mainwindow/surface.h"
 #include "questions/labelling/form5.h"
 #include "state/teststate.h"
+#include "support/guitest.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace LabellingTest {
-
-// Waits, from the event loop, for a modal window other than `besides` and
-// hands it to `answer`. Arm it before the call that opens the window.
-inline void whenModal(std::function<void(QWidget *)> answer, QWidget *besides = nullptr)
-{
-    auto *timer = new QTimer(qApp);
-    QPointer<QWidget> skip(besides);
-    const bool skipSet = besides != nullptr;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, skip, skipSet] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || (skipSet && modal == skip.data()))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-        // A failed check inside `answer` returns early: close whatever is
-        // still modal so the test reports its failure instead of hanging.
-        if (QTest::currentTestFailed()) {
-            while (QWidget *open = QApplication::activeModalWidget())
-                open->hide();
-        }
-    });
-    timer->start();
-}
-
-// Answers the next message box with OK, keeping its text in `text`.
-inline void answerMessage(QString *text, QWidget *besides = nullptr)
-{
-    whenModal(
-        [text](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
-            if (text)
-                *text = box->text();
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject(); // not the box expected: the test's checks tell
-        },
-        besides);
-}
 
 // A small picture painted here: sky, a brown trunk and a green crown.
 inline QImage treePicture()
@@ -174,10 +127,7 @@ struct Window
     // New Question > Labelling, the path typed into the emptied path box, OK.
     void startLabelling(const QString &path)
     {
-        whenModal([path](QWidget *modal) {
-            auto *dialog = qobject_cast<Form5 *>(modal);
-            if (!dialog)
-                return;
+        GuiTest::whenModal<Form5>([path](Form5 *dialog) {
             dialog->Text1->selectAll();
             QTest::keyClick(dialog->Text1, Qt::Key_Delete);
             QTest::keyClicks(dialog->Text1, path);

@@ -2,12 +2,16 @@
 #include "labellinghelpers.h"
 
 #include "questions/labelling/drawwindow.h"
+#include "support/coretest.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include <optional>
+
+using namespace CoreTest;
+using namespace GuiTest;
 using namespace LabellingTest;
 
 namespace {
@@ -23,12 +27,6 @@ void stroke(QWidget *canvas, QPoint from, QPoint to)
         QApplication::sendEvent(canvas, &move);
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
-}
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -49,20 +47,18 @@ private slots:
     void existingFileAsksFirst();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::optional<TemporaryCurrentDir> m_dir;
 };
 
 void DrawWindowTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
 }
 
 void DrawWindowTest::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
 }
 
 void DrawWindowTest::savedDrawingLandsInPathBox()

@@ -1,15 +1,19 @@
 // Making a labelling question: the Label dialog, pinning labels onto the
 // picture with the mouse, and Finished Labelling.
 #include "labellinghelpers.h"
+#include "support/coretest.h"
 
 #include "state/textnum.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QToolBar>
 
+#include <QToolBar>
+#include <optional>
+
+using namespace CoreTest;
+using namespace GuiTest;
 using namespace LabellingTest;
 
 // Colours compared with room for JPEG's losses.
@@ -47,15 +51,13 @@ private slots:
     void fullListRefusedEarly();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::optional<TemporaryCurrentDir> m_dir;
 };
 
 void LabelPlacingTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
     const QImage tree = treePicture();
     QVERIFY(tree.save(QStringLiteral("tree.bmp"), "BMP"));
     QVERIFY(tree.save(QStringLiteral("tree.png"), "PNG"));
@@ -71,7 +73,7 @@ void LabelPlacingTest::initTestCase()
 
 void LabelPlacingTest::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
 }
 
 void LabelPlacingTest::dialogAsDesigned()

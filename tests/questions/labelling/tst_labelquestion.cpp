@@ -1,5 +1,6 @@
 // Asking a labelling question during a run and marking its labels.
 #include "labellinghelpers.h"
+#include "support/coretest.h"
 
 #include "mainwindow/feedback.h"
 #include "questions/labelling/labelrecord.h"
@@ -8,8 +9,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
+#include <optional>
+
+using namespace CoreTest;
+using namespace GuiTest;
 using namespace LabellingTest;
 using LabelRecord::Label;
 
@@ -22,29 +26,28 @@ void appendRecord(Window &w, const QString &path, const QList<Label> &labels)
     w.state.Possible = qint16(w.state.Possible + labels.size());
 }
 
-// What the window showed during the marking pause.
-struct PauseWatch
+// What the window showed when the marking pause began: the score, and the
+// colours of the first `boxes` label boxes.
+class PauseWatch
 {
+public:
+    PauseWatch(Window &w, int boxes) : m_pauses(*w.form)
+    {
+        m_pauses.onPause = [this, &w, boxes](int pause) {
+            if (pause > 0)
+                return;
+            score = w.state.Score;
+            for (int i = 0; i < boxes; ++i)
+                colours << Feedback::background(w.form->Text1[i]);
+        };
+    }
+
     QList<QColor> colours;
     qint16 score = -1;
-};
 
-// Reads the boxes' colours once the marking pause has begun.
-void watchPause(Window &w, PauseWatch *watch, int boxes)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [&w, watch, boxes, timer] {
-        if (!w.form->isPausing())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        watch->score = w.state.Score;
-        for (int i = 0; i < boxes; ++i)
-            watch->colours << Feedback::background(w.form->Text1[i]);
-    });
-    timer->start();
-}
+private:
+    PauseWatcher m_pauses;
+};
 
 void checkNothingLeft(const Window &w)
 {
@@ -78,15 +81,13 @@ private slots:
     void recordsThatEndTheRun();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::optional<TemporaryCurrentDir> m_dir;
 };
 
 void LabelQuestionTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
     QVERIFY(treePicture().save(QStringLiteral("tree.bmp"), "BMP"));
     QFile notPicture(QStringLiteral("notes.bmp"));
     QVERIFY(notPicture.open(QIODevice::WriteOnly));
@@ -95,7 +96,7 @@ void LabelQuestionTest::initTestCase()
 
 void LabelQuestionTest::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
 }
 
 void LabelQuestionTest::threeLabelQuestion()
@@ -147,8 +148,7 @@ void LabelQuestionTest::threeLabelQuestion()
     QCOMPARE(w.form->focusWidget(), w.form->Text1[2]);
     QTest::keyClicks(w.form->focusWidget(), QStringLiteral("sand"));
 
-    PauseWatch watch;
-    watchPause(w, &watch, 3);
+    PauseWatch watch(w, 3);
     QSignalSpy ticks(w.form->Timer1, &QTimer::timeout);
     QString summary;
     bool clearedBeforeSummary = false;
@@ -235,8 +235,7 @@ void LabelQuestionTest::typedAgainstStored()
     w.form->StartTest->trigger();
     QTest::keyClicks(w.form->Text1[0], typed);
 
-    PauseWatch watch;
-    watchPause(w, &watch, 1);
+    PauseWatch watch(w, 1);
     QString summary;
     answerMessage(&summary);
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // A test made of all three kinds of question, saved, loaded again and run:
 // the labelling record goes through the test file and back unchanged.
 #include "labellinghelpers.h"
+#include "support/coretest.h"
 
 #include "questions/choice/form3.h"
 #include "questions/direct/form2.h"
@@ -13,8 +14,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
+using namespace CoreTest;
+using namespace GuiTest;
 using namespace LabellingTest;
 
 class MixedTestTest : public QObject
@@ -27,10 +29,8 @@ private slots:
 
 void MixedTestTest::madeSavedLoadedAndRun()
 {
-    QTemporaryDir dir;
+    TemporaryCurrentDir dir;
     QVERIFY(dir.isValid());
-    const QString oldDir = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     QVERIFY(treePicture().save(QStringLiteral("tree.bmp"), "BMP"));
 
     Window w;
@@ -47,19 +47,8 @@ void MixedTestTest::madeSavedLoadedAndRun()
     whenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<Form3 *>(modal);
         QVERIFY(dialog);
-        auto type = [dialog](const QString &text) {
-            QTest::keyClicks(dialog->focusWidget(), text);
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        };
-        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-        type(QStringLiteral("Which is a tree?"));
-        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("oak"));
-        QTest::mouseClick(dialog->Check1, Qt::LeftButton, {},
-                          QPoint(6, dialog->Check1->height() / 2));
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        type(QStringLiteral("rose"));
-        type(QStringLiteral("grass"));
+        typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Which is a tree?"),
+                           { "oak", "rose", "grass" }, 0);
     });
     w.form->Multichoice->trigger();
     // A labelling question with two labels.
@@ -85,11 +74,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     whenModal([](QWidget *modal) {
         auto *load = qobject_cast<Form6 *>(modal);
         QVERIFY(load);
-        const QList<QListWidgetItem *> found
-            = load->File1->findItems(QStringLiteral("trees.tst"), Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {},
-                          load->File1->visualItemRect(found.first()).center());
+        clickListItem(load->File1, QStringLiteral("trees.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);
     });
     w.form->Getone->trigger();
@@ -104,8 +89,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     QTest::keyClick(w.form->Text2, Qt::Key_Return);
     QTRY_VERIFY(w.form->Option1[0]->isVisible());
     QCOMPARE(w.form->Option1[0]->text(), QStringLiteral("oak"));
-    QTest::mouseClick(w.form->Option1[0], Qt::LeftButton, {},
-                      QPoint(6, w.form->Option1[0]->height() / 2));
+    clickBox(w.form->Option1[0]);
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
     QTRY_VERIFY(w.form->Text1[0]->isVisible());
     QVERIFY(w.form->hasPicture());
@@ -116,8 +100,6 @@ void MixedTestTest::madeSavedLoadedAndRun()
     QTest::keyClick(w.form->Text1[1], Qt::Key_Return);
     QCOMPARE(summary, QStringLiteral("You got 3 marks out of a possible 4 marks! thats 75%!"));
     QCOMPARE(w.form->commandState(), CommandState::Editing);
-
-    QDir::setCurrent(oldDir);
 }
 
 QTEST_MAIN(MixedTestTest)

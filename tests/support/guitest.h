@@ -1,0 +1,264 @@
+#pragma once
+
+// Helpers for tests that drive the windows as a user does: modal dialogs and
+// message boxes answered from the event loop as they come up, the menu bar
+// by mouse, the answer box by keys, and a look at each half-second pause.
+
+#include "mainwindow/feedback.h"
+#include "mainwindow/form1.h"
+#include "questions/choice/form3.h"
+#include "state/teststate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace GuiTest {
+
+// Once the modal widget on top is a visible T (and not `besides`), runs `act`
+// on it, once. It polls, so arm it before the call that opens the widget; it
+// then runs inside the event loop that shows it. If a check inside `act`
+// failed, whatever is still modal is closed, so that the test reports its
+// failure instead of hanging. The poll can be deleted to disarm it.
+template<typename T = QWidget>
+QPointer<QTimer> whenModal(std::type_identity_t<std::function<void(T *)>> act,
+                           QWidget *besides = nullptr)
+{
+    auto *poll = new QTimer(qApp);
+    const QPointer<QWidget> skip(besides);
+    const bool skipping = besides != nullptr;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, skip, skipping] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *widget = qobject_cast<T *>(modal);
+        if (!widget || !widget->isVisible() || (skipping && modal == skip.data()))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(widget);
+        if (QTest::currentTestFailed()) {
+            for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i)
+                QApplication::activeModalWidget()->hide();
+        }
+    });
+    poll->start();
+    return poll;
+}
+
+// Makes a main window on a fresh test state and shows it, maximised or as
+// the program shows it, for a test class's init(). False if it never
+// comes on screen.
+inline bool showFreshForm(std::unique_ptr<TestState> &state, std::unique_ptr<Form1> &form,
+                          bool maximised)
+{
+    state = std::make_unique<TestState>();
+    form = std::make_unique<Form1>(*state);
+    if (maximised)
+        form->showMaximized();
+    else
+        form->show();
+    return QTest::qWaitForWindowExposed(form.get());
+}
+
+// Answers the next message box (not `besides`) with OK, keeping its text in
+// `text` if given. A box without OK is rejected: the test's checks then tell.
+inline void answerMessage(QString *text, QWidget *besides = nullptr)
+{
+    whenModal<QMessageBox>(
+        [text](QMessageBox *box) {
+            if (text)
+                *text = box->text();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        },
+        besides);
+}
+
+// Answers every message box that comes up while it lives, as a user would:
+// keeps what the box said and presses its OK button. Given a state, it also
+// keeps the run's Score while each box was up. Asked to, it closes any other
+// modal dialog too (rejected), so a test can tell whether a command opened
+// anything at all.
+class BoxAnswerer : public QObject
+{
+public:
+    enum Dialogs { LeaveDialogs, RejectDialogs };
+
+    struct Box
+    {
+        QString name, title, text; // text: message boxes only
+        QMessageBox::Icon icon;
+        int buttons;
+        qint16 scoreWhileUp; // the run's Score while the box was on screen
+    };
+    QList<Box> boxes; // each box answered, in order
+
+    explicit BoxAnswerer(const TestState *state = nullptr, Dialogs dialogs = LeaveDialogs)
+        : m_state(state), m_dialogs(dialogs)
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::answer);
+        m_poll.start();
+    }
+
+    QStringList texts() const { return field(&Box::text); }
+    QStringList names() const { return field(&Box::name); }
+    QStringList titles() const { return field(&Box::title); }
+
+    // The texts of the run summaries seen so far.
+    QStringList summaries() const
+    {
+        QStringList texts;
+        for (const Box &box : boxes) {
+            if (box.name == u"summary")
+                texts << box.text;
+        }
+        return texts;
+    }
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const qint16 score = m_state ? m_state->Score : qint16(0);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.append({ box->objectName(), box->windowTitle(), box->text(), box->icon(),
+                           int(box->buttons().size()), score });
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal);
+                   dialog && m_dialogs == RejectDialogs) {
+            boxes.append({ dialog->objectName(), dialog->windowTitle(), QString(),
+                           QMessageBox::NoIcon, 0, score });
+            dialog->done(QDialog::Rejected);
+        }
+    }
+
+    QStringList field(QString Box::*member) const
+    {
+        QStringList values;
+        for (const Box &box : boxes)
+            values << box.*member;
+        return values;
+    }
+
+    const TestState *m_state;
+    Dialogs m_dialogs;
+    QTimer m_poll;
+};
+
+// Clicks a top-level item of the main window's menu bar.
+inline void clickMenuBar(Form1 &form, QAction *item)
+{
+    QMenuBar *bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+}
+
+// Opens a menu of the menu bar by mouse and clicks one of its items. Arm
+// whenModal first for an item that opens a dialog.
+inline void chooseFromMenu(Form1 &form, QMenu *menu, QAction *item)
+{
+    clickMenuBar(form, menu->menuAction());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+// Clicks an option or check box on its box, left of the caption.
+inline void clickBox(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Clicks the one item of a list that reads `text`.
+inline void clickListItem(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
+// Appends a direct record the way the dialog does, for fixtures that do not
+// test the dialog itself.
+inline void addDirect(TestState &state, const QString &question, const QString &answer)
+{
+    state.append(Marker::Direct);
+    state.append(question);
+    state.append(answer);
+    state.addPossible(1);
+}
+
+// Types an answer into the main window's answer box and presses Enter.
+inline void answer(Form1 &form, const QString &keys)
+{
+    QTest::keyClicks(form.Text2, keys);
+    QTest::keyClick(form.Text2, Qt::Key_Return);
+}
+
+// Fills the Multiple Choice dialog by keys, from its first stage on: the
+// count, Tab, the question, then each choice with Enter, ticking "The
+// Correct One" with the mouse on choice `right`.
+inline void typeChoiceQuestion(Form3 *dialog, const QString &count, const QString &question,
+                               const QStringList &choices, qsizetype right)
+{
+    QTest::keyClicks(dialog->focusWidget(), count);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(dialog->focusWidget(), question);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QTest::keyClicks(dialog->focusWidget(), choices[i]);
+        if (i == right)
+            clickBox(dialog->Check1);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    }
+}
+
+// Watches for the run's pauses. On the first look inside each pause it notes
+// the answer box's colour and calls `onPause` with the pause's number.
+class PauseWatcher : public QObject
+{
+public:
+    QList<QColor> colours; // one per pause, as first seen
+    std::function<void(int)> onPause;
+
+    explicit PauseWatcher(Form1 &form) : m_form(form)
+    {
+        // Each pause ends with the one tick of Timer1, so two pauses with no
+        // look in between are still told apart.
+        connect(form.Timer1, &QTimer::timeout, this, [this] { m_inPause = false; });
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            // Between the tick and the end of the pause the flag is already up.
+            if (!m_form.isPausing() || m_form.state().TimerUp || m_inPause)
+                return;
+            m_inPause = true;
+            colours.append(Feedback::background(m_form.Text2));
+            if (onPause)
+                onPause(int(colours.size()) - 1);
+        });
+        m_poll.start();
+    }
+
+private:
+    Form1 &m_form;
+    QTimer m_poll;
+    bool m_inPause = false;
+};
+
+} // namespace GuiTest
