@@ -3,16 +3,15 @@
 #include "mainwindow/form1.h"
 #include "state/teststate.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 Form4::Form4(TestState &state, Form1 *form)
-    : QDialog(form,
-              // A sizable frame with a close box but no minimise or maximise button.
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint),
+    : NoEscapeDialog(form,
+                     // A sizable frame with a close box but no minimise or maximise button.
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_state(state),
       m_form(form)
 {
@@ -64,14 +63,4 @@ void Form4::Command2_Click()
 {
     // The title box keeps its text for next time.
     reject();
-}
-
-void Form4::keyPressEvent(QKeyEvent *event)
-{
-    // No button answers Escape.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/noescapedialog.h"
 
 class Form1;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 struct TestState;
 
 // The Save As dialog: the test is written under the title typed here.
-class Form4 : public QDialog
+class Form4 : public NoEscapeDialog
 {
     Q_OBJECT
 
@@ -23,9 +23,6 @@ public:
 
     void Command1_Click();
     void Command2_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TestState &m_state;

@@ -5,15 +5,15 @@
 #include "testfile/tstformat.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
 Form6::Form6(TestState &state, Form1 *form)
-    : QDialog(form,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : NoEscapeDialog(form,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint),
       m_state(state),
       m_form(form)
 {
@@ -99,14 +99,4 @@ void Form6::Command1_Click()
 void Form6::File1_DblClick()
 {
     OK_Click();
-}
-
-void Form6::keyPressEvent(QKeyEvent *event)
-{
-    // No button answers Escape.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/noescapedialog.h"
 
 class Form1;
 class QListWidget;
@@ -10,7 +10,7 @@ struct TestState;
 
 // The Load Test dialog: lists the current directory's .tst files and reads
 // the chosen one into the test in memory.
-class Form6 : public QDialog
+class Form6 : public NoEscapeDialog
 {
     Q_OBJECT
 
@@ -31,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TestState &m_state;

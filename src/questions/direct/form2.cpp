@@ -36,9 +36,9 @@ void fitToWidth(QLabel *label)
 } // namespace
 
 Form2::Form2(TestState &state, Form1 *form)
-    : QDialog(form,
-              // No control box: a caption but no close, minimise or maximise button.
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : NoEscapeDialog(form,
+                     // No control box: a caption but no close, minimise or maximise button.
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state),
       m_form(form)
 {
@@ -119,16 +119,6 @@ void Form2::showEvent(QShowEvent *event)
     raise();
     activateWindow();
     Text1->setFocus();
-}
-
-void Form2::keyPressEvent(QKeyEvent *event)
-{
-    // No button answers Escape, so Escape must not close the dialog either.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Form2::closeEvent(QCloseEvent *event)

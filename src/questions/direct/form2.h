@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/noescapedialog.h"
 
 class Form1;
 class QLabel;
@@ -11,7 +11,7 @@ struct TestState;
 
 // The Direct Question dialog: the author types a question and its answer,
 // and OK appends a direct record to the test.
-class Form2 : public QDialog
+class Form2 : public NoEscapeDialog
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
