@@ -30,8 +30,11 @@ quizmo_install_missing() {
 }
 
 quizmo_build() {
+    # ccache, where installed, makes rebuilds of unchanged files cheap.
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S "$QUIZMO_ROOT" -B "$QUIZMO_BUILD" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZMO_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZMO_WARNINGS_AS_ERRORS=ON "${launcher[@]}" "$@" >/dev/null
     cmake --build "$QUIZMO_BUILD"
 }
 
