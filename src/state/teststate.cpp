@@ -47,6 +47,7 @@ void TestState::startUp()
     LabelsPlaced = 0;
     // (the window hides Finished Labelling here)
     RunPos = 0;
+    setModified(false);
 }
 
 void TestState::newTest()
@@ -67,6 +68,7 @@ void TestState::newTest()
     Possible = 0;
     for (QString &answer : LabelAnswers)
         answer.clear();
+    setModified(false);
 }
 
 void TestState::append(const QString &text)
@@ -74,6 +76,7 @@ void TestState::append(const QString &text)
     const int next = LastItem + 1;
     Items[next] = text; // throws before LastItem moves
     LastItem = static_cast<qint16>(next);
+    setModified(true);
 }
 
 bool TestState::canAppend(int count) const

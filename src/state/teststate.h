@@ -94,6 +94,10 @@ struct TestState
     qint16 Possible = 0;
     bool HasFile = false;
     QString FilePath;
+    // The test has changed since it was last saved or loaded (or since
+    // start-up or New): a question made, edited, moved or deleted, an
+    // import. Cleared by start-up, New, and a good save or load.
+    bool Modified = false;
 
     // The state's part of start-up and of File > New, each in its order.
     // The window does its own steps (hiding Finished Labelling, the caption).
@@ -113,6 +117,14 @@ struct TestState
     // ItemIndexError past slot 5000.
     const QString &consume();
 
-    void addPossible(int marks) { Possible = checkedAdd(Possible, marks); }
+    // The one place that marks the test changed or unchanged. Appending a
+    // slot and adding marks mark it changed themselves.
+    void setModified(bool modified) { Modified = modified; }
+
+    void addPossible(int marks)
+    {
+        Possible = checkedAdd(Possible, marks);
+        setModified(true);
+    }
     void gainMark() { Score = checkedAdd(Score, 1); }
 };
