@@ -175,7 +175,8 @@ void TestEditorTest::refusals()
     QCOMPARE(slotsOf(*state), items);
     QCOMPARE(state->LastItem, qint16(items.size()));
     QCOMPARE(state->Possible, qint16(possible));
-    QCOMPARE(state->Items[int(items.size()) + 1], QStringLiteral("old"));
+    if (items.size() < ItemList::LastSlot)
+        QCOMPARE(state->Items[int(items.size()) + 1], QStringLiteral("old"));
     QVERIFY(!state->Modified);
     QCOMPARE(QuestionList::toSlots(editor.entries()), QuestionList::toSlots(entries));
 }
