@@ -175,7 +175,7 @@ void TestEditor::changePossible(int marks)
     m_state.Possible = checkedAdd(m_state.Possible, marks);
 }
 
-TestEditor::Result TestEditor::replace(qsizetype index, const Question &question)
+TestEditor::Result TestEditor::canReplace(qsizetype index, const Question &question) const
 {
     if (index < 0 || index >= count())
         return { QStringLiteral("There is no such question.") };
@@ -184,13 +184,29 @@ TestEditor::Result TestEditor::replace(qsizetype index, const Question &question
         return { QStringLiteral("An unreadable record cannot be edited.") };
     if (const QString problem = problemWith(question); !problem.isEmpty())
         return { problem };
+    return checkFits(QuestionList::recordSlots(question).size() - m_slots[index].size(),
+                     question.marks() - old.marks(),
+                     QStringLiteral("The test is full: there is no room in it for the question "
+                                    "as it now stands."));
+}
+
+TestEditor::Result TestEditor::canInsert(const Question &question) const
+{
+    if (isEditable(question)) {
+        if (const QString problem = problemWith(question); !problem.isEmpty())
+            return { problem };
+    }
+    return checkFits(
+        QuestionList::recordSlots(question).size(), question.marks(),
+        QStringLiteral("The test is full: there is no room in it for another question."));
+}
+
+TestEditor::Result TestEditor::replace(qsizetype index, const Question &question)
+{
+    if (Result can = canReplace(index, question); !can)
+        return can;
     const QStringList record = QuestionList::recordSlots(question);
-    const int marks = question.marks() - old.marks();
-    if (Result fits = checkFits(record.size() - m_slots[index].size(), marks,
-                                QStringLiteral("The test is full: there is no room in it for the "
-                                               "question as it now stands."));
-        !fits)
-        return fits;
+    const int marks = question.marks() - m_entries[index].marks();
 
     const int oldLastItem = int(m_slotCount);
     Question kept = std::exchange(m_entries[index], question);
@@ -210,16 +226,9 @@ TestEditor::Result TestEditor::insert(qsizetype index, const Question &question)
 {
     if (index < 0 || index > count())
         return { QStringLiteral("There is no such place in the test.") };
-    if (isEditable(question)) {
-        if (const QString problem = problemWith(question); !problem.isEmpty())
-            return { problem };
-    }
+    if (Result can = canInsert(question); !can)
+        return can;
     const QStringList record = QuestionList::recordSlots(question);
-    if (Result fits = checkFits(
-            record.size(), question.marks(),
-            QStringLiteral("The test is full: there is no room in it for another question."));
-        !fits)
-        return fits;
 
     const int oldLastItem = int(m_slotCount);
     m_entries.insert(index, question);

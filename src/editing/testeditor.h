@@ -56,6 +56,11 @@ public:
     // Whether two questions would be stored alike (kept slots set aside).
     static bool storedAlike(const Question &a, const Question &b);
 
+    // Whether replace() and insert() would take `question`, without making
+    // the change: for a form to say so while it is still open.
+    Result canReplace(qsizetype index, const Question &question) const;
+    Result canInsert(const Question &question) const;
+
     // Puts `question` in the place of entry `index` (a readable question in
     // the place of a readable one).
     Result replace(qsizetype index, const Question &question);

@@ -164,6 +164,8 @@ void MainWindow::buildMenus()
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     toolsMenuAction = toolsMenu->menuAction();
     toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    editQuestions = item(toolsMenu, "editQuestions", tr("&Edit Questions..."),
+                         &MainWindow::editQuestions_Click);
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);
