@@ -262,7 +262,12 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
     updateSummary();
 }
 
-QuestionsWindow::~QuestionsWindow() = default;
+QuestionsWindow::~QuestionsWindow()
+{
+    // The stack clears itself as it goes, which would tell of a "clean"
+    // stack: the test's changes outlive the window, and so does its flag.
+    undoStack->disconnect(this);
+}
 
 void QuestionsWindow::done(int result)
 {
@@ -286,6 +291,8 @@ void QuestionsWindow::selectRow(int row)
     list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                        | QItemSelectionModel::Rows);
     list->scrollTo(index);
+    // Back to the list after a button, so that the keys go on working.
+    list->setFocus();
     updateCommands();
 }
 
@@ -319,6 +326,8 @@ void QuestionsWindow::tell(const QString &problem)
     QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("editProblem"));
     box.exec();
+    activateWindow();
+    list->setFocus();
 }
 
 void QuestionsWindow::editQuestion()
@@ -336,7 +345,10 @@ void QuestionsWindow::editQuestion()
         return model->editor().canReplace(entry, edited).error;
     };
     std::unique_ptr<QuestionForm> form = formFor(question, check, this);
-    if (form->exec() != QDialog::Accepted || !form->changed())
+    const bool accepted = form->exec() == QDialog::Accepted;
+    activateWindow();
+    list->setFocus();
+    if (!accepted || !form->changed())
         return;
     tell(QuestionCommand::push(undoStack,
                                new EditQuestionCommand(model, entry, form->question())));
@@ -406,9 +418,15 @@ bool QuestionsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
             editQuestion();
+            return true;
+        }
+        // A list of rows: Home and End go to the first and last question
+        // (a table would go to the first and last column).
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && plain) {
+            selectRow(key->key() == Qt::Key_Home ? 0 : model->rowCount() - 1);
             return true;
         }
     }

@@ -30,21 +30,27 @@ inline QStringList mixedSlots()
 // difference that editing keeps.
 constexpr qint16 MixedPossible = 7;
 
-// A state holding `items` as items 1 to LastItem, with `possible`; items
+// Puts `items` into slots 1 to LastItem of `state`, with `possible`; slots
 // past the test hold "old" (as a longer test loaded before leaves them).
+inline void fill(TestState &state, const QStringList &items, qint16 possible, int leftovers = 3)
+{
+    for (int k = 0; k < items.size(); ++k)
+        state.Items[k + 1] = items[k];
+    for (int k = int(items.size()) + 1; k <= items.size() + leftovers && k <= ItemList::LastSlot;
+         ++k)
+        state.Items[k] = QStringLiteral("old");
+    state.LastItem = qint16(items.size());
+    state.Possible = possible;
+    state.setModified(false);
+}
+
+// A state as start-up leaves it, then filled.
 inline std::unique_ptr<TestState> stateWith(const QStringList &items, qint16 possible,
                                             int leftovers = 3)
 {
     auto state = std::make_unique<TestState>();
     state->startUp();
-    for (int k = 0; k < items.size(); ++k)
-        state->Items[k + 1] = items[k];
-    for (int k = int(items.size()) + 1; k <= items.size() + leftovers && k <= ItemList::LastSlot;
-         ++k)
-        state->Items[k] = QStringLiteral("old");
-    state->LastItem = qint16(items.size());
-    state->Possible = possible;
-    state->setModified(false);
+    fill(*state, items, possible, leftovers);
     return state;
 }
 

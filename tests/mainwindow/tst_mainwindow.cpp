@@ -123,8 +123,8 @@ void MainWindowTest::startUpState()
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
 
-    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
-    // What the user sees: only those three take room on the bar.
+    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test", "&Tools" }));
+    // What the user sees: only those four take room on the bar.
     for (QAction *action : form.menuBar()->actions())
         QCOMPARE(!form.menuBar()->actionGeometry(action).isEmpty(), action->isVisible());
     QVERIFY(!form.HaltTest->isVisible());
@@ -215,6 +215,12 @@ void MainWindowTest::menuTree_data()
     QTest::addRow("StartTest") << "StartTest"
                                << "&Run Test"
                                << "";
+    QTest::addRow("toolsMenu") << "toolsMenu"
+                               << "&Tools"
+                               << "";
+    QTest::addRow("editQuestions") << "editQuestions"
+                                   << "&Edit Questions..."
+                                   << "toolsMenu";
     QTest::addRow("LabelDone") << "LabelDone"
                                << "Finished &Labelling"
                                << "";
@@ -253,7 +259,8 @@ void MainWindowTest::menuTree()
                         "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-        : QStringList { "Askquestion", "Multichoice", "Labelling" };
+        : parent == u"toolsMenu" ? QStringList { "editQuestions" }
+                                 : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
 
@@ -263,7 +270,7 @@ void MainWindowTest::commandStates_data()
     QTest::addColumn<CommandState>("to");
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<bool>("toolbar");
-    const QStringList editing { "&File", "&New Question", "&Run Test" };
+    const QStringList editing { "&File", "&New Question", "&Run Test", "&Tools" };
     QTest::addRow("Run Test") << CommandState::Editing << CommandState::Running
                               << QStringList { "&Stop Test" } << false;
     QTest::addRow("end of a run") << CommandState::Running << CommandState::Editing << editing
@@ -312,7 +319,7 @@ void MainWindowTest::newFromTheMenu()
         return;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - New Test"));
     QVERIFY(!form.LabelDone->isVisible());
-    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
+    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test", "&Tools" }));
 
     // The next record appended starts at slot 2.
     state.append(Marker::Direct);
@@ -324,7 +331,7 @@ void MainWindowTest::hiddenItemsIgnoreTheirAccessKeys_data()
     QTest::addColumn<CommandState>("state");
     QTest::addColumn<Qt::Key>("key");
     for (CommandState state : { CommandState::Running, CommandState::Labelling }) {
-        for (Qt::Key key : { Qt::Key_F, Qt::Key_N, Qt::Key_R })
+        for (Qt::Key key : { Qt::Key_F, Qt::Key_N, Qt::Key_R, Qt::Key_T })
             QTest::addRow("%s: Alt+%c", qPrintable(stateName(state)), char(key)) << state << key;
     }
     QTest::addRow("running: Alt+L") << CommandState::Running << Qt::Key_L;
@@ -369,6 +376,7 @@ void MainWindowTest::shownItemsAnswerTheirAccessKeys_data()
     QTest::addRow("editing: Alt+N opens New Question")
         << CommandState::Editing << Qt::Key_N << "Newquestonmenu";
     QTest::addRow("editing: Alt+R runs") << CommandState::Editing << Qt::Key_R << "StartTest";
+    QTest::addRow("editing: Alt+T opens Tools") << CommandState::Editing << Qt::Key_T << "toolsMenu";
     QTest::addRow("running: Alt+S stops") << CommandState::Running << Qt::Key_S << "HaltTest";
     QTest::addRow("labelling: Alt+L finishes")
         << CommandState::Labelling << Qt::Key_L << "LabelDone";
