@@ -63,6 +63,8 @@ struct Question
         }
         return 0;
     }
+
+    bool operator==(const Question &) const = default;
 };
 
 // One record read from a test's slots: the question, and how many slots it

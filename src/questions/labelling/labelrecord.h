@@ -24,6 +24,8 @@ struct Label
     float left = 0;
     QString text;
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+
+    bool operator==(const Label &) const = default;
 };
 
 // Where a run puts a label up, in whole pixels: each position slot's
