@@ -136,7 +136,7 @@ void QuestionListTest::lists_data()
         << QStringList { "[MC]", "2", "Q", "a", "b", "old" } << QStringList { "C5", "-1" };
     QTest::addRow("a choice typed Right and no tick")
         << QStringList { "[MC]", "3", "Q", "a", R, "b", "[L]", "p", "0" }
-        << QStringList { "C6", "L3" };
+        << QStringList { "C6*", "L3" };
     QTest::addRow("a Right after the count's choices, past a Right")
         << QStringList { "[MC]", "2", "Q", "a", R, "x", R } << QStringList { "C6", "-1" };
 
@@ -276,10 +276,12 @@ void QuestionListTest::readsChoice_data()
     QTest::addRow("count with words")
         << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" }
         << QStringList { "a", "b", "c" } << 0 << "3 choices";
+    // The count "3" no longer gives the number of choices read: a fresh
+    // writing gives the true one.
     QTest::addRow("two Rights: the last after a choice")
-        << QStringList { "[MC]", "3", "Q", "a", R, "b", R } << QStringList { "a", "b" } << 1 << "3";
+        << QStringList { "[MC]", "3", "Q", "a", R, "b", R } << QStringList { "a", "b" } << 1 << "";
     QTest::addRow("Right after Right") << QStringList { "[MC]", "3", "Q", "a", R, R, "b" }
-                                       << QStringList { "a", "b" } << 0 << "3";
+                                       << QStringList { "a", "b" } << 0 << "";
     QTest::addRow("no Right") << QStringList { "[MC]", "2", "Q", "a", "b" }
                               << QStringList { "a", "b" } << -1 << "";
     QTest::addRow("choices that look like markers")

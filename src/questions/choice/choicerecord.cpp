@@ -121,18 +121,23 @@ RecordRead readRecord(std::span<const QString> items, qsizetype at)
         return QuestionList::cutShortRecord(items, at);
 
     const Choices choices = readChoices(items, at + 3, *count);
-    RecordRead read;
-    Question &question = read.question;
+    RecordRead record;
+    Question &question = record.question;
     question.kind = QuestionKind::Choice;
     question.text = items[size_t(at + 2)];
     question.choices = choices.texts;
     question.rightChoice = choices.rightChoice;
-    // The count is kept as typed unless it is just the number of choices.
-    if (countText != TextNum::intText(int(choices.texts.size())))
+    // The count is kept as typed ("3 choices") when it gives the number of
+    // choices read, so that the question written afresh reads back whole;
+    // when it does not (a choice typed as "Right" took a choice's place),
+    // the record keeps its slots and a fresh writing gives the true number.
+    const int read = int(choices.texts.size());
+    if (countText != TextNum::intText(read) && choiceCount(countText) == read)
         question.countText = countText;
-    read.length = choices.lastSlot - at + 1;
-    QuestionList::keepSlotsIfWrittenOtherwise(question, items.subspan(size_t(at), size_t(read.length)));
-    return read;
+    record.length = choices.lastSlot - at + 1;
+    QuestionList::keepSlotsIfWrittenOtherwise(question,
+                                              items.subspan(size_t(at), size_t(record.length)));
+    return record;
 }
 
 } // namespace ChoiceRecord
