@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-RunEngine::RunEngine(TestState &state) : m_state(state) { }
+RunEngine::RunEngine(TestState &state) : m_state(state)
+{ }
 
 int RunEngine::lastSlot() const
 {

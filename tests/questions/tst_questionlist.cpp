@@ -112,8 +112,8 @@ void QuestionListTest::lists_data()
         << QStringList { "-1", "D3", "C7", "L10" };
     QTest::addRow("question on two lines, blanks kept")
         << QStringList { "[AQ]", "Two\nlines ", " a b " } << QStringList { "D3" };
-    QTest::addRow("answer not lower-case") << QStringList { "[AQ]", "Q", "Paris" }
-                                           << QStringList { "D3*" };
+    QTest::addRow("answer not lower-case")
+        << QStringList { "[AQ]", "Q", "Paris" } << QStringList { "D3*" };
     QTest::addRow("markers as a question's data")
         << QStringList { "[AQ]", "[MC]", "|", "[AQ]", "[L]", "right" }
         << QStringList { "D3", "D3" };
@@ -122,8 +122,8 @@ void QuestionListTest::lists_data()
 
     QTest::addRow("count with words")
         << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" } << QStringList { "C7" };
-    QTest::addRow("count 012") << QStringList { "[MC]", "012", "Q", "1", "2", "3", "4", "5", "6",
-                                                "7", "8", "9", "10", "11", R, "12" }
+    QTest::addRow("count 012") << QStringList { "[MC]", "012", "Q", "1", "2",  "3",  "4", "5",
+                                                "6",    "7",   "8", "9", "10", "11", R,   "12" }
                                << QStringList { "C16" };
     QTest::addRow("two Rights") << QStringList { "[MC]", "3", "Q", "a", R, "b", R }
                                 << QStringList { "C7*" };
@@ -146,23 +146,23 @@ void QuestionListTest::lists_data()
             << QStringList { "U6", "D3" };
     }
 
-    QTest::addRow("[AQ] as the last slot") << QStringList { "", "[AQ]", "Q", "a", "[AQ]" }
-                                           << QStringList { "-1", "D3", "U1" };
-    QTest::addRow("direct without its answer") << QStringList { "[AQ]", "Q" }
-                                               << QStringList { "U2" };
-    QTest::addRow("choices cut short") << QStringList { "[MC]", "3", "Pick", "c1" }
-                                       << QStringList { "U4" };
+    QTest::addRow("[AQ] as the last slot")
+        << QStringList { "", "[AQ]", "Q", "a", "[AQ]" } << QStringList { "-1", "D3", "U1" };
+    QTest::addRow("direct without its answer")
+        << QStringList { "[AQ]", "Q" } << QStringList { "U2" };
+    QTest::addRow("choices cut short")
+        << QStringList { "[MC]", "3", "Pick", "c1" } << QStringList { "U4" };
     QTest::addRow("[MC] as the last slot") << QStringList { "[MC]" } << QStringList { "U1" };
-    QTest::addRow("no question after the count") << QStringList { "[MC]", "1" }
-                                                  << QStringList { "U2" };
-    QTest::addRow("labels cut short") << (QStringList { "[L]", "p", "2" } + labelSlots())
-                                      << QStringList { "U10" };
+    QTest::addRow("no question after the count")
+        << QStringList { "[MC]", "1" } << QStringList { "U2" };
+    QTest::addRow("labels cut short")
+        << (QStringList { "[L]", "p", "2" } + labelSlots()) << QStringList { "U10" };
     QTest::addRow("[L] without its count") << QStringList { "[L]", "p" } << QStringList { "U2" };
 
-    QTest::addRow("label count 01") << (QStringList { "[L]", "p", "01" } + labelSlots())
-                                    << QStringList { "L10*" };
-    QTest::addRow("position 012") << QStringList { "[L]", "p", "1", "012", "300", "leaf", "299",
-                                                   "49", "100", "100" }
+    QTest::addRow("label count 01")
+        << (QStringList { "[L]", "p", "01" } + labelSlots()) << QStringList { "L10*" };
+    QTest::addRow("position 012") << QStringList { "[L]",  "p",   "1",  "012", "300",
+                                                   "leaf", "299", "49", "100", "100" }
                                   << QStringList { "L10*" };
     QTest::addRow("positions as written by hand")
         << QStringList { "[L]", "p", "1", " 1 21 px", "\t87", "leaf", "2e2", "top", "-9", "" }
@@ -175,8 +175,8 @@ void QuestionListTest::lists_data()
         << QStringList { "L10*" };
     QTest::addRow("label count 0, a question follows")
         << QStringList { "[L]", "", "0", "[AQ]", "Q", "a" } << QStringList { "L3", "D3" };
-    QTest::addRow("label count -2") << QStringList { "[L]", "p", "-2", "x" }
-                                    << QStringList { "L3*", "-1" };
+    QTest::addRow("label count -2")
+        << QStringList { "[L]", "p", "-2", "x" } << QStringList { "L3*", "-1" };
     QTest::addRow("label count 1.5: two labels")
         << (QStringList { "[L]", "p", "1.5" } + labelSlots() + labelSlots())
         << QStringList { "L17*" };
@@ -273,15 +273,14 @@ void QuestionListTest::readsChoice_data()
                                   << QStringList { "a", "b", "c" } << 1 << "";
     QTest::addRow("last right") << QStringList { "[MC]", "3", "Q", "a", "b", "c", R }
                                 << QStringList { "a", "b", "c" } << 2 << "";
-    QTest::addRow("count with words")
-        << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" }
-        << QStringList { "a", "b", "c" } << 0 << "3 choices";
+    QTest::addRow("count with words") << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" }
+                                      << QStringList { "a", "b", "c" } << 0 << "3 choices";
     // The count "3" no longer gives the number of choices read: a fresh
     // writing gives the true one.
     QTest::addRow("two Rights: the last after a choice")
         << QStringList { "[MC]", "3", "Q", "a", R, "b", R } << QStringList { "a", "b" } << 1 << "";
-    QTest::addRow("Right after Right") << QStringList { "[MC]", "3", "Q", "a", R, R, "b" }
-                                       << QStringList { "a", "b" } << 0 << "";
+    QTest::addRow("Right after Right")
+        << QStringList { "[MC]", "3", "Q", "a", R, R, "b" } << QStringList { "a", "b" } << 0 << "";
     QTest::addRow("no Right") << QStringList { "[MC]", "2", "Q", "a", "b" }
                               << QStringList { "a", "b" } << -1 << "";
     QTest::addRow("choices that look like markers")
@@ -386,8 +385,8 @@ void QuestionListTest::writesAsTheDialogs_data()
     // The question as typed, the answer lower-cased.
     QTest::addRow("direct") << direct("Capital of\nFrance? ", "New York ")
                             << QStringList { "[AQ]", "Capital of\nFrance? ", "new york " };
-    QTest::addRow("direct, Greek") << direct("Πού;", "ΑΘΉΝΑ")
-                                   << QStringList { "[AQ]", "Πού;", "αθήνα" };
+    QTest::addRow("direct, Greek")
+        << direct("Πού;", "ΑΘΉΝΑ") << QStringList { "[AQ]", "Πού;", "αθήνα" };
     QTest::addRow("direct, empty") << direct("", "") << QStringList { "[AQ]", "", "" };
 
     // The count as typed, or the number of choices; "Right" after the right one.
@@ -398,19 +397,23 @@ void QuestionListTest::writesAsTheDialogs_data()
         << QStringList { "[MC]", "3 choices", "Q", "a", "b", "c", R };
     QTest::addRow("choice, one") << choice("", "Q", { "only" }, 0)
                                  << QStringList { "[MC]", "1", "Q", "only", R };
-    QTest::addRow("choice, none right") << choice("", "Q", { "a", "b" }, -1)
-                                        << QStringList { "[MC]", "2", "Q", "a", "b" };
+    QTest::addRow("choice, none right")
+        << choice("", "Q", { "a", "b" }, -1) << QStringList { "[MC]", "2", "Q", "a", "b" };
 
     Question labelling;
     labelling.kind = QuestionKind::Labelling;
     labelling.picturePath = QStringLiteral("My Pictures/tree.bmp");
-    labelling.labels = { { 121, 87, "Leaf", 200, 130.5f, -3, 1e-3f },
-                         { 0, -0.0f, "", 1234.567f, 0.1f, 2, 3 } };
-    QTest::addRow("labelling")
-        << labelling
-        << QStringList { "[L]",  "My Pictures/tree.bmp", "2", "121", "87", "leaf", "200", "130.5",
-                         "-3",   "0.001",  "0",   "0",    "",     "1234.567", "0.1", "2",
-                         "3" };
+    labelling.labels
+        = { { 121, 87, "Leaf", 200, 130.5f, -3, 1e-3f }, { 0, -0.0f, "", 1234.567f, 0.1f, 2, 3 } };
+    QTest::addRow("labelling") << labelling << QStringList { "[L]", "My Pictures/tree.bmp",
+                                                             "2",   "121",
+                                                             "87",  "leaf",
+                                                             "200", "130.5",
+                                                             "-3",  "0.001",
+                                                             "0",   "0",
+                                                             "",    "1234.567",
+                                                             "0.1", "2",
+                                                             "3" };
     labelling.labels.clear();
     labelling.picturePath.clear();
     QTest::addRow("labelling, no labels") << labelling << QStringList { "[L]", "", "0" };

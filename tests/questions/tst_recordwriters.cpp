@@ -31,8 +31,8 @@ void RecordWritersTest::direct_data()
     QTest::addColumn<QString>("answer"); // as typed
 
     QTest::addRow("one line") << QStringList { "Capital of France?" } << "Paris";
-    QTest::addRow("two lines, blanks") << QStringList { "Name the city ", " on two lines" }
-                                       << "New York ";
+    QTest::addRow("two lines, blanks")
+        << QStringList { "Name the city ", " on two lines" } << "New York ";
     QTest::addRow("nothing typed") << QStringList {} << "";
 }
 
@@ -79,8 +79,8 @@ void RecordWritersTest::choice_data()
         << "3 choices" << QStringList { "Oak", "rose", "grass " } << 2;
     QTest::addRow("one choice") << "1" << QStringList { "only" } << 0;
     QTest::addRow("twelve, first right")
-        << "12"
-        << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << 0;
+        << "12" << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" }
+        << 0;
 }
 
 void RecordWritersTest::choice()

@@ -100,9 +100,9 @@ void RunEngineTest::walksTheRecords()
 {
     // Gaps, leftovers and slots that only look like markers between the
     // records; LastItem an empty slot just past the last record.
-    const QStringList content { "",   "", "junk",  "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1",
-                                "a1", "", "Right", "[MC]", "2",     "Q2",    "x",    R,
-                                "y",  "", "[L]",   "p",    "1" };
+    const QStringList content { "",   "",   "junk", "[aq]",  "[AQ] ", " [AQ]", "[AQ]",
+                                "Q1", "a1", "",     "Right", "[MC]",  "2",     "Q2",
+                                "x",  R,    "y",    "",      "[L]",   "p",     "1" };
     for (int i = 0; i < content.size(); ++i)
         m_state->Items[i] = content[i];
     int slot = int(content.size());
@@ -288,9 +288,8 @@ void RunEngineTest::marksChoice_data()
     QTest::addRow("another wrong one") << abc << 2 << options << 1 << false << "c";
     QTest::addRow("nothing") << abc << -1 << options << 1 << false << "";
     QTest::addRow("an option that is not shown") << abc << 3 << options << 1 << false << "";
-    QTest::addRow("count with words")
-        << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" } << 0 << options << 0 << true
-        << "a";
+    QTest::addRow("count with words") << QStringList { "[MC]", "3 choices", "Q", "a", R, "b", "c" }
+                                      << 0 << options << 0 << true << "a";
     QTest::addRow("twelve, the last right")
         << QStringList { "[MC]", "12", "Q", "1", "2",  "3",  "4",  "5",
                          "6",    "7",  "8", "9", "10", "11", "12", R }
@@ -510,8 +509,8 @@ void RunEngineTest::scoreAtItsLimit()
     m_state->Score = qint16(startScore);
     QVERIFY(m_run->start());
     const QStringList texts = answer.toStringList();
-    const Verdict verdict = m_run->mark(
-        texts.size() == 1 ? Answer::typed(texts[0]) : Answer::labelTexts(texts));
+    const Verdict verdict
+        = m_run->mark(texts.size() == 1 ? Answer::typed(texts[0]) : Answer::labelTexts(texts));
     QCOMPARE(verdict.gained, gained);
     QVERIFY(!verdict.partsRight.contains(false)); // right, only not counted
     QCOMPARE(m_state->Score, qint16(32767));
