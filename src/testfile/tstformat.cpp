@@ -357,6 +357,15 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
     return true;
 }
 
+bool writeAll(QFileDevice &file, QByteArrayView bytes, QString *error)
+{
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        *error = QStringLiteral("The file cannot be written: %1.").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
 void load(const Content &content, const QString &filePath, TestState &state)
 {
     const int n = int(std::min<qsizetype>(content.items.size(), MaxItems));
