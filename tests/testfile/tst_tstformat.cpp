@@ -428,7 +428,7 @@ void TstFormatTest::failedSaveKeepsOldFile()
     bool saved = true;
     {
         std::optional<FileSizeLimit> limit;
-        if (QTest::currentDataTag() == QLatin1String("disk full"))
+        if (QLatin1String(QTest::currentDataTag()).startsWith(QLatin1String("disk full")))
             limit.emplace(4096);
         saved = TstFormat::writeFile(path, *state, &error);
     }
