@@ -372,7 +372,7 @@ ReadResult readFile(const QString &path)
         result.error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
         return result;
     }
-    struct stat info {};
+    struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         result.error = QStringLiteral("It is not a regular file.");

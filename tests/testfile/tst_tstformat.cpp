@@ -307,7 +307,9 @@ void TstFormatTest::brokenFiles_data()
         << QByteArray("\xef\xbb\xbf\xce\xb1\r\n|\r\n 0 \r\n 1 \xe2\x82")
         << "The file is marked as UTF-8 text but line 4 holds bytes that are not UTF-8.";
     QTest::addRow("UTF-8 cut off in an item line")
-        << QByteArray("\xef\xbb\xbf" "a\r\nb\xe2\x82" "\r\n|\r\n 0 \r\n 1 \r\n")
+        << QByteArray("\xef\xbb\xbf"
+                      "a\r\nb\xe2\x82"
+                      "\r\n|\r\n 0 \r\n 1 \r\n")
         << "The file is marked as UTF-8 text but line 2 holds bytes that are not UTF-8.";
 }
 
@@ -395,14 +397,13 @@ void TstFormatTest::failedSaveKeepsOldFile_data()
     // Smaller than the file's write buffer: every byte goes out at the commit.
     QTest::addRow("disk full, test under the write buffer")
         << "quiz.tst" << 300 << "The file cannot be written: File too large.";
-    QTest::addRow("missing folder") << "nosuchfolder/quiz.tst" << 3000
-                                    << "The file cannot be created:";
-    QTest::addRow("name too long") << QString(300, u'q') + ".tst" << 3000
-                                   << "The file cannot be written: File name too long";
-    QTest::addRow("a folder in the way") << "folder.tst" << 3000
-                                         << "The file cannot be created:";
-    QTest::addRow("NUL in the title") << QStringLiteral("quiz") + QChar(0) + ".tst" << 3000
-                                      << "The title cannot be a file name.";
+    QTest::addRow("missing folder")
+        << "nosuchfolder/quiz.tst" << 3000 << "The file cannot be created:";
+    QTest::addRow("name too long")
+        << QString(300, u'q') + ".tst" << 3000 << "The file cannot be written: File name too long";
+    QTest::addRow("a folder in the way") << "folder.tst" << 3000 << "The file cannot be created:";
+    QTest::addRow("NUL in the title")
+        << QStringLiteral("quiz") + QChar(0) + ".tst" << 3000 << "The title cannot be a file name.";
 }
 
 // A save that fails says why and leaves the old file byte for byte, with no

@@ -348,8 +348,8 @@ void LabelQuestionTest::recordsThatEndTheRun_data()
         << QStringList { "[L]", "gone.bmp", "1" } << 1 << 2 << noPicture.arg("gone.bmp");
     QTest::addRow("not a picture")
         << QStringList { "[L]", "notes.bmp", "1" } << 1 << 2 << noPicture.arg("notes.bmp");
-    QTest::addRow("thirteen labels") << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2
-                                     << QString();
+    QTest::addRow("thirteen labels")
+        << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2 << QString();
     QTest::addRow("cut short by the end of the list")
         << QStringList { "[L]", "tree.bmp", "3" } << 2 << 4980 << QString();
 }
