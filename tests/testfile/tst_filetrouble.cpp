@@ -202,6 +202,7 @@ void FileTroubleTest::saveAsTakesTypingAfterCancel()
     addDirect(*m_state, QStringLiteral("What is 2 + 2?"), QStringLiteral("four"));
     drive([this] { m_form->saver->trigger(); },
           [](QDialog *dialog) {
+              QVERIFY(QTest::qWaitForWindowActive(dialog));
               QTest::keyClicks(dialog->focusWidget(), QStringLiteral("abc"));
               // Tab, Tab to Cancel, and Space presses it.
               QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
@@ -215,6 +216,7 @@ void FileTroubleTest::saveAsTakesTypingAfterCancel()
     drive([this] { m_form->saver->trigger(); },
           [&](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
+              QVERIFY(QTest::qWaitForWindowActive(dialog));
               focusName = dialog->focusWidget()->objectName();
               selected = save->Text1->selectedText();
               QTest::keyClicks(dialog->focusWidget(), QStringLiteral("zzz"));
@@ -257,9 +259,13 @@ void FileTroubleTest::loadByKeyboard()
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
+              // Focus moves within the window a user types into: the active one.
+              QVERIFY(QTest::qWaitForWindowActive(dialog));
               QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
               QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
               focusName = dialog->focusWidget()->objectName();
+              // The list has the focus once its window is the active one again.
+              QTRY_VERIFY(load->File1->hasFocus());
               selectedOnFocus = int(load->File1->selectedItems().size());
               for (int key : keys) {
                   QTest::keyClick(dialog->focusWidget(), Qt::Key(key),
