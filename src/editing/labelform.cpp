@@ -381,6 +381,7 @@ void LabelForm::accept()
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("pictureError"));
         box.exec();
+        activateWindow();
         pathBox->setFocus();
         return;
     }

@@ -33,6 +33,7 @@ void QuestionForm::accept()
         QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("editProblem"));
         box.exec();
+        activateWindow(); // back to the form, to put the question right
         return;
     }
     m_result = question;

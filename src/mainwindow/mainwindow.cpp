@@ -351,6 +351,8 @@ void MainWindow::Form_Load()
 
 void MainWindow::newtest_Click()
 {
+    if (!maybeSave())
+        return;
     m_state.newTest();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
@@ -358,13 +360,17 @@ void MainWindow::newtest_Click()
 
 void MainWindow::Imouddahere_Click()
 {
-    // Exit asks nothing and saves nothing.
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // However the window is closed, the program ends with it.
+    // However the window is closed, the program ends with it, once changes
+    // not saved have been saved or let go.
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -131,6 +131,11 @@ public:
     bool writeTestFile(const QString &filePath, QWidget *parent);
     // Caption "Quizmo - " and the title of FilePath (testfile/).
     void showFileCaption();
+    // Before New, Open, Exit or closing the window: with changes not saved,
+    // asks "Save changes to the test?" (Save, Discard, Cancel). True when
+    // the command may go on: nothing to save, Discard, or a good save
+    // (testfile/).
+    bool maybeSave();
     void Imouddahere_Click();
     void Askquestion_Click(); // questions/direct/
     void Multichoice_Click(); // questions/choice/

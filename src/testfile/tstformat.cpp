@@ -486,6 +486,7 @@ void load(const Content &content, const QString &filePath, TestState &state)
     }
     state.HasFile = true;
     state.FilePath = filePath;
+    state.setModified(false);
 }
 
 } // namespace TstFormat

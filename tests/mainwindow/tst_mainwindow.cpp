@@ -543,10 +543,12 @@ void MainWindowTest::toolbarDoesOnlyWhatTheMenuBarOffers()
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
     form.setCommandState(state);
-    // A one-question test: New would drop it, Run Test would put it up.
+    // A one-question test: New would drop it, Run Test would put it up. It
+    // is saved as it is, so New and Exit act at once.
     w.state->append(Marker::Direct);
     w.state->append(QStringLiteral("Capital of Italy?"));
     w.state->append(QStringLiteral("rome"));
+    w.state->setModified(false);
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
     QTest::mouseClick(form.toolbarButton(key), Qt::LeftButton);
@@ -695,7 +697,8 @@ void MainWindowTest::closingEndsTheProgram()
     Window w;
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
-    w.state->append(Marker::Direct); // an unsaved test: nothing asks about it
+    w.state->append(Marker::Direct);
+    w.state->setModified(false); // saved as it is: nothing asks about it
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
     QTimer::singleShot(0, &form, [&] {

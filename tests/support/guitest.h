@@ -141,7 +141,14 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxes.append({ box->objectName(), box->windowTitle(), box->text(), box->icon(),
                            int(box->buttons().size()), score });
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            // OK; or, on a box that asks, the button that leaves all as it was.
+            QAbstractButton *button = box->button(QMessageBox::Ok);
+            if (!button)
+                button = box->escapeButton();
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->reject();
         } else if (auto *dialog = qobject_cast<QDialog *>(modal);
                    dialog && m_dialogs == RejectDialogs) {
             boxes.append({ dialog->objectName(), dialog->windowTitle(), QString(),

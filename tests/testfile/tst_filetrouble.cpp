@@ -322,6 +322,7 @@ void FileTroubleTest::notARegularFile()
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a1"));
     m_state->HasFile = true;
     m_state->FilePath = QStringLiteral("mine.tst");
+    m_state->setModified(false); // as loaded: Open asks nothing first
     m_form->showFileCaption();
     const Snapshot before = Snapshot::of(*m_state, *m_form);
 

@@ -130,6 +130,9 @@ void TestFileDialogsTest::cleanup()
 void TestFileDialogsTest::buildDirectQuestion()
 {
     addDirect(*m_state, QStringLiteral("What is 2 + 2?"), QStringLiteral("four"));
+    // As if saved: Open goes straight to its dialog (what it asks first,
+    // with changes not saved, is tested in tst_unsavedchanges).
+    m_state->setModified(false);
 }
 
 void TestFileDialogsTest::dialogPlaces()
