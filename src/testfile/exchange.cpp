@@ -1,6 +1,5 @@
 #include "exchange.h"
 
-#include "questions/questionlist.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
@@ -96,8 +95,8 @@ QString itemsName(int first, int count)
 
 int itemCount(const Question &entry)
 {
-    if (!entry.slots.isEmpty() || entry.kind == QuestionKind::Unreadable)
-        return int(entry.slots.size());
+    if (!entry.keptSlots.isEmpty() || entry.kind == QuestionKind::Unreadable)
+        return int(entry.keptSlots.size());
     switch (entry.kind) {
     case QuestionKind::Direct:
         return RecordSize::Direct;
@@ -108,7 +107,7 @@ int itemCount(const Question &entry)
     case QuestionKind::Unreadable:
         break;
     }
-    return int(entry.slots.size());
+    return int(entry.keptSlots.size());
 }
 
 void forEachQuestion(const QList<Question> &entries, QList<Note> *skipped,
@@ -120,7 +119,7 @@ void forEachQuestion(const QList<Question> &entries, QList<Note> *skipped,
         const int items = itemCount(entry);
         if (entry.kind != QuestionKind::Unreadable) {
             question(entry, questionName(++number));
-        } else if (std::any_of(entry.slots.cbegin(), entry.slots.cend(),
+        } else if (std::any_of(entry.keptSlots.cbegin(), entry.keptSlots.cend(),
                                [](const QString &slot) { return !slot.isEmpty(); })) {
             skipped->append({ itemsName(item, items),
                               QStringLiteral("not a question the test can read") });
@@ -293,30 +292,6 @@ bool savePictures(ImportResult &result, const QString &folder, QStringList *crea
         }
         result.questions[i].picturePath = chosen;
     }
-    return true;
-}
-
-bool tstContent(const QList<Question> &questions, TstFormat::Content *content, QString *error)
-{
-    QStringList items { QString() };
-    int marks = 0;
-    for (const Question &question : questions) {
-        items += QuestionList::recordSlots(question);
-        marks += question.marks();
-        if (items.size() > TstFormat::MaxItems) {
-            *error = QStringLiteral("The questions take more than the %1 items a test holds.")
-                         .arg(TstFormat::MaxItems);
-            return false;
-        }
-        if (marks > std::numeric_limits<qint16>::max()) {
-            *error = QStringLiteral("The questions give more than the %1 marks a test holds.")
-                         .arg(std::numeric_limits<qint16>::max());
-            return false;
-        }
-    }
-    content->items = items;
-    content->score = 0;
-    content->possible = qint16(marks);
     return true;
 }
 

@@ -118,12 +118,6 @@ QString pictureFileName(const QString &name, const QByteArray &bytes);
 bool savePictures(ImportResult &result, const QString &folder, QStringList *created,
                   QString *error);
 
-// The .tst content of questions: the empty first item that every test made
-// by the program has, the questions' records, Score 0 and Possible the sum
-// of their marks. Fails, saying why, when they do not fit one test (5000
-// items, 32767 marks).
-bool tstContent(const QList<Question> &questions, TstFormat::Content *content, QString *error);
-
 // What the two formats ask of a question in the same way.
 
 // A text in double quotes, for summaries.

@@ -395,7 +395,7 @@ std::optional<QStringList> decodedLines(const QByteArray &bytes, int *badLine)
             end = bytes.size();
         ++number;
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString line = decoder.decode(QByteArrayView(bytes).mid(start, end - start));
+        QString line = decoder.decode(QByteArrayView(bytes.constData() + start, end - start));
         if (decoder.hasError()) {
             *badLine = number;
             return std::nullopt;

@@ -223,11 +223,11 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
                         const qsizetype closeEnd = close < 0 ? -1 : tagEnd(html, close);
                         i = closeEnd < 0 ? n : closeEnd;
                     } else if (name == u"br") {
-                        out.append({ Piece::Break });
+                        out.append(Piece { Piece::Break });
                     } else if (isBlockTag(name)) {
-                        out.append({ Piece::Block });
+                        out.append(Piece { Piece::Block });
                     } else if (name == u"td" || name == u"th") {
-                        out.append({ Piece::Space });
+                        out.append(Piece { Piece::Space });
                     }
                     continue;
                 }
@@ -235,26 +235,26 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
         } else if (c == u'&') {
             char32_t value = 0;
             if (const qsizetype length = reference(html, i, &value)) {
-                out.append({ Piece::Literal, value });
+                out.append(Piece { Piece::Literal, value });
                 i += length;
                 continue;
             }
         } else if (isSourceSpace(c)) {
             if (sourceBreaks && (c == u'\n' || c == u'\r')) {
-                out.append({ Piece::Break });
+                out.append(Piece { Piece::Break });
                 if (c == u'\r' && i + 1 < n && html[i + 1] == u'\n')
                     ++i;
             } else {
-                out.append({ Piece::Space });
+                out.append(Piece { Piece::Space });
             }
             ++i;
             continue;
         } else if (c.isHighSurrogate() && i + 1 < n && html[i + 1].isLowSurrogate()) {
-            out.append({ Piece::Literal, QChar::surrogateToUcs4(c, html[i + 1]) });
+            out.append(Piece { Piece::Literal, QChar::surrogateToUcs4(c, html[i + 1]) });
             i += 2;
             continue;
         }
-        out.append({ Piece::Literal, c.unicode() });
+        out.append(Piece { Piece::Literal, c.unicode() });
         ++i;
     }
     return out;

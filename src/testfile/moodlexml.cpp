@@ -224,7 +224,7 @@ struct Node
     }
     QString attribute(QStringView attributeName) const
     {
-        return attributes.value(attributeName).toString();
+        return attributes.value(QString(), attributeName.toString()).toString();
     }
 };
 
@@ -697,10 +697,14 @@ QString questionLabel(int number, const Node &node)
 
 QString brokenAt(const QXmlStreamReader &xml)
 {
-    return QStringLiteral("The file is not well-formed XML: line %1, column %2: %3.")
+    // Qt counts columns from 0; editors count them from 1.
+    QString why = xml.errorString();
+    if (!why.endsWith(u'.'))
+        why += u'.';
+    return QStringLiteral("The file is not well-formed XML: line %1, column %2: %3")
         .arg(xml.lineNumber())
-        .arg(xml.columnNumber())
-        .arg(xml.errorString());
+        .arg(xml.columnNumber() + 1)
+        .arg(why);
 }
 
 } // namespace
