@@ -437,6 +437,11 @@ ExportResult write(const QList<Question> &questions)
                                                              "GIFT reads as a grade") });
                 return;
             }
+            if (question.answer.contains(QStringLiteral("->"))) {
+                result.skipped.append({ name, QStringLiteral("its answer holds ->, which GIFT "
+                                                             "reads as a matching question") });
+                return;
+            }
             texts << escape(question.text) << escape(shortAnswerPattern(question.answer));
             entry = QStringLiteral("::%1:: %2 {=%3}\n").arg(name, texts[0].text, texts[1].text);
             break;
