@@ -242,12 +242,16 @@ void readElement(QXmlStreamReader &xml, Node &node, int depth)
             if (depth >= MaxDepth) {
                 xml.skipCurrentElement();
             } else {
+                // Only the texts of elements without children are read: what
+                // stands between child elements is layout.
+                node.text.clear();
                 node.children.append(Node());
                 readElement(xml, node.children.last(), depth + 1);
             }
             break;
         case QXmlStreamReader::Characters:
-            node.text += xml.text();
+            if (node.children.isEmpty())
+                node.text += xml.text();
             break;
         case QXmlStreamReader::EndElement:
             return;
