@@ -36,8 +36,9 @@ class Writer
 public:
     explicit Writer(QByteArray *bytes) : m_xml(bytes)
     {
+        // Indented by tabs: readers pass runs of blanks far more slowly.
         m_xml.setAutoFormatting(true);
-        m_xml.setAutoFormattingIndent(2);
+        m_xml.setAutoFormattingIndent(-1);
     }
 
     QXmlStreamWriter &xml() { return m_xml; }

@@ -198,7 +198,7 @@ void ConvertTest::leftOutNamedOnStandardError()
     const Run gift = convert({ "test.tst", "test.gift" });
     QCOMPARE(gift.exitCode, 0);
     QCOMPARE(gift.errLines,
-             QStringList({ "quizmo-convert: left out items 29 to 29: not a question the test can "
+             QStringList({ "quizmo-convert: left out item 29: not a question the test can "
                            "read",
                            "quizmo-convert: left out Q3: labelling questions cannot be written in "
                            "GIFT" }));
