@@ -110,6 +110,24 @@ int itemCount(const Question &entry)
     return int(entry.keptSlots.size());
 }
 
+namespace {
+// Why an entry is no question, as a summary's reason.
+QString unreadableReason(const Question &entry)
+{
+    if (entry.betweenRecords)
+        return QStringLiteral("text that stands between questions");
+    if (entry.problem.isEmpty())
+        return QStringLiteral("not a question the test can read");
+    // "The direct question is cut short..." as "the direct question is cut short...".
+    QString reason = entry.problem;
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    if (reason.startsWith(QStringLiteral("The ")))
+        reason[0] = u't';
+    return reason;
+}
+} // namespace
+
 void forEachQuestion(const QList<Question> &entries, QList<Note> *skipped,
                      const std::function<void(const Question &, const QString &name)> &question)
 {
@@ -121,8 +139,7 @@ void forEachQuestion(const QList<Question> &entries, QList<Note> *skipped,
             question(entry, questionName(++number));
         } else if (std::any_of(entry.keptSlots.cbegin(), entry.keptSlots.cend(),
                                [](const QString &slot) { return !slot.isEmpty(); })) {
-            skipped->append({ itemsName(item, items),
-                              QStringLiteral("not a question the test can read") });
+            skipped->append({ itemsName(item, items), unreadableReason(entry) });
         }
         item += items;
     }

@@ -198,8 +198,8 @@ void ConvertTest::leftOutNamedOnStandardError()
     const Run gift = convert({ "test.tst", "test.gift" });
     QCOMPARE(gift.exitCode, 0);
     QCOMPARE(gift.errLines,
-             QStringList({ "quizmo-convert: left out item 29: not a question the test can "
-                           "read",
+             QStringList({ "quizmo-convert: left out item 29: text that stands between "
+                           "questions",
                            "quizmo-convert: left out Q3: labelling questions cannot be written in "
                            "GIFT" }));
     QCOMPARE(gift.out, "2 question(s) written to \"test.gift\" as GIFT\n");
