@@ -257,6 +257,10 @@ QString description()
 
 int main(int argc, char *argv[])
 {
+    // Standard error is for the questions left out or changed and for the
+    // one line that says why nothing was written; Qt's own warnings (a
+    // picture's decoder on a broken picture) would only muddle it.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quizmo-convert"));
 

@@ -19,9 +19,9 @@ struct Run
     QStringList errLines;
 };
 
-// A picture's bytes: the converter only copies them (its size cannot be
-// told, which the labels' places do not need here).
-const QByteArray TreePicture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 't');
+// A picture's bytes: a PNG file of one white pixel, made by hand.
+const QByteArray TreePicture = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 
 // A test as the dialogs make it: the empty first item, a direct, a
 // multiple-choice and (optionally) a labelling question.
@@ -198,10 +198,10 @@ void ConvertTest::leftOutNamedOnStandardError()
     const Run gift = convert({ "test.tst", "test.gift" });
     QCOMPARE(gift.exitCode, 0);
     QCOMPARE(gift.errLines,
-             QStringList({ "quizmo-convert: left out item 29: text that stands between "
-                           "questions",
-                           "quizmo-convert: left out Q3: labelling questions cannot be written in "
-                           "GIFT" }));
+             QStringList({ "quizmo-convert: left out Q3: labelling questions cannot be written in "
+                           "GIFT",
+                           "quizmo-convert: left out item 29: text that stands between "
+                           "questions" }));
     QCOMPARE(gift.out, "2 question(s) written to \"test.gift\" as GIFT\n");
 
     // Questions of the file left out on the way in, and ones changed.

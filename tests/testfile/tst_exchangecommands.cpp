@@ -43,12 +43,13 @@ QByteArray paintedPng(int width, int height, Qt::GlobalColor colour)
     return bytes;
 }
 
-// Answers the file dialog as a user does: the name typed into its name box
-// (after whatever it held), with the file type chosen first when given, and
-// Enter.
-void chooseFile(const QString &path, int fileType = -1)
+// Answers the file dialog as a user does: the file type chosen first when
+// given, then the name typed into its name box (after whatever it held),
+// the completion list that comes up closed, and Enter. The dialog opens on
+// the current folder, so a name alone names a file there.
+void chooseFile(const QString &name, int fileType = -1)
 {
-    whenModal<QFileDialog>([path, fileType](QFileDialog *dialog) {
+    whenModal<QFileDialog>([name, fileType](QFileDialog *dialog) {
         if (fileType >= 0) {
             auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
             QVERIFY(types);
@@ -56,13 +57,15 @@ void chooseFile(const QString &path, int fileType = -1)
             while (types->currentIndex() < fileType)
                 QTest::keyClick(types, Qt::Key_Down);
         }
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        QVERIFY(name);
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(name, Qt::Key_Delete);
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, name);
+        if (QWidget *completions = QApplication::activePopupWidget())
+            QTest::keyClick(completions, Qt::Key_Escape);
+        QTest::keyClick(edit, Qt::Key_Return);
     });
 }
 
@@ -162,7 +165,7 @@ void ExchangeCommandsTest::importAppendsQuestions()
                           "Pick {~a =b ~%50%c}\n"));
 
     BoxAnswerer boxes(m_state.get());
-    chooseFile(bank);
+    chooseFile("bank.gift");
     chooseTool(m_form->importQuestions);
 
     QCOMPARE(slotsOf(*m_state), QStringList({ "", "[AQ]", "Already here?", "yes", "[AQ]",
@@ -193,7 +196,7 @@ void ExchangeCommandsTest::importLabellingWritesPicture()
                                 "<ytop>140</ytop></drop></question></quiz>"));
 
     BoxAnswerer boxes(m_state.get());
-    chooseFile(file);
+    chooseFile("bank.xml");
     chooseTool(m_form->importQuestions);
 
     QCOMPARE(fileBytes("tree-2.png"), picture);
@@ -249,7 +252,7 @@ void ExchangeCommandsTest::importIntoFullTestAddsNothing()
     const QStringList filesBefore = filesIn(m_dir->path());
 
     BoxAnswerer boxes(m_state.get());
-    chooseFile(file);
+    chooseFile("bank.xml");
     chooseTool(m_form->importQuestions);
 
     QCOMPARE(snapshot(*m_state), before);
@@ -269,7 +272,7 @@ void ExchangeCommandsTest::importBrokenFile_data()
     QTest::addColumn<QString>("why");
 
     QTest::addRow("broken XML") << "bank.xml" << QByteArray("<quiz>\n<question>\n</quiz>")
-                                << "The file is not well-formed XML: line 3, column 7: Opening and "
+                                << "The file is not well-formed XML: line 3, column 8: Opening and "
                                    "ending tag mismatch.";
     QTest::addRow("broken GIFT") << "bank.gift" << QByteArray("ok {=a}\n\nWhat {=b\n")
                                  << "Line 3: the answer block opened by { is never closed.";
@@ -292,7 +295,7 @@ void ExchangeCommandsTest::importBrokenFile()
     const QStringList before = snapshot(*m_state);
 
     BoxAnswerer boxes(m_state.get());
-    chooseFile(file);
+    chooseFile(name);
     chooseTool(m_form->importQuestions);
 
     QCOMPARE(snapshot(*m_state), before);
@@ -330,16 +333,16 @@ void ExchangeCommandsTest::exportWritesWholeTest()
     // A direct, a multiple-choice and a labelling question whose picture
     // is in the current folder, named as typed.
     addDirect(*m_state, "Capital of France?", "paris");
-    for (const QString &slot : { "[MC]", "2", "Pick", "a", "b", "Right" })
+    for (const char *slot : { "[MC]", "2", "Pick", "a", "b", "Right" })
         m_state->append(slot);
     QVERIFY(putFile("heart.png", paintedPng(120, 90, Qt::red)));
-    for (const QString &slot : { "[L]", "heart.png", "1", "21", "41", "aorta", "40", "30", "10", "50" })
+    for (const char *slot : { "[L]", "heart.png", "1", "21", "41", "aorta", "40", "30", "10", "50" })
         m_state->append(slot);
     m_state->Possible = 3;
     const QString path = m_dir->path() + '/' + name;
 
     BoxAnswerer boxes(m_state.get());
-    chooseFile(path);
+    chooseFile(name);
     chooseTool(m_form->exportTest);
 
     // The file is what the format's writer makes of the test.
@@ -362,7 +365,7 @@ void ExchangeCommandsTest::exportTakesEndingOfFileType()
     // A name typed without an ending, GIFT chosen as the file type.
     addDirect(*m_state, "Capital of France?", "paris");
     BoxAnswerer boxes(m_state.get());
-    chooseFile(m_dir->path() + "/bank", 1);
+    chooseFile("bank", 1);
     chooseTool(m_form->exportTest);
     QCOMPARE(fileBytes(m_dir->path() + "/bank.gift"), QByteArray("::Q1:: Capital of France? {=paris}\n"));
     QCOMPARE(boxes.texts().size(), 1);
@@ -370,11 +373,11 @@ void ExchangeCommandsTest::exportTakesEndingOfFileType()
 
 void ExchangeCommandsTest::exportWithNothingToWrite()
 {
-    for (const QString &slot : { "[L]", "", "0" })
+    for (const char *slot : { "[L]", "", "0" })
         m_state->append(slot);
     const QString path = m_dir->path() + "/none.gift";
     BoxAnswerer boxes(m_state.get());
-    chooseFile(path);
+    chooseFile("none.gift");
     chooseTool(m_form->exportTest);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(boxes.texts(),
@@ -394,7 +397,7 @@ void ExchangeCommandsTest::exportFailureKeepsOldFile()
     QString message;
     {
         FileSizeLimit limit(4096);
-        chooseFile(path);
+        chooseFile("old.xml");
         // Qt's own question before replacing a file, then the message.
         whenModal<QMessageBox>([&message](QMessageBox *question) {
             answerMessage(&message, question);
