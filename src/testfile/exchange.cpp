@@ -1,5 +1,6 @@
 #include "exchange.h"
 
+#include "questions/choice/choicerecord.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
@@ -423,6 +424,13 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
         *changes << QStringLiteral("the marks of its other choices (partial or negative) are not "
                                    "kept");
     return question;
+}
+
+void keepCountText(Question &question, const QString &typed)
+{
+    if (question.kind == QuestionKind::Choice && typed != TextNum::intText(int(question.choices.size()))
+        && ChoiceRecord::choiceCount(typed) == question.choices.size())
+        question.countText = typed;
 }
 
 QString noteLine(const Note &note)

@@ -153,6 +153,11 @@ std::optional<Question> directQuestion(const QString &text, const QList<Graded> 
 std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> &choices,
                                        QString *skipped, QStringList *changes);
 
+// Gives a multiple-choice question back the count its teacher typed
+// ("3 choices"), carried beside the question by the two formats, when it
+// still names the number of its choices.
+void keepCountText(Question &question, const QString &typed);
+
 // Reads a whole file; on failure `error` says why.
 std::optional<QByteArray> readFile(const QString &path, QString *error);
 

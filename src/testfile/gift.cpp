@@ -70,6 +70,10 @@ Escaped escape(const QString &text)
     return out;
 }
 
+// The comment line before a multiple-choice question that keeps its count
+// as the teacher typed it ("3 choices").
+const QString CountComment = QStringLiteral("// count typed as: ");
+
 // GIFT reads an answer that starts with % as a grade ("%50%half right").
 bool startsLikeGrade(const QString &text)
 {
@@ -82,6 +86,7 @@ bool startsLikeGrade(const QString &text)
 struct Block
 {
     QString text;
+    QString countText; // from a comment line of the program's own
     QList<int> lines; // one for each character of `text`
     int firstLine = 0;
 
@@ -468,7 +473,10 @@ ExportResult write(const QList<Question> &questions)
                 }
             }
             texts << escape(question.text);
-            entry = QStringLiteral("::%1:: %2 {\n").arg(name, texts[0].text);
+            if (!question.countText.isEmpty() && !question.countText.contains(u'\n')
+                && !question.countText.contains(u'\r'))
+                entry = CountComment + question.countText + u'\n';
+            entry += QStringLiteral("::%1:: %2 {\n").arg(name, texts[0].text);
             for (qsizetype i = 0; i < question.choices.size(); ++i) {
                 texts << escape(question.choices[i]);
                 entry += (i == question.rightChoice ? QStringLiteral("\t=") : QStringLiteral("\t~"))
@@ -527,8 +535,11 @@ ImportResult read(const QByteArray &bytes)
             blocks.last().firstLine = number;
             inBlock = true;
         }
-        if (isComment(line))
+        if (isComment(line)) {
+            if (line.startsWith(CountComment))
+                blocks.last().countText = line.mid(CountComment.size());
             continue;
+        }
         Block &block = blocks.last();
         if (!block.text.isEmpty() || !block.lines.isEmpty()) {
             block.text += u'\n';
@@ -557,6 +568,8 @@ ImportResult read(const QByteArray &bytes)
             result.skipped.append({ name, outcome.skipped });
             continue;
         }
+        if (!block.countText.isNull())
+            keepCountText(*outcome.question, block.countText);
         result.questions.append(*outcome.question);
         result.pictures.append(Picture());
         for (const QString &change : outcome.changes)

@@ -22,6 +22,8 @@ constexpr int MoodleMaxPictureHeight = 400;
 
 // The element on each drop zone that keeps the label's box and line.
 const QString LabelElement = QStringLiteral("quizmolabel");
+// The element that keeps a multiple-choice question's count as typed.
+const QString CountElement = QStringLiteral("quizmocount");
 
 // ---------------------------------------------------------------- writing
 
@@ -122,6 +124,8 @@ void writeChoice(Writer &out, const Question &question, const QString &name)
     out.xml().writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
     out.xml().writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("0"));
     out.xml().writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("none"));
+    if (!question.countText.isEmpty())
+        out.textElement(CountElement, question.countText);
     for (qsizetype i = 0; i < question.choices.size(); ++i) {
         out.xml().writeStartElement(QStringLiteral("answer"));
         out.xml().writeAttribute(QStringLiteral("fraction"),
@@ -390,6 +394,8 @@ Outcome readMultichoice(const Node &node)
     const QString text = plainText(node.child(u"questiontext"), TextUse::Question);
     Outcome outcome = fromQuestion(choiceQuestion(text, graded, &skipped, &changes), skipped,
                                    changes);
+    if (outcome.question && node.child(CountElement))
+        keepCountText(*outcome.question, node.childText(CountElement));
     notePictureInText(node, outcome);
     if (pictures && outcome.question)
         outcome.changes << QStringLiteral("a picture in a choice is left out");

@@ -1,5 +1,7 @@
+#include "questions/questionlist.h"
 #include "testfile/exchange.h"
 #include "testfile/gift.h"
+#include "testfile/tstformat.h"
 #include "exchangetesting.h"
 
 #include <QTest>
@@ -16,6 +18,7 @@ private slots:
     void exactText();
     void roundTrip_data();
     void roundTrip();
+    void recordsRoundTrip();
     void exportSkips_data();
     void exportSkips();
     void exportChanges_data();
@@ -101,6 +104,27 @@ void GiftTest::roundTrip()
     QCOMPARE(lines(in.skipped), QStringList());
     QCOMPARE(lines(in.changed), QStringList());
     QCOMPARE(describe(in.questions), describe(questions));
+}
+
+void GiftTest::recordsRoundTrip()
+{
+    // Direct and multiple-choice records as the dialogs make them, the
+    // count typed in words included, save to the same bytes after a trip
+    // through GIFT.
+    const QStringList items { "",     "[AQ]", "What is\nthe capital of France?", "paris", "[MC]",
+                              "3",    "Pick", "one", "Right", "two", "three", "[MC]",
+                              "4 choices", "Which?", "a", "b", "c", "d", "Right", "[AQ]",
+                              "a{b}c:d~e=f#g\\h", "x\\*y" };
+    const QList<Question> entries = QuestionList::fromSlots(items);
+    const Exchange::ExportResult out = Gift::write(entries);
+    QCOMPARE(out.skipped, QList<Note>());
+    QCOMPARE(out.changed, QList<Note>());
+    QVERIFY(out.bytes.contains("// count typed as: 4 choices\n::Q3:: Which? {"));
+    const Exchange::ImportResult in = Gift::read(out.bytes);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QStringList back = QStringList { "" } + QuestionList::toSlots(in.questions);
+    QCOMPARE(back, items);
+    QCOMPARE(TstFormat::write({ back, 0, 4 }), TstFormat::write({ items, 0, 4 }));
 }
 
 void GiftTest::exportSkips_data()

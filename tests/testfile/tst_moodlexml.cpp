@@ -1,6 +1,8 @@
+#include "questions/questionlist.h"
 #include "support/coretest.h"
 #include "testfile/exchange.h"
 #include "testfile/moodlexml.h"
+#include "testfile/tstformat.h"
 #include "exchangetesting.h"
 
 #include <QProcess>
@@ -89,6 +91,8 @@ class MoodleXmlTest : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void recordsRoundTrip_data();
+    void recordsRoundTrip();
     void exportForm();
     void exportSkips_data();
     void exportSkips();
@@ -159,6 +163,52 @@ void MoodleXmlTest::roundTrip()
         QCOMPARE(in.pictures.value(i).fileName, expected[i].picturePath);
     }
     QCOMPARE(describe(in.questions), describe(expected));
+}
+
+// A test's records as the dialogs make them, after the empty first item.
+QStringList dialogRecords()
+{
+    return { "",           "[AQ]",     "What is\nthe capital of France?", "paris", "[MC]", "3",
+             "Pick",       "one",      "Right",                           "two",   "three",
+             "[MC]",       "4 choices", "Which?",                         "a",     "b",
+             "c",          "d",        "Right",                           "[L]",   "tree.png",
+             "2",          "21",       "141",                             "leaf",  "140",
+             "30",         "100",      "50",                              "-9",    "3",
+             "root & <b>", "-10",      "12.5",                            "0",     "0" };
+}
+
+void MoodleXmlTest::recordsRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("items");
+
+    QTest::addRow("every kind, as the dialogs make them") << dialogRecords();
+    QTest::addRow("a labelling question without a picture's place on it")
+        << QStringList { "", "[L]", "pics/heart.bmp", "1", "0", "0", "aorta", "0", "0", "3000", "2000" };
+    QTest::addRow("Greek") << QStringList { "", "[AQ]", "Πόσο κάνει 1 + 1;", "δύο" };
+}
+
+void MoodleXmlTest::recordsRoundTrip()
+{
+    // Written out and read back, the records save to the same bytes.
+    QFETCH(QStringList, items);
+    const QList<Question> entries = QuestionList::fromSlots(items);
+    int marks = 0;
+    for (const Question &q : entries)
+        marks += q.marks();
+    const Exchange::ExportResult out = MoodleXml::write(entries, pictures(Pictures));
+    QCOMPARE(out.skipped, QList<Note>());
+    const Exchange::ImportResult in = MoodleXml::read(out.bytes);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QList<Question> back = in.questions;
+    // Pictures come back beside the test under their names.
+    for (Question &q : back) {
+        if (q.kind == QuestionKind::Labelling && q.picturePath == u"heart.bmp")
+            q.picturePath = "pics/heart.bmp";
+    }
+    const QStringList backItems = QStringList { "" } + QuestionList::toSlots(back);
+    QCOMPARE(backItems, items);
+    QCOMPARE(TstFormat::write({ backItems, 0, qint16(marks) }),
+             TstFormat::write({ items, 0, qint16(marks) }));
 }
 
 void MoodleXmlTest::exportForm()
