@@ -34,7 +34,9 @@ void exportMoodleXml(benchmark::State &run)
 {
     run.SetLabel("export a full test (1,250 questions) as Moodle XML");
     const QList<Question> questions = fullTest();
-    const Exchange::PictureLoader none = [](const QString &) { return std::nullopt; };
+    const Exchange::PictureLoader none = [](const QString &) {
+        return std::nullopt;
+    };
     for (auto _ : run) {
         Exchange::ExportResult out = MoodleXml::write(questions, none);
         benchmark::DoNotOptimize(out);
@@ -44,8 +46,8 @@ void exportMoodleXml(benchmark::State &run)
 void importMoodleXml(benchmark::State &run)
 {
     run.SetLabel("import a full test (1,250 questions) from Moodle XML");
-    const QByteArray bytes =
-        MoodleXml::write(fullTest(), [](const QString &) { return std::nullopt; }).bytes;
+    const QByteArray bytes
+        = MoodleXml::write(fullTest(), [](const QString &) { return std::nullopt; }).bytes;
     for (auto _ : run) {
         Exchange::ImportResult in = MoodleXml::read(bytes);
         if (in.questions.size() != 1250)

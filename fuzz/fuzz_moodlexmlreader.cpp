@@ -55,8 +55,12 @@ bool same(const Question &a, const Question &b)
         const LabelRecord::Label &l = a.labels[i];
         const LabelRecord::Label &m = b.labels[i];
         // As the test file writes them.
-        for (auto [x, y] : { std::pair { l.top, m.top }, { l.left, m.left }, { l.X1, m.X1 },
-                             { l.Y1, m.Y1 }, { l.X2, m.X2 }, { l.Y2, m.Y2 } }) {
+        for (auto [x, y] : { std::pair { l.top, m.top },
+                             { l.left, m.left },
+                             { l.X1, m.X1 },
+                             { l.Y1, m.Y1 },
+                             { l.X2, m.X2 },
+                             { l.Y2, m.Y2 } }) {
             if (TextNum::singleText(x) != TextNum::singleText(y))
                 return false;
         }
@@ -105,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    const Exchange::ExportResult out =
-        MoodleXml::write(in.questions, [&](const QString &path) -> std::optional<QByteArray> {
-            if (!pictures.contains(path))
-                return std::nullopt;
-            return pictures[path];
-        });
+    const Exchange::ExportResult out
+        = MoodleXml::write(in.questions, [&](const QString &path) -> std::optional<QByteArray> {
+              if (!pictures.contains(path))
+                  return std::nullopt;
+              return pictures[path];
+          });
     if (out.written + out.skipped.size() != in.questions.size())
         std::abort();
     if (!out.skipped.isEmpty() || !out.changed.isEmpty())

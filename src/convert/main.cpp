@@ -107,10 +107,11 @@ Output writeTst(const Input &in, const Target &target)
     items += QuestionList::toSlots(placed.questions);
     int marks = 0;
     QList<Note> keptAsTheyAre; // a test's unreadable entries stay in it
-    forEachQuestion(placed.questions, &keptAsTheyAre, [&](const Question &question, const QString &) {
-        ++out.written;
-        marks += question.marks();
-    });
+    forEachQuestion(placed.questions, &keptAsTheyAre,
+                    [&](const Question &question, const QString &) {
+                        ++out.written;
+                        marks += question.marks();
+                    });
     if (items.size() > TstFormat::MaxItems) {
         out.error = QStringLiteral("The questions take %1 items; a test holds %2.")
                         .arg(items.size())
@@ -260,7 +261,7 @@ int main(int argc, char *argv[])
     // Standard error is for the questions left out or changed and for the
     // one line that says why nothing was written; Qt's own warnings (a
     // picture's decoder on a broken picture) would only muddle it.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quizmo-convert"));
 
@@ -270,7 +271,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The file to read."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, QStringLiteral("quizmo-convert: %1 (see --help)").arg(parser.errorText()));
+        printLine(stderr,
+                  QStringLiteral("quizmo-convert: %1 (see --help)").arg(parser.errorText()));
         return Usage;
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -291,17 +293,19 @@ int main(int argc, char *argv[])
             for (const QString &suffix : f.suffixes)
                 endings << u'.' + suffix;
         }
-        printLine(stderr, QStringLiteral("quizmo-convert: cannot write \"%1\": its ending is none "
-                                         "of %2 (see --help)")
-                              .arg(native(outPath), endings.join(QStringLiteral(", "))));
+        printLine(stderr,
+                  QStringLiteral("quizmo-convert: cannot write \"%1\": its ending is none "
+                                 "of %2 (see --help)")
+                      .arg(native(outPath), endings.join(QStringLiteral(", "))));
         return Usage;
     }
 
     QString error;
     const std::optional<Input> in = readInput(inPath, &error);
     if (!in) {
-        printLine(stderr, QStringLiteral("quizmo-convert: cannot read \"%1\": %2")
-                              .arg(native(inPath), error));
+        printLine(
+            stderr,
+            QStringLiteral("quizmo-convert: cannot read \"%1\": %2").arg(native(inPath), error));
         return Failed;
     }
 
@@ -332,8 +336,9 @@ int main(int argc, char *argv[])
 
     report(QStringLiteral("left out"), in->skipped + out.skipped);
     report(QStringLiteral("changed"), in->changed + out.changed);
-    printLine(stdout, QStringLiteral("%1 question(s) written to \"%2\" as %3")
-                          .arg(out.written)
-                          .arg(native(outPath), format->name));
+    printLine(stdout,
+              QStringLiteral("%1 question(s) written to \"%2\" as %3")
+                  .arg(out.written)
+                  .arg(native(outPath), format->name));
     return Written;
 }

@@ -164,8 +164,8 @@ QList<LabelRecord::Label> placeLabels(const QList<QPointF> &anchors, const QStri
         const int ax = int(TextNum::roundHalfEven(anchors[i].x()));
         const int ay = int(TextNum::roundHalfEven(anchors[i].y()));
         auto boxFor = [&](int freeX, int freeY) {
-            const QPoint place = LabelRecord::dragBoxPlace(freeX, freeY, ax, LabelBoxWidth,
-                                                           LabelBoxHeight);
+            const QPoint place
+                = LabelRecord::dragBoxPlace(freeX, freeY, ax, LabelBoxWidth, LabelBoxHeight);
             return QRect(place, QSize(LabelBoxWidth, LabelBoxHeight));
         };
         auto clear = [&](const QRect &box) {
@@ -216,10 +216,10 @@ QList<LabelRecord::Label> placeLabels(const QList<QPointF> &anchors, const QStri
             // as it goes, the line's free end moving with the box.
             const bool boxOnRight = ax + 24 + 1 + LabelBoxWidth <= area.right() + 1 || ax < 24;
             box = boxFor(boxOnRight ? ax + 24 : ax - 24, ay - 24);
-            box.moveLeft(std::max(area.left(),
-                                  std::min(box.left(), area.right() + 1 - LabelBoxWidth)));
-            box.moveTop(std::max(area.top(),
-                                 std::min(box.top(), area.bottom() + 1 - LabelBoxHeight)));
+            box.moveLeft(
+                std::max(area.left(), std::min(box.left(), area.right() + 1 - LabelBoxWidth)));
+            box.moveTop(
+                std::max(area.top(), std::min(box.top(), area.bottom() + 1 - LabelBoxHeight)));
             const bool right = box.left() > ax;
             freeX = right ? box.left() - 1 : box.left() + LabelBoxWidth;
             freeY = box.top() + LabelBoxHeight / 2;
@@ -265,8 +265,7 @@ QString pictureFileName(const QString &name, const QByteArray &bytes)
     return base;
 }
 
-bool savePictures(ImportResult &result, const QString &folder, QStringList *created,
-                  QString *error)
+bool savePictures(ImportResult &result, const QString &folder, QStringList *created, QString *error)
 {
     const QDir dir(folder);
     for (qsizetype i = 0; i < result.questions.size() && i < result.pictures.size(); ++i) {
@@ -280,7 +279,8 @@ bool savePictures(ImportResult &result, const QString &folder, QStringList *crea
         QString chosen;
         bool reuse = false;
         for (int n = 1; n <= 10000 && chosen.isEmpty(); ++n) {
-            const QString candidate = n == 1 ? name : QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(dotSuffix);
+            const QString candidate
+                = n == 1 ? name : QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(dotSuffix);
             const QString path = dir.filePath(candidate);
             if (!QFileInfo::exists(path)) {
                 chosen = candidate;
@@ -385,7 +385,8 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
         return std::nullopt;
     }
     if (choices.size() > 12) {
-        *skipped = QStringLiteral("%1 choices; a question here holds at most 12").arg(choices.size());
+        *skipped
+            = QStringLiteral("%1 choices; a question here holds at most 12").arg(choices.size());
         return std::nullopt;
     }
     Question question;
@@ -428,7 +429,8 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
 
 void keepCountText(Question &question, const QString &typed)
 {
-    if (question.kind == QuestionKind::Choice && typed != TextNum::intText(int(question.choices.size()))
+    if (question.kind == QuestionKind::Choice
+        && typed != TextNum::intText(int(question.choices.size()))
         && ChoiceRecord::choiceCount(typed) == question.choices.size())
         question.countText = typed;
 }

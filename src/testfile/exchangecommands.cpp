@@ -94,16 +94,18 @@ bool importQuestions(QWidget *parent, TestState &state)
         return false;
     const QString path = dialog.selectedFiles().constFirst();
     auto fail = [&](const QString &why) {
-        showFailure(parent, ImportTitle,
-                    QStringLiteral("Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it was.")
-                        .arg(native(path), why));
+        showFailure(
+            parent, ImportTitle,
+            QStringLiteral("Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it was.")
+                .arg(native(path), why));
         return false;
     };
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(QStringLiteral("Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
-                                   "(ending in .gift or .txt)."));
+        return fail(
+            QStringLiteral("Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
+                           "(ending in .gift or .txt)."));
     QString error;
     const std::optional<QByteArray> bytes = readFile(path, &error);
     if (!bytes)
@@ -113,10 +115,11 @@ bool importQuestions(QWidget *parent, TestState &state)
     if (!read.ok)
         return fail(read.error);
     if (read.questions.isEmpty()) {
-        showSummary(parent, ImportTitle,
-                    QStringLiteral("No question of \"%1\" could be imported; the test is as it was.")
-                        .arg(native(path)),
-                    read.skipped, read.changed);
+        showSummary(
+            parent, ImportTitle,
+            QStringLiteral("No question of \"%1\" could be imported; the test is as it was.")
+                .arg(native(path)),
+            read.skipped, read.changed);
         return false;
     }
 
@@ -162,9 +165,11 @@ bool exportTest(QWidget *parent, const TestState &state)
     dialog.setNameFilters({ MoodleFilter, GiftFilter });
     // A name typed without an ending takes the chosen format's.
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter == GiftFilter ? QStringLiteral("gift") : QStringLiteral("xml"));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(filter == GiftFilter ? QStringLiteral("gift")
+                                                                      : QStringLiteral("xml"));
+                     });
     if (state.HasFile)
         dialog.selectFile(TstFormat::titleOf(QFileInfo(state.FilePath).fileName())
                           + QStringLiteral(".xml"));
@@ -180,14 +185,15 @@ bool exportTest(QWidget *parent, const TestState &state)
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(QStringLiteral("Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
-                                   "(ending in .gift or .txt)."));
+        return fail(
+            QStringLiteral("Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
+                           "(ending in .gift or .txt)."));
     const QList<Question> entries = QuestionList::fromSlots(TstFormat::contentOf(state).items);
     const ExportResult out = *format == Format::MoodleXml
         ? MoodleXml::write(entries, filesIn(QDir::currentPath()), PictureSize::of)
         : Gift::write(entries);
-    const QString formatName = *format == Format::MoodleXml ? QStringLiteral("Moodle XML")
-                                                            : QStringLiteral("GIFT");
+    const QString formatName
+        = *format == Format::MoodleXml ? QStringLiteral("Moodle XML") : QStringLiteral("GIFT");
     if (out.written == 0) {
         showSummary(parent, ExportTitle,
                     QStringLiteral("Nothing in the test can be written as %1, so \"%2\" was not "

@@ -16,8 +16,7 @@ namespace {
 
 bool isSpecial(QChar c)
 {
-    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':'
-        || c == u'\\';
+    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
 }
 
 // What GIFT drops from either end of every text.
@@ -41,9 +40,9 @@ Escaped escape(const QString &text)
 {
     Escaped out;
     const qsizetype n = text.size();
-    out.trimmed = n > 0 && ((isTrimmed(text[0]) && text[0] != u'\n' && text[0] != u'\r')
-                            || (isTrimmed(text[n - 1]) && text[n - 1] != u'\n'
-                                && text[n - 1] != u'\r'));
+    out.trimmed = n > 0
+        && ((isTrimmed(text[0]) && text[0] != u'\n' && text[0] != u'\r')
+            || (isTrimmed(text[n - 1]) && text[n - 1] != u'\n' && text[n - 1] != u'\r'));
     // A text that starts like a format mark is marked as plain text first.
     for (const QString &format : TextFormats) {
         if (text.startsWith(format)) {
@@ -263,8 +262,9 @@ Outcome readQuestion(const Block &block, QString *title)
     if (QStringView(text).mid(at).startsWith(u"::")) {
         const qsizetype close = findPlain(text, u"::", at + 2);
         if (close < 0)
-            return broken(block.lineAt(at), QStringLiteral("the question's name after :: has "
-                                                           "no closing ::"));
+            return broken(block.lineAt(at),
+                          QStringLiteral("the question's name after :: has "
+                                         "no closing ::"));
         *title = trimmedGift(unescape(text.mid(at + 2, close - at - 2)));
         at = close + 2;
     }
@@ -337,10 +337,10 @@ Outcome readQuestion(const Block &block, QString *title)
             }
         }
     }
-    const bool choice = std::any_of(raw.cbegin(), raw.cend(),
-                                    [](const RawAnswer &a) { return a.mark == u'~'; });
-    const bool right = std::any_of(raw.cbegin(), raw.cend(),
-                                   [](const RawAnswer &a) { return a.mark == u'='; });
+    const bool choice
+        = std::any_of(raw.cbegin(), raw.cend(), [](const RawAnswer &a) { return a.mark == u'~'; });
+    const bool right
+        = std::any_of(raw.cbegin(), raw.cend(), [](const RawAnswer &a) { return a.mark == u'='; });
     if (!choice && right && findPlain(answers, u"->", 0) >= 0)
         return skip(QStringLiteral("a matching question"));
     if (!raw.isEmpty() && raw.first().mark.isNull() && (choice || right))
@@ -438,13 +438,15 @@ ExportResult write(const QList<Question> &questions)
         switch (question.kind) {
         case QuestionKind::Direct: {
             if (startsLikeGrade(question.answer)) {
-                result.skipped.append({ name, QStringLiteral("its answer starts with %, which "
-                                                             "GIFT reads as a grade") });
+                result.skipped.append({ name,
+                                        QStringLiteral("its answer starts with %, which "
+                                                       "GIFT reads as a grade") });
                 return;
             }
             if (question.answer.contains(QStringLiteral("->"))) {
-                result.skipped.append({ name, QStringLiteral("its answer holds ->, which GIFT "
-                                                             "reads as a matching question") });
+                result.skipped.append({ name,
+                                        QStringLiteral("its answer holds ->, which GIFT "
+                                                       "reads as a matching question") });
                 return;
             }
             texts << escape(question.text) << escape(shortAnswerPattern(question.answer));
@@ -453,22 +455,25 @@ ExportResult write(const QList<Question> &questions)
         }
         case QuestionKind::Choice: {
             if (question.rightChoice < 0 || question.rightChoice >= question.choices.size()) {
-                result.skipped.append({ name, QStringLiteral("no choice is marked right, and GIFT "
-                                                             "would make it a question where "
-                                                             "several may be chosen") });
+                result.skipped.append({ name,
+                                        QStringLiteral("no choice is marked right, and GIFT "
+                                                       "would make it a question where "
+                                                       "several may be chosen") });
                 return;
             }
             if (question.choices.size() < 2) {
-                result.skipped.append({ name, QStringLiteral("a multiple-choice question with one "
-                                                             "choice, which GIFT would read as a "
-                                                             "typed answer") });
+                result.skipped.append({ name,
+                                        QStringLiteral("a multiple-choice question with one "
+                                                       "choice, which GIFT would read as a "
+                                                       "typed answer") });
                 return;
             }
             for (qsizetype i = 0; i < question.choices.size(); ++i) {
                 if (startsLikeGrade(question.choices[i])) {
-                    result.skipped.append({ name, QStringLiteral("choice %1 starts with %, which "
-                                                                 "GIFT reads as a grade")
-                                                      .arg(i + 1) });
+                    result.skipped.append({ name,
+                                            QStringLiteral("choice %1 starts with %, which "
+                                                           "GIFT reads as a grade")
+                                                .arg(i + 1) });
                     return;
                 }
             }
@@ -497,12 +502,14 @@ ExportResult write(const QList<Question> &questions)
         out += entry;
         ++result.written;
         if (std::any_of(texts.cbegin(), texts.cend(), [](const Escaped &e) { return e.trimmed; }))
-            result.changed.append({ name, QStringLiteral("blanks at the start or end of its texts "
-                                                         "are lost, as GIFT trims them") });
+            result.changed.append({ name,
+                                    QStringLiteral("blanks at the start or end of its texts "
+                                                   "are lost, as GIFT trims them") });
         if (std::any_of(texts.cbegin(), texts.cend(),
                         [](const Escaped &e) { return e.carriageReturn; }))
-            result.changed.append({ name, QStringLiteral("its carriage returns are written as "
-                                                         "line breaks") });
+            result.changed.append({ name,
+                                    QStringLiteral("its carriage returns are written as "
+                                                   "line breaks") });
     });
     result.bytes = out.toUtf8();
     return result;
@@ -557,7 +564,9 @@ ImportResult read(const QByteArray &bytes)
         Outcome outcome = readQuestion(block, &title);
         if (outcome.broken) {
             result = ImportResult();
-            result.error = QStringLiteral("Line %1: %2.").arg(outcome.broken->line).arg(outcome.broken->what);
+            result.error = QStringLiteral("Line %1: %2.")
+                               .arg(outcome.broken->line)
+                               .arg(outcome.broken->what);
             return result;
         }
         QString name = QStringLiteral("question %1").arg(++count);

@@ -39,46 +39,41 @@ const QHash<QString, char32_t> &namedReferences()
         for (const char *name : latin1)
             t.insert(QString::fromLatin1(name), code++);
 
-        const char *upperGreek[] = { "Alpha", "Beta",  "Gamma", "Delta",   "Epsilon", "Zeta",
-                                     "Eta",   "Theta", "Iota",  "Kappa",   "Lambda",  "Mu",
-                                     "Nu",    "Xi",    "Omicron", "Pi",    "Rho",     nullptr,
-                                     "Sigma", "Tau",   "Upsilon", "Phi",   "Chi",     "Psi",
-                                     "Omega" };
+        const char *upperGreek[]
+            = { "Alpha",   "Beta", "Gamma", "Delta",  "Epsilon", "Zeta", "Eta",
+                "Theta",   "Iota", "Kappa", "Lambda", "Mu",      "Nu",   "Xi",
+                "Omicron", "Pi",   "Rho",   nullptr,  "Sigma",   "Tau",  "Upsilon",
+                "Phi",     "Chi",  "Psi",   "Omega" };
         code = 913;
         for (const char *name : upperGreek) {
             if (name)
                 t.insert(QString::fromLatin1(name), code);
             ++code;
         }
-        const char *lowerGreek[] = { "alpha",   "beta",  "gamma", "delta", "epsilon", "zeta",
-                                     "eta",     "theta", "iota",  "kappa", "lambda",  "mu",
-                                     "nu",      "xi",    "omicron", "pi",  "rho",     "sigmaf",
-                                     "sigma",   "tau",   "upsilon", "phi", "chi",     "psi",
-                                     "omega" };
+        const char *lowerGreek[]
+            = { "alpha",   "beta", "gamma", "delta",  "epsilon", "zeta", "eta",
+                "theta",   "iota", "kappa", "lambda", "mu",      "nu",   "xi",
+                "omicron", "pi",   "rho",   "sigmaf", "sigma",   "tau",  "upsilon",
+                "phi",     "chi",  "psi",   "omega" };
         code = 945;
         for (const char *name : lowerGreek)
             t.insert(QString::fromLatin1(name), code++);
 
         const std::pair<const char *, char32_t> others[] = {
-            { "amp", U'&' },         { "lt", U'<' },          { "gt", U'>' },
-            { "quot", U'"' },        { "apos", U'\'' },       { "OElig", 0x152 },
-            { "oelig", 0x153 },      { "Scaron", 0x160 },     { "scaron", 0x161 },
-            { "Yuml", 0x178 },       { "fnof", 0x192 },       { "circ", 0x2C6 },
-            { "tilde", 0x2DC },      { "ensp", 0x2002 },      { "emsp", 0x2003 },
-            { "thinsp", 0x2009 },    { "zwnj", 0x200C },      { "zwj", 0x200D },
-            { "lrm", 0x200E },       { "rlm", 0x200F },       { "ndash", 0x2013 },
-            { "mdash", 0x2014 },     { "lsquo", 0x2018 },     { "rsquo", 0x2019 },
-            { "sbquo", 0x201A },     { "ldquo", 0x201C },     { "rdquo", 0x201D },
-            { "bdquo", 0x201E },     { "dagger", 0x2020 },    { "Dagger", 0x2021 },
-            { "bull", 0x2022 },      { "hellip", 0x2026 },    { "permil", 0x2030 },
-            { "prime", 0x2032 },     { "Prime", 0x2033 },     { "lsaquo", 0x2039 },
-            { "rsaquo", 0x203A },    { "euro", 0x20AC },      { "trade", 0x2122 },
-            { "larr", 0x2190 },      { "uarr", 0x2191 },      { "rarr", 0x2192 },
-            { "darr", 0x2193 },      { "harr", 0x2194 },      { "minus", 0x2212 },
-            { "radic", 0x221A },     { "infin", 0x221E },     { "asymp", 0x2248 },
-            { "ne", 0x2260 },        { "equiv", 0x2261 },     { "le", 0x2264 },
-            { "ge", 0x2265 },        { "sum", 0x2211 },       { "prod", 0x220F },
-            { "part", 0x2202 },      { "int", 0x222B },
+            { "amp", U'&' },      { "lt", U'<' },       { "gt", U'>' },      { "quot", U'"' },
+            { "apos", U'\'' },    { "OElig", 0x152 },   { "oelig", 0x153 },  { "Scaron", 0x160 },
+            { "scaron", 0x161 },  { "Yuml", 0x178 },    { "fnof", 0x192 },   { "circ", 0x2C6 },
+            { "tilde", 0x2DC },   { "ensp", 0x2002 },   { "emsp", 0x2003 },  { "thinsp", 0x2009 },
+            { "zwnj", 0x200C },   { "zwj", 0x200D },    { "lrm", 0x200E },   { "rlm", 0x200F },
+            { "ndash", 0x2013 },  { "mdash", 0x2014 },  { "lsquo", 0x2018 }, { "rsquo", 0x2019 },
+            { "sbquo", 0x201A },  { "ldquo", 0x201C },  { "rdquo", 0x201D }, { "bdquo", 0x201E },
+            { "dagger", 0x2020 }, { "Dagger", 0x2021 }, { "bull", 0x2022 },  { "hellip", 0x2026 },
+            { "permil", 0x2030 }, { "prime", 0x2032 },  { "Prime", 0x2033 }, { "lsaquo", 0x2039 },
+            { "rsaquo", 0x203A }, { "euro", 0x20AC },   { "trade", 0x2122 }, { "larr", 0x2190 },
+            { "uarr", 0x2191 },   { "rarr", 0x2192 },   { "darr", 0x2193 },  { "harr", 0x2194 },
+            { "minus", 0x2212 },  { "radic", 0x221A },  { "infin", 0x221E }, { "asymp", 0x2248 },
+            { "ne", 0x2260 },     { "equiv", 0x2261 },  { "le", 0x2264 },    { "ge", 0x2265 },
+            { "sum", 0x2211 },    { "prod", 0x220F },   { "part", 0x2202 },  { "int", 0x222B },
         };
         for (const auto &[name, value] : others)
             t.insert(QString::fromLatin1(name), value);
@@ -105,19 +100,19 @@ bool isSourceSpace(QChar c)
 bool isBlockTag(const QString &name)
 {
     static const QStringList blocks {
-        QStringLiteral("p"),          QStringLiteral("div"),     QStringLiteral("li"),
-        QStringLiteral("ul"),         QStringLiteral("ol"),      QStringLiteral("h1"),
-        QStringLiteral("h2"),         QStringLiteral("h3"),      QStringLiteral("h4"),
-        QStringLiteral("h5"),         QStringLiteral("h6"),      QStringLiteral("tr"),
-        QStringLiteral("table"),      QStringLiteral("tbody"),   QStringLiteral("thead"),
-        QStringLiteral("tfoot"),      QStringLiteral("caption"), QStringLiteral("blockquote"),
-        QStringLiteral("pre"),        QStringLiteral("hr"),      QStringLiteral("dl"),
-        QStringLiteral("dt"),         QStringLiteral("dd"),      QStringLiteral("section"),
-        QStringLiteral("article"),    QStringLiteral("header"),  QStringLiteral("footer"),
-        QStringLiteral("nav"),        QStringLiteral("aside"),   QStringLiteral("figure"),
-        QStringLiteral("figcaption"), QStringLiteral("address"), QStringLiteral("center"),
+        QStringLiteral("p"),          QStringLiteral("div"),      QStringLiteral("li"),
+        QStringLiteral("ul"),         QStringLiteral("ol"),       QStringLiteral("h1"),
+        QStringLiteral("h2"),         QStringLiteral("h3"),       QStringLiteral("h4"),
+        QStringLiteral("h5"),         QStringLiteral("h6"),       QStringLiteral("tr"),
+        QStringLiteral("table"),      QStringLiteral("tbody"),    QStringLiteral("thead"),
+        QStringLiteral("tfoot"),      QStringLiteral("caption"),  QStringLiteral("blockquote"),
+        QStringLiteral("pre"),        QStringLiteral("hr"),       QStringLiteral("dl"),
+        QStringLiteral("dt"),         QStringLiteral("dd"),       QStringLiteral("section"),
+        QStringLiteral("article"),    QStringLiteral("header"),   QStringLiteral("footer"),
+        QStringLiteral("nav"),        QStringLiteral("aside"),    QStringLiteral("figure"),
+        QStringLiteral("figcaption"), QStringLiteral("address"),  QStringLiteral("center"),
         QStringLiteral("form"),       QStringLiteral("fieldset"), QStringLiteral("legend"),
-        QStringLiteral("details"),    QStringLiteral("summary"), QStringLiteral("main"),
+        QStringLiteral("details"),    QStringLiteral("summary"),  QStringLiteral("main"),
     };
     return blocks.contains(name);
 }
@@ -205,8 +200,8 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
             }
             const bool closing = i + 1 < n && html[i + 1] == u'/';
             const qsizetype nameStart = i + (closing ? 2 : 1);
-            const bool declaration = !closing && nameStart < n
-                && (html[nameStart] == u'!' || html[nameStart] == u'?');
+            const bool declaration
+                = !closing && nameStart < n && (html[nameStart] == u'!' || html[nameStart] == u'?');
             if (declaration || (nameStart < n && isAsciiLetter(html[nameStart]))) {
                 const qsizetype end = tagEnd(html, i);
                 if (end > 0) {
@@ -218,8 +213,8 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
                     if (declaration)
                         continue;
                     if (!closing && (name == u"script" || name == u"style")) {
-                        const qsizetype close =
-                            html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
+                        const qsizetype close
+                            = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
                         const qsizetype closeEnd = close < 0 ? -1 : tagEnd(html, close);
                         i = closeEnd < 0 ? n : closeEnd;
                     } else if (name == u"br") {

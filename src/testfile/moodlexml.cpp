@@ -71,8 +71,7 @@ public:
     }
 
     // <element><text>...</text></element>, with a format when given.
-    void textBlock(const QString &element, const QString &text,
-                   const QString &format = QString())
+    void textBlock(const QString &element, const QString &text, const QString &format = QString())
     {
         m_xml.writeStartElement(element);
         if (!format.isEmpty())
@@ -367,8 +366,8 @@ Outcome readShortAnswer(const Node &node)
     QString skipped;
     QStringList changes;
     const QString text = plainText(node.child(u"questiontext"), TextUse::Question);
-    Outcome outcome = fromQuestion(directQuestion(text, graded, &skipped, &changes), skipped,
-                                   changes);
+    Outcome outcome
+        = fromQuestion(directQuestion(text, graded, &skipped, &changes), skipped, changes);
     notePictureInText(node, outcome);
     return outcome;
 }
@@ -392,8 +391,8 @@ Outcome readMultichoice(const Node &node)
     QString skipped;
     QStringList changes;
     const QString text = plainText(node.child(u"questiontext"), TextUse::Question);
-    Outcome outcome = fromQuestion(choiceQuestion(text, graded, &skipped, &changes), skipped,
-                                   changes);
+    Outcome outcome
+        = fromQuestion(choiceQuestion(text, graded, &skipped, &changes), skipped, changes);
     if (outcome.question && node.child(CountElement))
         keepCountText(*outcome.question, node.childText(CountElement));
     notePictureInText(node, outcome);
@@ -437,8 +436,8 @@ std::optional<Picture> backgroundPicture(const Node &node, QString *why)
     }
     QByteArray base64 = file->text.toLatin1();
     base64.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
-    const auto decoded =
-        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded
+        = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
         *why = QStringLiteral("its picture cannot be read from the file");
         return std::nullopt;
@@ -538,8 +537,8 @@ QMap<int, Drag> drags(const Node &node)
         const std::optional<int> no = wholeNumber(drag->childText(u"no"));
         if (!no)
             continue;
-        found.insert(*no, { HtmlText::toLine(drag->childText(u"text")),
-                            drag->child(u"file") != nullptr });
+        found.insert(
+            *no, { HtmlText::toLine(drag->childText(u"text")), drag->child(u"file") != nullptr });
     }
     return found;
 }
@@ -649,8 +648,8 @@ Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
             continue;
         if (!items.contains(*choice))
             return skip(QStringLiteral("a place takes a marker the question does not have"));
-        const std::optional<QPointF> centre =
-            shapeCentre(drop->childText(u"shape"), drop->childText(u"coords"));
+        const std::optional<QPointF> centre
+            = shapeCentre(drop->childText(u"shape"), drop->childText(u"coords"));
         if (!centre)
             return skip(QStringLiteral("a marker's place cannot be read"));
         places.append({ *centre, items[*choice].text, std::nullopt });
@@ -693,8 +692,8 @@ Outcome readQuestion(const Node &node, const PictureSizer &sizer)
         return skip(QStringLiteral("a matching question"));
     if (type == u"cloze")
         return skip(QStringLiteral("an embedded answers (cloze) question"));
-    return skip(QStringLiteral("a question of type %1, which a test cannot hold")
-                    .arg(quoted(type)));
+    return skip(
+        QStringLiteral("a question of type %1, which a test cannot hold").arg(quoted(type)));
 }
 
 QString questionLabel(int number, const Node &node)
@@ -736,9 +735,10 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
             break;
         case QuestionKind::Choice:
             if (question.rightChoice < 0 || question.rightChoice >= question.choices.size()) {
-                result.skipped.append({ name, QStringLiteral("no choice is marked right, and "
-                                                             "Moodle needs one worth full "
-                                                             "marks") });
+                result.skipped.append({ name,
+                                        QStringLiteral("no choice is marked right, and "
+                                                       "Moodle needs one worth full "
+                                                       "marks") });
                 return;
             }
             if (question.choices.size() == 1)
@@ -748,16 +748,18 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
             break;
         case QuestionKind::Labelling: {
             if (question.picturePath.isEmpty()) {
-                result.skipped.append({ name, QStringLiteral("a labelling question without a "
-                                                             "picture, which Moodle's labelling "
-                                                             "questions are built on") });
+                result.skipped.append({ name,
+                                        QStringLiteral("a labelling question without a "
+                                                       "picture, which Moodle's labelling "
+                                                       "questions are built on") });
                 return;
             }
-            const std::optional<QByteArray> picture =
-                pictures ? pictures(question.picturePath) : std::nullopt;
+            const std::optional<QByteArray> picture
+                = pictures ? pictures(question.picturePath) : std::nullopt;
             if (!picture || picture->isEmpty()) {
-                result.skipped.append({ name, QStringLiteral("its picture %1 cannot be read")
-                                                  .arg(quoted(question.picturePath)) });
+                result.skipped.append({ name,
+                                        QStringLiteral("its picture %1 cannot be read")
+                                            .arg(quoted(question.picturePath)) });
                 return;
             }
             QList<int> kept;

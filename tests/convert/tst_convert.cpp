@@ -20,18 +20,36 @@ struct Run
 };
 
 // A picture's bytes: a PNG file of one white pixel, made by hand.
-const QByteArray TreePicture = QByteArray::fromBase64(
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+const QByteArray TreePicture
+    = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEh"
+                             "QGAhKmMIQAAAABJRU5ErkJggg==");
 
 // A test as the dialogs make it: the empty first item, a direct, a
 // multiple-choice and (optionally) a labelling question.
 QStringList testItems(bool withLabelling)
 {
-    QStringList items { "",     "[AQ]", "What is\nthe capital of France?", "paris", "[MC]", "3",
-                        "Pick", "one",  "two",  "Right", "three" };
+    QStringList items { "",      "[AQ]", "What is\nthe capital of France?",
+                        "paris", "[MC]", "3",
+                        "Pick",  "one",  "two",
+                        "Right", "three" };
     if (withLabelling)
-        items << "[L]" << "tree.png" << "2" << "21" << "141" << "leaf" << "140" << "30" << "100"
-              << "50" << "191" << "11" << "root" << "10" << "200" << "50" << "220";
+        items << "[L]"
+              << "tree.png"
+              << "2"
+              << "21"
+              << "141"
+              << "leaf"
+              << "140"
+              << "30"
+              << "100"
+              << "50"
+              << "191"
+              << "11"
+              << "root"
+              << "10"
+              << "200"
+              << "50"
+              << "220";
     return items;
 }
 
@@ -91,14 +109,15 @@ Run ConvertTest::convert(const QStringList &arguments)
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    run.errLines
+        = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return run;
 }
 
 QStringList ConvertTest::files() const
 {
-    return QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                         QDir::Name);
+    return QDir(m_dir->path())
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void ConvertTest::help()
@@ -106,12 +125,12 @@ void ConvertTest::help()
     const Run run = convert({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errLines, QStringList());
-    for (const char *part : { "quizmo-convert [options] IN OUT", ".tst          a Quizmo test",
-                              ".xml          Moodle XML", ".gift, .txt   GIFT (UTF-8)",
-                              "named on standard error", "Score 0 and Possible",
-                              "replaced whole or not at all", "0  OUT was written",
-                              "1  IN cannot be read, nothing in it can be converted, or OUT cannot be",
-                              "2  the command line is wrong" })
+    for (const char *part :
+         { "quizmo-convert [options] IN OUT", ".tst          a Quizmo test",
+           ".xml          Moodle XML", ".gift, .txt   GIFT (UTF-8)", "named on standard error",
+           "Score 0 and Possible", "replaced whole or not at all", "0  OUT was written",
+           "1  IN cannot be read, nothing in it can be converted, or OUT cannot be",
+           "2  the command line is wrong" })
         QVERIFY2(run.out.contains(QString::fromUtf8(part)), part);
 }
 
@@ -120,8 +139,7 @@ void ConvertTest::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
 
-    QTest::addRow("nothing") << QStringList {}
-                             << "quizmo-convert: give IN and OUT (see --help)";
+    QTest::addRow("nothing") << QStringList {} << "quizmo-convert: give IN and OUT (see --help)";
     QTest::addRow("IN alone") << QStringList { "test.tst" }
                               << "quizmo-convert: give IN and OUT (see --help)";
     QTest::addRow("three files") << QStringList { "a.tst", "b.xml", "c.gift" }
@@ -205,11 +223,12 @@ void ConvertTest::leftOutNamedOnStandardError()
     QCOMPARE(gift.out, "2 question(s) written to \"test.gift\" as GIFT\n");
 
     // Questions of the file left out on the way in, and ones changed.
-    QVERIFY(putFile("bank.xml", "<quiz><question type=\"category\"/><question type=\"shortanswer\">"
-                                "<name><text>Cap</text></name><questiontext><text>Capital?</text>"
-                                "</questiontext><answer fraction=\"100\"><text>Rome</text></answer>"
-                                "<answer fraction=\"100\"><text>Roma</text></answer></question>"
-                                "</quiz>"));
+    QVERIFY(putFile("bank.xml",
+                    "<quiz><question type=\"category\"/><question type=\"shortanswer\">"
+                    "<name><text>Cap</text></name><questiontext><text>Capital?</text>"
+                    "</questiontext><answer fraction=\"100\"><text>Rome</text></answer>"
+                    "<answer fraction=\"100\"><text>Roma</text></answer></question>"
+                    "</quiz>"));
     const Run tst = convert({ "bank.xml", "bank.tst" });
     QCOMPARE(tst.exitCode, 0);
     QCOMPARE(tst.errLines,
@@ -225,12 +244,13 @@ void ConvertTest::picturesGoBesideTheTest()
     // folder where its picture's name is taken.
     QVERIFY(QDir().mkpath("out"));
     QVERIFY(putFile("out/tree.png", "another picture"));
-    QVERIFY(putFile("bank.xml", "<quiz><question type=\"ddimageortext\"><file name=\"tree.png\" "
-                                "encoding=\"base64\">"
-                                    + TreePicture.toBase64()
-                                    + "</file><drag><no>1</no><text>Leaf</text></drag>"
-                                      "<drop><no>1</no><choice>1</choice><xleft>100</xleft>"
-                                      "<ytop>50</ytop></drop></question></quiz>"));
+    QVERIFY(putFile("bank.xml",
+                    "<quiz><question type=\"ddimageortext\"><file name=\"tree.png\" "
+                    "encoding=\"base64\">"
+                        + TreePicture.toBase64()
+                        + "</file><drag><no>1</no><text>Leaf</text></drag>"
+                          "<drop><no>1</no><choice>1</choice><xleft>100</xleft>"
+                          "<ytop>50</ytop></drop></question></quiz>"));
     const Run run = convert({ "bank.xml", "out/test.tst" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes("out/tree.png"), QByteArray("another picture"));
@@ -251,38 +271,40 @@ void ConvertTest::failuresWriteNothing_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("error");
 
-    const QByteArray pictureQuestion =
-        "<quiz><question type=\"ddimageortext\"><file name=\"new.png\" encoding=\"base64\">"
+    const QByteArray pictureQuestion
+        = "<quiz><question type=\"ddimageortext\"><file name=\"new.png\" encoding=\"base64\">"
         + TreePicture.toBase64()
         + "</file><drag><no>1</no><text>x</text></drag><drop><no>1</no><choice>1</choice>"
           "<xleft>1</xleft><ytop>1</ytop></drop></question></quiz>";
-    QTest::addRow("IN missing") << "missing.xml" << QByteArray() << "old.tst"
-                                << "quizmo-convert: cannot read \"missing.xml\": The file cannot be "
-                                   "opened: No such file or directory.";
+    QTest::addRow("IN missing")
+        << "missing.xml" << QByteArray() << "old.tst"
+        << "quizmo-convert: cannot read \"missing.xml\": The file cannot be "
+           "opened: No such file or directory.";
     QTest::addRow("IN of no known format") << "notes.doc" << QByteArray("x") << "old.tst"
                                            << "quizmo-convert: cannot read \"notes.doc\": its "
                                               "ending is none of .tst, .xml, .gift and .txt";
-    QTest::addRow("IN broken") << "bank.xml" << QByteArray("<quiz>\n<question></quiz>")
-                               << "old.tst"
+    QTest::addRow("IN broken") << "bank.xml" << QByteArray("<quiz>\n<question></quiz>") << "old.tst"
                                << "quizmo-convert: cannot read \"bank.xml\": The file is not "
                                   "well-formed XML: line 2, column 18: Opening and ending tag "
                                   "mismatch.";
-    QTest::addRow("IN not a test") << "test.tst" << QByteArray("no end line\r\n") << "old.xml"
-                                   << "quizmo-convert: cannot read \"test.tst\": " + TstFormat::parse("no end line\r\n").error;
+    QTest::addRow("IN not a test")
+        << "test.tst" << QByteArray("no end line\r\n") << "old.xml"
+        << "quizmo-convert: cannot read \"test.tst\": " + TstFormat::parse("no end line\r\n").error;
     QTest::addRow("nothing to convert") << "bank.xml" << pictureQuestion << "old.gift"
                                         << "quizmo-convert: nothing in \"bank.xml\" can be written "
                                            "as GIFT (one question left out, Q1: labelling "
                                            "questions cannot be written in GIFT)";
-    QTest::addRow("no question at all") << "bank.gift" << QByteArray("// only a comment\n")
-                                        << "old.xml"
-                                        << "quizmo-convert: nothing in \"bank.gift\" can be written "
-                                           "as Moodle XML (it holds no question)";
+    QTest::addRow("no question at all")
+        << "bank.gift" << QByteArray("// only a comment\n") << "old.xml"
+        << "quizmo-convert: nothing in \"bank.gift\" can be written "
+           "as Moodle XML (it holds no question)";
     QTest::addRow("OUT in no folder") << "bank.xml" << pictureQuestion << "nowhere/out.xml"
                                       << "quizmo-convert: cannot write \"nowhere/out.xml\": The "
                                          "file cannot be created: No such file or directory.";
     QTest::addRow("OUT cannot replace what is there, pictures taken back")
-        << "bank.xml" << pictureQuestion << "folder.tst" << "quizmo-convert: cannot write "
-                                                           "\"folder.tst\": The file cannot be ";
+        << "bank.xml" << pictureQuestion << "folder.tst"
+        << "quizmo-convert: cannot write "
+           "\"folder.tst\": The file cannot be ";
 }
 
 void ConvertTest::failuresWriteNothing()
@@ -318,8 +340,9 @@ void ConvertTest::tooManyForOneTest()
     QVERIFY(putFile("bank.gift", bank.toUtf8()));
     const Run run = convert({ "bank.gift", "bank.tst" });
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.errLines, QStringList { "quizmo-convert: cannot write \"bank.tst\": The questions "
-                                         "take 5101 items; a test holds 5000." });
+    QCOMPARE(run.errLines,
+             QStringList { "quizmo-convert: cannot write \"bank.tst\": The questions "
+                           "take 5101 items; a test holds 5000." });
     QCOMPARE(files(), QStringList { "bank.gift" });
 }
 

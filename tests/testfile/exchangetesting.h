@@ -70,16 +70,19 @@ inline QString describe(const Question &q)
     QStringList lines;
     switch (q.kind) {
     case QuestionKind::Direct:
-        lines << "direct" << "text: " + q.text << "answer: " + q.answer;
+        lines << "direct"
+              << "text: " + q.text << "answer: " + q.answer;
         break;
     case QuestionKind::Choice:
-        lines << "choice" << "text: " + q.text << "count: " + q.countText;
+        lines << "choice"
+              << "text: " + q.text << "count: " + q.countText;
         for (qsizetype i = 0; i < q.choices.size(); ++i)
             lines << QStringLiteral("%1 %2").arg(i == q.rightChoice ? "=" : "~", q.choices[i]);
         lines << QStringLiteral("right: %1").arg(q.rightChoice);
         break;
     case QuestionKind::Labelling:
-        lines << "labelling" << "picture: " + q.picturePath;
+        lines << "labelling"
+              << "picture: " + q.picturePath;
         for (const LabelRecord::Label &l : q.labels) {
             QStringList numbers;
             for (float v : { l.top, l.left, l.X1, l.Y1, l.X2, l.Y2 })

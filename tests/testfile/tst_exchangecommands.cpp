@@ -160,17 +160,18 @@ void ExchangeCommandsTest::importAppendsQuestions()
     // A test with one question already; the bank's questions come after it.
     addDirect(*m_state, "Already here?", "yes");
     const QString bank = m_dir->path() + "/bank.gift";
-    QVERIFY(putFile(bank, "::Capital:: Capital of France? {=Paris}\n\n"
-                          "Discuss. {}\n\n"
-                          "Pick {~a =b ~%50%c}\n"));
+    QVERIFY(putFile(bank,
+                    "::Capital:: Capital of France? {=Paris}\n\n"
+                    "Discuss. {}\n\n"
+                    "Pick {~a =b ~%50%c}\n"));
 
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank.gift");
     chooseTool(m_form->importQuestions);
 
-    QCOMPARE(slotsOf(*m_state), QStringList({ "", "[AQ]", "Already here?", "yes", "[AQ]",
-                                              "Capital of France?", "paris", "[MC]", "3", "Pick",
-                                              "a", "b", "Right", "c" }));
+    QCOMPARE(slotsOf(*m_state),
+             QStringList({ "", "[AQ]", "Already here?", "yes", "[AQ]", "Capital of France?",
+                           "paris", "[MC]", "3", "Pick", "a", "b", "Right", "c" }));
     QCOMPARE(m_state->Possible, qint16(3));
     QCOMPARE(boxes.names(), QStringList { "exchangeSummary" });
     QCOMPARE(boxes.texts(),
@@ -188,12 +189,13 @@ void ExchangeCommandsTest::importLabellingWritesPicture()
     const QByteArray picture = paintedPng(200, 150, Qt::red);
     QVERIFY(putFile("tree.png", paintedPng(50, 50, Qt::blue)));
     const QString file = m_dir->path() + "/bank.xml";
-    QVERIFY(putFile(file, "<quiz><question type=\"ddimageortext\"><name><text>Tree</text></name>"
-                          "<file name=\"tree.png\" encoding=\"base64\">"
-                              + picture.toBase64()
-                              + "</file><drag><no>1</no><text>Leaf</text></drag>"
-                                "<drop><no>1</no><choice>1</choice><xleft>190</xleft>"
-                                "<ytop>140</ytop></drop></question></quiz>"));
+    QVERIFY(putFile(file,
+                    "<quiz><question type=\"ddimageortext\"><name><text>Tree</text></name>"
+                    "<file name=\"tree.png\" encoding=\"base64\">"
+                        + picture.toBase64()
+                        + "</file><drag><no>1</no><text>Leaf</text></drag>"
+                          "<drop><no>1</no><choice>1</choice><xleft>190</xleft>"
+                          "<ytop>140</ytop></drop></question></quiz>"));
 
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank.xml");
@@ -234,20 +236,21 @@ void ExchangeCommandsTest::importIntoFullTestAddsNothing()
     m_state->LastItem = qint16(lastItem);
     m_state->Possible = qint16(possible);
     const QString file = m_dir->path() + "/bank.xml";
-    QVERIFY(putFile(file, MoodleXml::write({ [] {
-                                                 Question q;
-                                                 q.text = "a?";
-                                                 q.answer = "a";
-                                                 return q;
-                                             }(),
-                                             [] {
-                                                 Question q;
-                                                 q.text = "b?";
-                                                 q.answer = "b";
-                                                 return q;
-                                             }() },
-                                           {})
-                              .bytes));
+    QVERIFY(putFile(file,
+                    MoodleXml::write({ [] {
+                                          Question q;
+                                          q.text = "a?";
+                                          q.answer = "a";
+                                          return q;
+                                      }(),
+                                       [] {
+                                           Question q;
+                                           q.text = "b?";
+                                           q.answer = "b";
+                                           return q;
+                                       }() },
+                                     {})
+                        .bytes));
     const QStringList before = snapshot(*m_state);
     const QStringList filesBefore = filesIn(m_dir->path());
 
@@ -299,9 +302,9 @@ void ExchangeCommandsTest::importBrokenFile()
     chooseTool(m_form->importQuestions);
 
     QCOMPARE(snapshot(*m_state), before);
-    QCOMPARE(boxes.texts(), QStringList { "Quizmo could not import \""
-                                          + QDir::toNativeSeparators(file) + "\".\n\n" + why
-                                          + "\n\nThe test is as it was." });
+    QCOMPARE(boxes.texts(),
+             QStringList { "Quizmo could not import \"" + QDir::toNativeSeparators(file) + "\".\n\n"
+                           + why + "\n\nThe test is as it was." });
 }
 
 void ExchangeCommandsTest::importCancelled()
@@ -336,7 +339,8 @@ void ExchangeCommandsTest::exportWritesWholeTest()
     for (const char *slot : { "[MC]", "2", "Pick", "a", "b", "Right" })
         m_state->append(slot);
     QVERIFY(putFile("heart.png", paintedPng(120, 90, Qt::red)));
-    for (const char *slot : { "[L]", "heart.png", "1", "21", "41", "aorta", "40", "30", "10", "50" })
+    for (const char *slot :
+         { "[L]", "heart.png", "1", "21", "41", "aorta", "40", "30", "10", "50" })
         m_state->append(slot);
     m_state->Possible = 3;
     const QString path = m_dir->path() + '/' + name;
@@ -355,8 +359,9 @@ void ExchangeCommandsTest::exportWritesWholeTest()
     QCOMPARE(boxes.texts(), QStringList { message.arg(QDir::toNativeSeparators(path)) });
     if (name.endsWith(".xml")) {
         QVERIFY(expected.contains(paintedPng(120, 90, Qt::red).toBase64()));
-        QVERIFY(expected.contains("<quizmolabel top=\"21\" left=\"41\" x1=\"40\" y1=\"30\" x2=\"10\" "
-                                  "y2=\"50\"/>"));
+        QVERIFY(
+            expected.contains("<quizmolabel top=\"21\" left=\"41\" x1=\"40\" y1=\"30\" x2=\"10\" "
+                              "y2=\"50\"/>"));
     }
 }
 
@@ -367,7 +372,8 @@ void ExchangeCommandsTest::exportTakesEndingOfFileType()
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank", 1);
     chooseTool(m_form->exportTest);
-    QCOMPARE(fileBytes(m_dir->path() + "/bank.gift"), QByteArray("::Q1:: Capital of France? {=paris}\n"));
+    QCOMPARE(fileBytes(m_dir->path() + "/bank.gift"),
+             QByteArray("::Q1:: Capital of France? {=paris}\n"));
     QCOMPARE(boxes.texts().size(), 1);
 }
 
@@ -410,7 +416,8 @@ void ExchangeCommandsTest::exportFailureKeepsOldFile()
     QCOMPARE(fileBytes(path), QByteArray("old contents"));
     QCOMPARE(filesIn(m_dir->path()), QStringList { "old.xml" });
     QVERIFY2(message.startsWith("Quizmo could not export the test as \""
-                                + QDir::toNativeSeparators(path) + "\".\n\nThe file cannot be written: "),
+                                + QDir::toNativeSeparators(path)
+                                + "\".\n\nThe file cannot be written: "),
              qPrintable(message));
 }
 

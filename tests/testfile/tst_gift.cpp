@@ -1,8 +1,8 @@
+#include "exchangetesting.h"
 #include "questions/questionlist.h"
 #include "testfile/exchange.h"
 #include "testfile/gift.h"
 #include "testfile/tstformat.h"
-#include "exchangetesting.h"
 
 #include <QTest>
 
@@ -42,9 +42,9 @@ void GiftTest::exactText_data()
     QTest::addRow("multiple choice, in the test's order")
         << QList<Question> { choice("Pick one", { "b", "a", "c" }, 1) }
         << "::Q1:: Pick one {\n\t~b\n\t=a\n\t~c\n}\n";
-    QTest::addRow("every escape")
-        << QList<Question> { direct("a~b=c#d{e}f:g\\h\ni", "1~2=3#4{5}6:7\\8") }
-        << "::Q1:: a\\~b\\=c\\#d\\{e\\}f\\:g\\\\h\\ni {=1\\~2\\=3\\#4\\{5\\}6\\:7\\\\8}\n";
+    QTest::addRow("every escape") << QList<Question> {
+        direct("a~b=c#d{e}f:g\\h\ni", "1~2=3#4{5}6:7\\8")
+    } << "::Q1:: a\\~b\\=c\\#d\\{e\\}f\\:g\\\\h\\ni {=1\\~2\\=3\\#4\\{5\\}6\\:7\\\\8}\n";
     QTest::addRow("a star in an answer is no wildcard")
         << QList<Question> { direct("Key?", "a*b") } << "::Q1:: Key? {=a\\\\*b}\n";
     QTest::addRow("text that starts like a format mark")
@@ -67,22 +67,21 @@ void GiftTest::roundTrip_data()
 {
     QTest::addColumn<QList<Question>>("questions");
 
-    QTest::addRow("direct") << QList<Question> { direct("What is the capital of France?", "paris") };
+    QTest::addRow("direct") << QList<Question> { direct("What is the capital of France?",
+                                                        "paris") };
     QTest::addRow("specials, line breaks, backslashes")
         << QList<Question> { direct("a~b=c#d{e}f:g\\h\\ni\n\nj//k", "\\n~=#{}:") };
     QTest::addRow("line break at the end") << QList<Question> { direct("two\nlines\n", "x") };
-    QTest::addRow("markup stays text") << QList<Question> { direct("<b>bold</b> &amp; <br>", "<i>") };
+    QTest::addRow("markup stays text")
+        << QList<Question> { direct("<b>bold</b> &amp; <br>", "<i>") };
     QTest::addRow("answer that reads like true") << QList<Question> { direct("Say it", "t") };
     QTest::addRow("answer with a star") << QList<Question> { direct("Key?", "a*b\\*") };
     QTest::addRow("empty texts") << QList<Question> { direct("", ""), choice("", { "", "x" }, 1) };
-    QTest::addRow("choice")
-        << QList<Question> { choice("Pick", { "one", "two", "three" }, 2) };
+    QTest::addRow("choice") << QList<Question> { choice("Pick", { "one", "two", "three" }, 2) };
     QTest::addRow("choice with specials and arrows")
         << QList<Question> { choice("x -> y?", { "=a", "~b", "#c", "{d}", "e->f", "g%" }, 0) };
-    QTest::addRow("twelve choices")
-        << QList<Question> { choice("Many", { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
-                                             "k", "l" },
-                                    5) };
+    QTest::addRow("twelve choices") << QList<Question> { choice(
+        "Many", { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l" }, 5) };
     QTest::addRow("format marks in texts")
         << QList<Question> { choice("[html]<b>x</b>", { "[moodle]a", "[markdown]" }, 1) };
     QTest::addRow("Greek and beyond 16 bits")
@@ -111,10 +110,14 @@ void GiftTest::recordsRoundTrip()
     // Direct and multiple-choice records as the dialogs make them, the
     // count typed in words included, save to the same bytes after a trip
     // through GIFT.
-    const QStringList items { "",     "[AQ]", "What is\nthe capital of France?", "paris", "[MC]",
-                              "3",    "Pick", "one", "Right", "two", "three", "[MC]",
-                              "4 choices", "Which?", "a", "b", "c", "d", "Right", "[AQ]",
-                              "a{b}c:d~e=f#g\\h", "x\\*y" };
+    const QStringList items { "",          "[AQ]",   "What is\nthe capital of France?",
+                              "paris",     "[MC]",   "3",
+                              "Pick",      "one",    "Right",
+                              "two",       "three",  "[MC]",
+                              "4 choices", "Which?", "a",
+                              "b",         "c",      "d",
+                              "Right",     "[AQ]",   "a{b}c:d~e=f#g\\h",
+                              "x\\*y" };
     const QList<Question> entries = QuestionList::fromSlots(items);
     const Exchange::ExportResult out = Gift::write(entries);
     QCOMPARE(out.skipped, QList<Note>());
@@ -132,12 +135,15 @@ void GiftTest::exportSkips_data()
     QTest::addColumn<QList<Question>>("questions");
     QTest::addColumn<QStringList>("skipped");
 
-    QTest::addRow("labelling") << QList<Question> { labelling("tree.png", { label("x", 1, 1) }) }
-                               << QStringList { "Q1: labelling questions cannot be written in GIFT" };
+    QTest::addRow("labelling") << QList<Question> {
+        labelling("tree.png", { label("x", 1, 1) })
+    } << QStringList { "Q1: labelling questions cannot be written in GIFT" };
     QTest::addRow("one choice")
         << QList<Question> { choice("Only", { "it" }, 0) }
-        << QStringList { "Q1: a multiple-choice question with one choice, which GIFT would read as a "
-                         "typed answer" };
+        << QStringList {
+               "Q1: a multiple-choice question with one choice, which GIFT would read as a "
+               "typed answer"
+           };
     QTest::addRow("no right choice")
         << QList<Question> { choice("None", { "a", "b" }, -1) }
         << QStringList { "Q1: no choice is marked right, and GIFT would make it a question where "
@@ -182,8 +188,8 @@ void GiftTest::exportChanges_data()
         << "Q1: blanks at the start or end of its texts are lost, as GIFT trims them"
         << choice("x", { "a", "b" }, 1);
     QTest::addRow("carriage returns")
-        << direct("one\r\ntwo\rthree", "x")
-        << "Q1: its carriage returns are written as line breaks" << direct("one\ntwo\nthree", "x");
+        << direct("one\r\ntwo\rthree", "x") << "Q1: its carriage returns are written as line breaks"
+        << direct("one\ntwo\nthree", "x");
 }
 
 void GiftTest::exportChanges()
@@ -212,9 +218,9 @@ void GiftTest::import_data()
                              direct("Capital of Italy?", "rome") }
         << QStringList { "question 1 (line 3): only its first answer worth full marks is kept; "
                          "left out: \"William Shakespeare\"" };
-    QTest::addRow("short answer without =") << "Colour of the sky? {blue}"
-                                            << QList<Question> { direct("Colour of the sky?", "blue") }
-                                            << QStringList {};
+    QTest::addRow("short answer without =")
+        << "Colour of the sky? {blue}" << QList<Question> { direct("Colour of the sky?", "blue") }
+        << QStringList {};
     QTest::addRow("multiple choice with feedback, grades and general feedback")
         << "::Planets:: Which is a planet? {\n~Sun#No, a star.\n=Mars#Yes\n~%-50%Moon\n"
            "~%25%Pluto\n####Think of the eight.}"
@@ -265,22 +271,30 @@ void GiftTest::importSkips_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("reason");
 
-    QTest::addRow("category") << "$CATEGORY: $course$/Maths" << "a category, not a question";
-    QTest::addRow("description") << "::D:: Read this first." << "a description, with nothing to answer";
-    QTest::addRow("essay") << "Write about {}" << "an essay question, which a person must mark";
-    QTest::addRow("numerical") << "2+2? {#4:0}" << "a numerical question";
-    QTest::addRow("matching") << "Match {=cat -> animal =oak -> tree}" << "a matching question";
+    QTest::addRow("category") << "$CATEGORY: $course$/Maths"
+                              << "a category, not a question";
+    QTest::addRow("description") << "::D:: Read this first."
+                                 << "a description, with nothing to answer";
+    QTest::addRow("essay") << "Write about {}"
+                           << "an essay question, which a person must mark";
+    QTest::addRow("numerical") << "2+2? {#4:0}"
+                               << "a numerical question";
+    QTest::addRow("matching") << "Match {=cat -> animal =oak -> tree}"
+                              << "a matching question";
     QTest::addRow("multiple answers")
         << "Pick {~%50%a ~%50%b ~%-100%c}"
         << "a multiple-answer question (no choice marked with =, so more than one may be chosen)";
     QTest::addRow("full marks by a grade alone")
         << "Pick {~a ~%100%b}"
         << "a multiple-answer question (no choice marked with =, so more than one may be chosen)";
-    QTest::addRow("invalid grade") << "Pick {=a ~%abc%b}"
-                                   << "an answer's grade in \"%abc%b\" is no grade from -100 to 100";
-    QTest::addRow("grade past 100") << "Say {=%200%x}"
-                                    << "an answer's grade in \"%200%x\" is no grade from -100 to 100";
-    QTest::addRow("no full marks") << "Say {=%50%x}" << "no answer is worth full marks";
+    QTest::addRow("invalid grade")
+        << "Pick {=a ~%abc%b}"
+        << "an answer's grade in \"%abc%b\" is no grade from -100 to 100";
+    QTest::addRow("grade past 100")
+        << "Say {=%200%x}"
+        << "an answer's grade in \"%200%x\" is no grade from -100 to 100";
+    QTest::addRow("no full marks") << "Say {=%50%x}"
+                                   << "no answer is worth full marks";
     QTest::addRow("two right choices") << "Pick {=a =b ~c}"
                                        << "2 choices are worth full marks; a question here has "
                                           "one right choice";
@@ -319,19 +333,22 @@ void GiftTest::brokenFiles_data()
     QTest::addRow("} with no {") << "ok {=a}\n\nWhat is\nthis} {=a}"
                                  << "Line 4: a } that closes no answer block (write \\} for the "
                                     "character).";
-    QTest::addRow("} after the answers") << "What {=a}\n} more"
-                                         << "Line 2: a } that closes no answer block (write \\} for "
-                                            "the character).";
-    QTest::addRow("{ inside the answers") << "What {=a\n~{b}"
-                                          << "Line 2: a { inside an answer block (write \\{ for the "
-                                             "character).";
+    QTest::addRow("} after the answers")
+        << "What {=a}\n} more"
+        << "Line 2: a } that closes no answer block (write \\} for "
+           "the character).";
+    QTest::addRow("{ inside the answers")
+        << "What {=a\n~{b}"
+        << "Line 2: a { inside an answer block (write \\{ for the "
+           "character).";
     QTest::addRow("name never closed") << "\n\n::Name: What {=a}"
                                        << "Line 3: the question's name after :: has no closing ::.";
     QTest::addRow("two questions without a blank line")
         << "One {=a}\nTwo {=b}"
         << "Line 2: a second answer block in one question (questions are parted by a blank line).";
     QTest::addRow("text before the answers' marks")
-        << "Pick {\nthis\n=a ~b}" << "Line 2: text before the first = or ~ of the answers.";
+        << "Pick {\nthis\n=a ~b}"
+        << "Line 2: text before the first = or ~ of the answers.";
 }
 
 void GiftTest::brokenFiles()
@@ -350,8 +367,9 @@ void GiftTest::notUtf8()
     const QByteArray file = "ok {=a}\n\nCaf\xe9? {=yes}\n";
     const Exchange::ImportResult in = Gift::read(file);
     QVERIFY(!in.ok);
-    QCOMPARE(in.error, "The file is not UTF-8 text: line 3 holds bytes that are no UTF-8 "
-                       "character. GIFT files are read as UTF-8.");
+    QCOMPARE(in.error,
+             "The file is not UTF-8 text: line 3 holds bytes that are no UTF-8 "
+             "character. GIFT files are read as UTF-8.");
     QVERIFY(in.questions.isEmpty());
 }
 

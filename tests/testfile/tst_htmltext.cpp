@@ -32,26 +32,27 @@ void HtmlTextTest::toText_data()
         << "  lots   of\n\t space  " << false << "lots of space";
     QTest::addRow("blanks around a break") << "one <br> two" << false << "one\ntwo";
     QTest::addRow("breaks at either end") << "<br><p></p>one<br><br>" << false << "one";
-    QTest::addRow("source breaks, auto-format") << "line one\nline two\r\nthree" << true
-                                                << "line one\nline two\nthree";
-    QTest::addRow("source breaks ignored in HTML") << "line one\nline two" << false
-                                                   << "line one line two";
-    QTest::addRow("references") << "&lt;b&gt; &amp; &quot;x&quot; &#233;&#xE9;&eacute; &euro;&alpha;"
-                                << false << "<b> & \"x\" ééé €α";
+    QTest::addRow("source breaks, auto-format")
+        << "line one\nline two\r\nthree" << true << "line one\nline two\nthree";
+    QTest::addRow("source breaks ignored in HTML")
+        << "line one\nline two" << false << "line one line two";
+    QTest::addRow("references")
+        << "&lt;b&gt; &amp; &quot;x&quot; &#233;&#xE9;&eacute; &euro;&alpha;" << false
+        << "<b> & \"x\" ééé €α";
     QTest::addRow("not references") << "&bogus; & x &#; &amp" << false << "&bogus; & x &#; &amp";
     QTest::addRow("no-break spaces are blanks, kept as written")
         << "a&nbsp;&nbsp;b\u00a0" << false << "a  b ";
     QTest::addRow("character beyond 16 bits") << "&#x1F600; &#128512;" << false << "😀 😀";
-    QTest::addRow("references to no character") << "&#0;&#xD800;&#x110000;" << false
-                                                << "\ufffd\ufffd\ufffd";
+    QTest::addRow("references to no character")
+        << "&#0;&#xD800;&#x110000;" << false << "\ufffd\ufffd\ufffd";
     QTest::addRow("comments, scripts and styles")
         << "a<!-- hidden <b> -->b<script>if (x<y) {}</script>c<style>p{}</style>d" << false
         << "abcd";
-    QTest::addRow("less-than signs that open no tag") << "3 < 4 and 5 > 2, a<3" << false
-                                                      << "3 < 4 and 5 > 2, a<3";
+    QTest::addRow("less-than signs that open no tag")
+        << "3 < 4 and 5 > 2, a<3" << false << "3 < 4 and 5 > 2, a<3";
     QTest::addRow("quoted > inside a tag") << "<a title=\"x>y\">link</a>" << false << "link";
-    QTest::addRow("picture dropped") << "See <img src=\"@@PLUGINFILE@@/a.png\" alt=\"a\">here"
-                                     << false << "See here";
+    QTest::addRow("picture dropped")
+        << "See <img src=\"@@PLUGINFILE@@/a.png\" alt=\"a\">here" << false << "See here";
     QTest::addRow("table cells") << "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr>"
                                     "</table>"
                                  << false << "a b\nc";
@@ -71,10 +72,14 @@ void HtmlTextTest::toLine_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("line");
 
-    QTest::addRow("paragraphs") << "<p>one</p><p>two</p>" << "one two";
-    QTest::addRow("breaks in a row") << "one<br><br>two" << "one two";
-    QTest::addRow("source line breaks") << "one\n  two" << "one two";
-    QTest::addRow("ends") << "<p> one </p>" << "one";
+    QTest::addRow("paragraphs") << "<p>one</p><p>two</p>"
+                                << "one two";
+    QTest::addRow("breaks in a row") << "one<br><br>two"
+                                     << "one two";
+    QTest::addRow("source line breaks") << "one\n  two"
+                                        << "one two";
+    QTest::addRow("ends") << "<p> one </p>"
+                          << "one";
 }
 
 void HtmlTextTest::toLine()

@@ -1,9 +1,9 @@
+#include "exchangetesting.h"
 #include "questions/questionlist.h"
 #include "support/coretest.h"
 #include "testfile/exchange.h"
 #include "testfile/moodlexml.h"
 #include "testfile/tstformat.h"
-#include "exchangetesting.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,7 +34,9 @@ Exchange::PictureLoader pictures(const QHash<QString, QByteArray> &files)
 
 Exchange::PictureSizer fixedSize(QSize size)
 {
-    return [size](const QByteArray &) { return size; };
+    return [size](const QByteArray &) {
+        return size;
+    };
 }
 
 const QHash<QString, QByteArray> Pictures {
@@ -56,8 +58,7 @@ QString answer(const QString &fraction, const QString &text, const QString &form
         .arg(fraction, format, text);
 }
 
-QString question(const QString &type, const QString &name, const QString &text,
-                 const QString &rest)
+QString question(const QString &type, const QString &name, const QString &text, const QString &rest)
 {
     return QStringLiteral("<question type=\"%1\"><name><text>%2</text></name>"
                           "<questiontext format=\"html\"><text><![CDATA[%3]]></text>"
@@ -113,7 +114,8 @@ void MoodleXmlTest::roundTrip_data()
 {
     QTest::addColumn<QList<Question>>("questions");
 
-    QTest::addRow("direct") << QList<Question> { direct("What is the capital of France?", "paris") };
+    QTest::addRow("direct") << QList<Question> { direct("What is the capital of France?",
+                                                        "paris") };
     QTest::addRow("direct with markup, quotes, breaks, tabs and blanks")
         << QList<Question> { direct("  <b>Bold</b> & \"quoted\" 'text'\nsecond line\r\n\tthird ",
                                     " a < b & c  ") };
@@ -121,23 +123,19 @@ void MoodleXmlTest::roundTrip_data()
         << QList<Question> { direct("Which key?", "shift+* or \\*") };
     QTest::addRow("direct, empty") << QList<Question> { direct("", "") };
     QTest::addRow("choice") << QList<Question> { choice("Pick", { "one", "two", "three" }, 1) };
-    QTest::addRow("choice, twelve, right last")
-        << QList<Question> { choice("Many", { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
-                                             "k", " l " },
-                                    11) };
+    QTest::addRow("choice, twelve, right last") << QList<Question> { choice(
+        "Many", { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", " l " }, 11) };
     QTest::addRow("choice of one") << QList<Question> { choice("Only", { "it" }, 0) };
-    QTest::addRow("beyond 16 bits and Greek")
-        << QList<Question> { direct("Πόσο κάνει 😀;", "δύο") };
-    QTest::addRow("labelling")
-        << QList<Question> { labelling("tree.png", { label("leaf", 100, 80), label("root", 20, 300) }) };
-    QTest::addRow("labelling with odd texts and places")
-        << QList<Question> { labelling("pics/heart.bmp",
-                                       { label(" two  blanks ", 0, 0), label("a<b & c", -5, 12.5f),
-                                         label("|", 3000, 2000) }) };
-    QTest::addRow("all kinds")
-        << QList<Question> { direct("q1", "a1"), choice("q2", { "x", "y" }, 0),
-                             labelling("tree.png", { label("trunk", 50, 60) }),
-                             direct("q4", "a4") };
+    QTest::addRow("beyond 16 bits and Greek") << QList<Question> { direct("Πόσο κάνει 😀;", "δύο") };
+    QTest::addRow("labelling") << QList<Question> { labelling(
+        "tree.png", { label("leaf", 100, 80), label("root", 20, 300) }) };
+    QTest::addRow("labelling with odd texts and places") << QList<Question> { labelling(
+        "pics/heart.bmp",
+        { label(" two  blanks ", 0, 0), label("a<b & c", -5, 12.5f), label("|", 3000, 2000) }) };
+    QTest::addRow("all kinds") << QList<Question> {
+        direct("q1", "a1"), choice("q2", { "x", "y" }, 0),
+        labelling("tree.png", { label("trunk", 50, 60) }), direct("q4", "a4")
+    };
 }
 
 void MoodleXmlTest::roundTrip()
@@ -168,13 +166,18 @@ void MoodleXmlTest::roundTrip()
 // A test's records as the dialogs make them, after the empty first item.
 QStringList dialogRecords()
 {
-    return { "",           "[AQ]",     "What is\nthe capital of France?", "paris", "[MC]", "3",
-             "Pick",       "one",      "Right",                           "two",   "three",
-             "[MC]",       "4 choices", "Which?",                         "a",     "b",
-             "c",          "d",        "Right",                           "[L]",   "tree.png",
-             "2",          "21",       "141",                             "leaf",  "140",
-             "30",         "100",      "50",                              "-9",    "3",
-             "root & <b>", "-10",      "12.5",                            "0",     "0" };
+    return { "",          "[AQ]",       "What is\nthe capital of France?",
+             "paris",     "[MC]",       "3",
+             "Pick",      "one",        "Right",
+             "two",       "three",      "[MC]",
+             "4 choices", "Which?",     "a",
+             "b",         "c",          "d",
+             "Right",     "[L]",        "tree.png",
+             "2",         "21",         "141",
+             "leaf",      "140",        "30",
+             "100",       "50",         "-9",
+             "3",         "root & <b>", "-10",
+             "12.5",      "0",          "0" };
 }
 
 void MoodleXmlTest::recordsRoundTrip_data()
@@ -183,7 +186,8 @@ void MoodleXmlTest::recordsRoundTrip_data()
 
     QTest::addRow("every kind, as the dialogs make them") << dialogRecords();
     QTest::addRow("a labelling question without a picture's place on it")
-        << QStringList { "", "[L]", "pics/heart.bmp", "1", "0", "0", "aorta", "0", "0", "3000", "2000" };
+        << QStringList { "",  "[L]", "pics/heart.bmp", "1",   "0", "0", "aorta",
+                         "0", "0",   "3000",           "2000" };
     QTest::addRow("Greek") << QStringList { "", "[AQ]", "Πόσο κάνει 1 + 1;", "δύο" };
 }
 
@@ -213,23 +217,23 @@ void MoodleXmlTest::recordsRoundTrip()
 
 void MoodleXmlTest::exportForm()
 {
-    const QList<Question> questions {
-        direct("Capital?", "paris"), choice("Pick", { "one", "two" }, 1),
-        labelling("tree.png", { label("leaf", 100, 80) })
-    };
+    const QList<Question> questions { direct("Capital?", "paris"),
+                                      choice("Pick", { "one", "two" }, 1),
+                                      labelling("tree.png", { label("leaf", 100, 80) }) };
     const Exchange::ExportResult out = MoodleXml::write(questions, pictures(Pictures));
     const QString text = QString::fromUtf8(out.bytes);
 
-    QCOMPARE(questionTypes(out.bytes), QStringList({ "shortanswer", "multichoice", "ddimageortext" }));
+    QCOMPARE(questionTypes(out.bytes),
+             QStringList({ "shortanswer", "multichoice", "ddimageortext" }));
     QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
-    for (const char *part : {
-             "<name>\n\t\t\t<text>Q1</text>", "<name>\n\t\t\t<text>Q2</text>",
-             "<name>\n\t\t\t<text>Q3</text>", "<usecase>0</usecase>",
-             "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>paris</text>",
-             "<single>true</single>", "<shuffleanswers>0</shuffleanswers>",
-             "<answer fraction=\"0\" format=\"plain_text\">\n\t\t\t<text>one</text>",
-             "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>two</text>",
-             "<defaultgrade>1</defaultgrade>" }) {
+    for (const char *part :
+         { "<name>\n\t\t\t<text>Q1</text>", "<name>\n\t\t\t<text>Q2</text>",
+           "<name>\n\t\t\t<text>Q3</text>", "<usecase>0</usecase>",
+           "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>paris</text>",
+           "<single>true</single>", "<shuffleanswers>0</shuffleanswers>",
+           "<answer fraction=\"0\" format=\"plain_text\">\n\t\t\t<text>one</text>",
+           "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>two</text>",
+           "<defaultgrade>1</defaultgrade>" }) {
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     }
     // The picture inside the file, and the drop zone on the anchor.
@@ -264,9 +268,8 @@ void MoodleXmlTest::exportSkips_data()
         << QList<Question> { labelling("gone.png", { label("x", 1, 1) }), fine }
         << QStringList { "shortanswer" }
         << QStringList { "Q1: its picture \"gone.png\" cannot be read" };
-    QTest::addRow("no labels")
-        << QList<Question> { labelling("tree.png", {}) } << QStringList {}
-        << QStringList { "Q1: a labelling question without labels to drag" };
+    QTest::addRow("no labels") << QList<Question> { labelling("tree.png", {}) } << QStringList {}
+                               << QStringList { "Q1: a labelling question without labels to drag" };
 }
 
 void MoodleXmlTest::exportSkips()
@@ -313,8 +316,8 @@ void MoodleXmlTest::exportChanges()
     QFETCH(QStringList, changed);
     QFETCH(QList<Question>, readBack);
     QFETCH(QSize, pictureSize);
-    const Exchange::ExportResult out =
-        MoodleXml::write(questions, pictures(Pictures), fixedSize(pictureSize));
+    const Exchange::ExportResult out
+        = MoodleXml::write(questions, pictures(Pictures), fixedSize(pictureSize));
     QCOMPARE(lines(out.changed), changed);
     QCOMPARE(out.written, questions.size());
     const Exchange::ImportResult in = MoodleXml::read(out.bytes);
@@ -348,8 +351,8 @@ void MoodleXmlTest::import_data()
                          "are not kept" };
     QTest::addRow("multiple choice, plain text kept exactly")
         << quiz(question("multichoice", "", "x",
-                         answer("0", " <b> ", "plain_text") + answer("100.0000000", "a  b",
-                                                                      "plain_text")))
+                         answer("0", " <b> ", "plain_text")
+                             + answer("100.0000000", "a  b", "plain_text")))
         << QList<Question> { choice("x", { " <b> ", "a  b" }, 1) } << QStringList {};
     QTest::addRow("auto-format text keeps its line breaks")
         << quiz("<question type=\"shortanswer\"><questiontext format=\"moodle_auto_format\">"
@@ -390,25 +393,23 @@ void MoodleXmlTest::import_data()
            }() }
         << QStringList { "question 1 \"Tree\": its question text is not kept (a labelling "
                          "question shows its picture alone)" };
-    QTest::addRow("drag markers: circle, rectangle and polygon; a marker with no place")
-        << quiz(question("ddmarker", "M", "",
-                         "<file name=\"m\" encoding=\"base64\">" + base64(picture)
-                             + "</file><drag><no>1</no><text>A</text><noofdrags>1</noofdrags>"
-                               "</drag><drag><no>2</no><text>B</text></drag>"
-                               "<drag><no>3</no><text>spare</text></drag>"
-                               "<drop><no>1</no><shape>circle</shape><coords>100,200;15</coords>"
-                               "<choice>1</choice></drop>"
-                               "<drop><no>2</no><shape>rectangle</shape><coords>300,100;40,60"
-                               "</coords><choice>2</choice></drop>"
-                               "<drop><no>3</no><shape>polygon</shape><coords>0,500;30,500;30,560;"
-                               "</coords><choice>1</choice></drop>"))
-        << QList<Question> { [] {
-               LabelRecord::Label a { 167, 125, "a", 124, 176, 100, 200 };
-               LabelRecord::Label b { 97, 345, "b", 344, 106, 320, 130 };
-               LabelRecord::Label c { 487, 45, "a", 44, 496, 20, 520 };
-               return labelling("m.png", { a, b, c });
-           }() }
-        << QStringList { "question 1 \"M\": markers with no place are left out: \"spare\"" };
+    QTest::addRow("drag markers: circle, rectangle and polygon; a marker with no place") << quiz(
+        question("ddmarker", "M", "",
+                 "<file name=\"m\" encoding=\"base64\">" + base64(picture)
+                     + "</file><drag><no>1</no><text>A</text><noofdrags>1</noofdrags>"
+                       "</drag><drag><no>2</no><text>B</text></drag>"
+                       "<drag><no>3</no><text>spare</text></drag>"
+                       "<drop><no>1</no><shape>circle</shape><coords>100,200;15</coords>"
+                       "<choice>1</choice></drop>"
+                       "<drop><no>2</no><shape>rectangle</shape><coords>300,100;40,60"
+                       "</coords><choice>2</choice></drop>"
+                       "<drop><no>3</no><shape>polygon</shape><coords>0,500;30,500;30,560;"
+                       "</coords><choice>1</choice></drop>")) << QList<Question> { [] {
+        LabelRecord::Label a { 167, 125, "a", 124, 176, 100, 200 };
+        LabelRecord::Label b { 97, 345, "b", 344, 106, 320, 130 };
+        LabelRecord::Label c { 487, 45, "a", 44, 496, 20, 520 };
+        return labelling("m.png", { a, b, c });
+    }() } << QStringList { "question 1 \"M\": markers with no place are left out: \"spare\"" };
 }
 
 void MoodleXmlTest::import()
@@ -450,16 +451,15 @@ void MoodleXmlTest::importSkips_data()
     QTest::addRow("grade not a number")
         << question("multichoice", "", "x", answer("abc", "a") + answer("100", "b"))
         << "an answer's grade \"abc\" is no grade from -100 to 100";
-    QTest::addRow("grade out of range")
-        << question("shortanswer", "", "x", answer("150", "a"))
-        << "an answer's grade \"150\" is no grade from -100 to 100";
-    QTest::addRow("no full marks") << question("multichoice", "", "x",
-                                               answer("50", "a") + answer("50", "b"))
-                                   << "no choice is worth full marks";
-    QTest::addRow("two full marks") << question("multichoice", "", "x",
-                                                answer("100", "a") + answer("100", "b"))
-                                    << "2 choices are worth full marks; a question here has one "
-                                       "right choice";
+    QTest::addRow("grade out of range") << question("shortanswer", "", "x", answer("150", "a"))
+                                        << "an answer's grade \"150\" is no grade from -100 to 100";
+    QTest::addRow("no full marks")
+        << question("multichoice", "", "x", answer("50", "a") + answer("50", "b"))
+        << "no choice is worth full marks";
+    QTest::addRow("two full marks")
+        << question("multichoice", "", "x", answer("100", "a") + answer("100", "b"))
+        << "2 choices are worth full marks; a question here has one "
+           "right choice";
     QString thirteen = answer("100", "right");
     for (int i = 0; i < 12; ++i)
         thirteen += answer("0", QString::number(i));
@@ -479,8 +479,8 @@ void MoodleXmlTest::importSkips_data()
     QTest::addRow("true/false without full marks")
         << question("truefalse", "", "x", answer("0", "true") + answer("0", "false"))
         << "neither true nor false is worth full marks";
-    const QString file = "<file name=\"p.png\" encoding=\"base64\">" + base64(pictureBytes("p"))
-        + "</file>";
+    const QString file
+        = "<file name=\"p.png\" encoding=\"base64\">" + base64(pictureBytes("p")) + "</file>";
     const QString drag = "<drag><no>1</no><text>x</text></drag>";
     auto drop = [](int no, int x) {
         return QStringLiteral("<drop><no>%1</no><choice>1</choice><xleft>%2</xleft><ytop>5</ytop>"
@@ -539,7 +539,7 @@ void MoodleXmlTest::importedLabelsFitThePicture()
     // Twelve zones crowded into the corners of a 300 x 200 picture: every
     // box inside it and below the toolbar, clear of the other boxes.
     QString zones;
-    const QList<QPoint> anchors { { 0, 0 },     { 299, 0 },   { 0, 199 },  { 299, 199 },
+    const QList<QPoint> anchors { { 0, 0 },     { 299, 0 },   { 0, 199 },   { 299, 199 },
                                   { 150, 100 }, { 160, 100 }, { 150, 110 }, { 10, 40 },
                                   { 290, 40 },  { 100, 150 }, { 200, 150 }, { 150, 40 } };
     QString drags;
@@ -551,16 +551,15 @@ void MoodleXmlTest::importedLabelsFitThePicture()
                      .arg(anchors[i].x())
                      .arg(anchors[i].y());
     }
-    const QByteArray file = quiz(question("ddimageortext", "", "",
-                                          "<file name=\"p.png\" encoding=\"base64\">"
-                                              + base64(pictureBytes("p")) + "</file>" + drags
-                                              + zones));
+    const QByteArray file
+        = quiz(question("ddimageortext", "", "",
+                        "<file name=\"p.png\" encoding=\"base64\">" + base64(pictureBytes("p"))
+                            + "</file>" + drags + zones));
     QSize asked;
-    const Exchange::ImportResult in =
-        MoodleXml::read(file, [&](const QByteArray &bytes) {
-            asked = bytes == pictureBytes("p") ? QSize(300, 200) : QSize();
-            return asked;
-        });
+    const Exchange::ImportResult in = MoodleXml::read(file, [&](const QByteArray &bytes) {
+        asked = bytes == pictureBytes("p") ? QSize(300, 200) : QSize();
+        return asked;
+    });
     QVERIFY2(in.ok, qPrintable(in.error));
     QCOMPARE(asked, QSize(300, 200));
     QCOMPARE(in.questions.size(), 1);
@@ -571,8 +570,9 @@ void MoodleXmlTest::importedLabelsFitThePicture()
         const LabelRecord::Label &l = labels[i];
         QCOMPARE(QPointF(l.X2, l.Y2), QPointF(anchors[i]));
         const QRect box(int(l.left), int(l.top), Exchange::LabelBoxWidth, Exchange::LabelBoxHeight);
-        QVERIFY2(QRect(0, Exchange::ToolbarHeight, 300, 200 - Exchange::ToolbarHeight).contains(box),
-                 qPrintable(QString("label %1 at %2,%3").arg(i).arg(l.left).arg(l.top)));
+        QVERIFY2(
+            QRect(0, Exchange::ToolbarHeight, 300, 200 - Exchange::ToolbarHeight).contains(box),
+            qPrintable(QString("label %1 at %2,%3").arg(i).arg(l.left).arg(l.top)));
         // The line ends on the box's near side, halfway down.
         QVERIFY(l.X1 == l.left - 1 || l.X1 == l.left + Exchange::LabelBoxWidth);
         QCOMPARE(l.Y1, l.top + 9);
@@ -582,7 +582,8 @@ void MoodleXmlTest::importedLabelsFitThePicture()
     // the first ones placed do.
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < i; ++j)
-            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+            QVERIFY2(!boxes[i].intersects(boxes[j]),
+                     qPrintable(QString("%1 and %2").arg(i).arg(j)));
     }
 }
 
@@ -612,9 +613,9 @@ void MoodleXmlTest::brokenFiles_data()
     QTest::addRow("cut short")
         << QByteArray("<quiz>\n<question type=\"essay\">")
         << "The file is not well-formed XML: line 2, column 24: Premature end of document.";
-    QTest::addRow("broken after the end")
-        << QByteArray("<quiz></quiz>\n<quiz>") << "The file is not well-formed XML: line 2, column "
-                                                  "7: Extra content at end of document.";
+    QTest::addRow("broken after the end") << QByteArray("<quiz></quiz>\n<quiz>")
+                                          << "The file is not well-formed XML: line 2, column "
+                                             "7: Extra content at end of document.";
     QTest::addRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>")
                                << "The file is no Moodle XML question file: its outer element is "
                                   "<html>, not <quiz>.";
