@@ -164,6 +164,9 @@ void MainWindow::buildMenus()
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     toolsMenuAction = toolsMenu->menuAction();
     toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    importQuestions
+        = item(toolsMenu, "importQuestions", tr("&Import..."), &MainWindow::importQuestions_Click);
+    exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);

@@ -63,6 +63,8 @@ public:
     QAction *StartTest = nullptr;
     QMenu *toolsMenu = nullptr; // "&Tools": shown in the editing state only
     QAction *toolsMenuAction = nullptr;
+    QAction *importQuestions = nullptr; // Tools > Import...
+    QAction *exportTest = nullptr; // Tools > Export...
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -137,6 +139,8 @@ public:
     void StartTest_Click();
     void HaltTest_Click();
     void LabelDone_Click(); // questions/labelling/
+    void importQuestions_Click(); // testfile/exchangecommands.cpp
+    void exportTest_Click(); // testfile/exchangecommands.cpp
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 
