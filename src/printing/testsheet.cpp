@@ -843,8 +843,9 @@ QString notes(const Report &report)
 
 QPageLayout defaultPageLayout()
 {
-    const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
-    return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
+    // Britain measures in inches too, but on A4 paper.
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
                        QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
                        QPageLayout::Millimeter);
 }

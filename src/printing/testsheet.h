@@ -66,7 +66,7 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
 QString notes(const Report &report);
 
 // The page a printout uses unless the teacher picks another: A4, or Letter
-// where the locale measures in inches, with margins for a printer's grip.
+// where the locale uses US measures, with margins for a printer's grip.
 QPageLayout defaultPageLayout();
 
 // Writes `document` as a PDF file at `path`, atomically: the file is replaced
