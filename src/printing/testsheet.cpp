@@ -547,7 +547,15 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!m_picture.isNull()) {
-            painter.drawImage(m_toPage.mapRect(m_pictureRect), m_picture);
+            const QRectF place = m_toPage.mapRect(m_pictureRect);
+            painter.drawImage(place, m_picture);
+            // A hairline round it, just outside: a picture on white would
+            // have no edge.
+            const qreal hairline = m_style.pt(0.4);
+            painter.setPen(QPen(Quiet, hairline));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(place.adjusted(-hairline / 2, -hairline / 2, hairline / 2,
+                                            hairline / 2));
         } else if (!m_pictureRect.isEmpty()) {
             const QRectF frame = m_toPage.mapRect(m_pictureRect);
             painter.setPen(QPen(Quiet, m_style.pt(0.6), Qt::DashLine));

@@ -277,21 +277,22 @@ private slots:
         for (const auto sheet : { Printing::Sheet::Test, Printing::Sheet::AnswerKey }) {
             const auto report = write(QStringLiteral("page.pdf"), test, sheet);
             QVERIFY(report.missingPictures.isEmpty());
-            // At 96 dots per inch a pixel of the picture is a dot of the page.
-            const QImage page = PdfTest::pageImage(pdf(QStringLiteral("page.pdf")), 1, 96);
+            // At 192 dots per inch a pixel of the picture is two dots of the
+            // page each way.
+            const QImage page = PdfTest::pageImage(pdf(QStringLiteral("page.pdf")), 1, 192);
             QVERIFY(!page.isNull());
             const auto area = PdfTest::findColour(page, PictureColour);
-            QVERIFY2(qAbs(area.bounds.width() - 240) <= 2 && qAbs(area.bounds.height() - 120) <= 2,
+            QVERIFY2(qAbs(area.bounds.width() - 480) <= 3 && qAbs(area.bounds.height() - 240) <= 3,
                      qPrintable(QStringLiteral("picture drawn %1 x %2")
                                         .arg(area.bounds.width())
                                         .arg(area.bounds.height())));
-            const QPoint origin = area.bounds.topLeft();
+            const auto at = [&](int x, int y) { return area.bounds.topLeft() + QPoint(x, y) * 2; };
             // The box is white inside, past its number, and the anchor dark.
-            const QColor inBox = page.pixelColor(origin + QPoint(110 + 95, 20 + 9));
+            const QColor inBox = page.pixelColor(at(110 + 95, 20 + 9));
             QVERIFY2(inBox.lightness() > 240, qPrintable(inBox.name()));
-            QVERIFY(darkestAround(page, origin + QPoint(40, 90)) < 90);
+            QVERIFY(darkestAround(page, at(40, 90)) < 90);
             // Halfway along the line, too.
-            QVERIFY(darkestAround(page, origin + QPoint(75, 60)) < 90);
+            QVERIFY(darkestAround(page, at(75, 60)) < 90);
         }
     }
 
