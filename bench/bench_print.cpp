@@ -80,14 +80,14 @@ QList<Question> makeTest(int count)
             question.kind = QuestionKind::Direct;
             question.text = QStringLiteral("Question %1: what is the word for a question of "
                                            "ordinary length, typed by a teacher?")
-                                    .arg(n + 1);
+                                .arg(n + 1);
             question.answer = QStringLiteral("an answer");
         } else {
             question.kind = QuestionKind::Choice;
             question.text = QStringLiteral("Question %1: which of these four is right?").arg(n + 1);
-            question.choices = { QStringLiteral("the first choice"), QStringLiteral("the second"),
-                                 QStringLiteral("a third, somewhat longer choice"),
-                                 QStringLiteral("the last") };
+            question.choices
+                = { QStringLiteral("the first choice"), QStringLiteral("the second"),
+                    QStringLiteral("a third, somewhat longer choice"), QStringLiteral("the last") };
             question.rightChoice = 2;
         }
         test << question;
@@ -100,10 +100,10 @@ void PrintToPdf(benchmark::State &run)
     const int count = int(run.range(0));
     const bool key = run.range(1) != 0;
     run.SetLabel(QStringLiteral("%1 to PDF, %2 questions with %3 pictures of 800 x 600")
-                         .arg(key ? QStringLiteral("answer key") : QStringLiteral("test sheet"))
-                         .arg(count)
-                         .arg(count / 10)
-                         .toStdString());
+                     .arg(key ? QStringLiteral("answer key") : QStringLiteral("test sheet"))
+                     .arg(count)
+                     .arg(count / 10)
+                     .toStdString());
     const Printing::Document document { QStringLiteral("Benchmark"), makeTest(count),
                                         folder->path() };
     const QString path = folder->filePath(QStringLiteral("out.pdf"));
@@ -126,13 +126,13 @@ void PrintToPdf(benchmark::State &run)
 } // namespace
 
 BENCHMARK(PrintToPdf)
-        ->Args({ 50, 0 })
-        ->Args({ 100, 0 })
-        ->Args({ 200, 0 })
-        ->Args({ 100, 1 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(1.0);
+    ->Args({ 50, 0 })
+    ->Args({ 100, 0 })
+    ->Args({ 200, 0 })
+    ->Args({ 100, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 int main(int argc, char **argv)
 {

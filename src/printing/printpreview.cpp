@@ -37,7 +37,8 @@ PrintPreview::PrintPreview(const Printing::Document &document, QWidget *parent)
     label->setBuddy(m_sheet);
     label->setMargin(4);
     // First in the toolbar, so that a narrow window never folds it away.
-    if (auto *toolbar = m_dialog->findChild<QToolBar *>(); toolbar && !toolbar->actions().isEmpty()) {
+    if (auto *toolbar = m_dialog->findChild<QToolBar *>();
+        toolbar && !toolbar->actions().isEmpty()) {
         QAction *first = toolbar->actions().constFirst();
         toolbar->insertWidget(first, label);
         toolbar->insertWidget(first, m_sheet);
@@ -78,8 +79,8 @@ void PrintPreview::sheetChosen()
 {
     // The name a print job, or a PDF saved from the print dialog, goes by.
     m_printer.setDocName(sheet() == Printing::Sheet::AnswerKey
-                                 ? tr("%1 - answer key").arg(m_document.title)
-                                 : m_document.title);
+                             ? tr("%1 - answer key").arg(m_document.title)
+                             : m_document.title);
     if (m_dialog->isVisible()) {
         if (auto *preview = m_dialog->findChild<QPrintPreviewWidget *>())
             preview->updatePreview();

@@ -40,8 +40,7 @@ const QColor Quiet(85, 85, 85);
 // device's pixels; pt() and px() convert from points and from screen pixels.
 struct Style
 {
-    explicit Style(QPaintDevice &paintDevice)
-        : device(&paintDevice), dpi(paintDevice.logicalDpiY())
+    explicit Style(QPaintDevice &paintDevice) : device(&paintDevice), dpi(paintDevice.logicalDpiY())
     {
         QFont base(QStringLiteral("Sans Serif"));
         base.setStyleHint(QFont::SansSerif);
@@ -108,8 +107,8 @@ public:
 
     // Lines on ruled rows of `rowHeight`, each line's baseline `lift` above
     // the rule at the bottom of its row; at least one row.
-    static TextBlock onRows(const QString &text, const QFont &font, qreal width,
-                            const Style &style, qreal rowHeight, qreal lift)
+    static TextBlock onRows(const QString &text, const QFont &font, qreal width, const Style &style,
+                            qreal rowHeight, qreal lift)
     {
         TextBlock block;
         block.layOut(text, font, width, style, Qt::AlignLeft,
@@ -122,14 +121,8 @@ public:
 
     qreal height() const { return m_height; }
     int lines() const { return m_layout ? m_layout->lineCount() : 0; }
-    qreal firstAscent() const
-    {
-        return lines() > 0 ? m_layout->lineAt(0).ascent() : 0;
-    }
-    qreal firstLineHeight() const
-    {
-        return lines() > 0 ? m_layout->lineAt(0).height() : 0;
-    }
+    qreal firstAscent() const { return lines() > 0 ? m_layout->lineAt(0).ascent() : 0; }
+    qreal firstLineHeight() const { return lines() > 0 ? m_layout->lineAt(0).height() : 0; }
 
     // Drawn in the painter's pen colour.
     void draw(QPainter &painter, QPointF topLeft) const
@@ -251,8 +244,8 @@ struct Columns
 {
     Columns(const Style &style, qreal pageWidth, int lastNumber)
     {
-        numberWidth = style.metrics(style.strong).horizontalAdvance(
-                              QString::number(std::max(lastNumber, 10)) + u'.')
+        numberWidth = style.metrics(style.strong)
+                          .horizontalAdvance(QString::number(std::max(lastNumber, 10)) + u'.')
             + style.pt(8);
         marksWidth = style.metrics(style.small).horizontalAdvance(marksText(12)) + style.pt(8);
         width = pageWidth;
@@ -268,10 +261,10 @@ protected:
     QuestionBlock(const Style &style, const Columns &columns, int number, int marks)
         : m_style(style), m_columns(columns)
     {
-        m_number = TextBlock(QString::number(number) + u'.', style.strong, columns.numberWidth,
-                             style);
-        m_marks = TextBlock(marksText(marks), style.small, columns.marksWidth, style,
-                            Qt::AlignRight);
+        m_number
+            = TextBlock(QString::number(number) + u'.', style.strong, columns.numberWidth, style);
+        m_marks
+            = TextBlock(marksText(marks), style.small, columns.marksWidth, style, Qt::AlignRight);
         // The marks stand on the first line's baseline.
         m_marksTop = style.metrics(style.body).ascent() - style.metrics(style.small).ascent();
     }
@@ -303,9 +296,8 @@ public:
         m_text = TextBlock(question.text, style.body, columns.bodyWidth, style);
         m_rowHeight = style.pt(26);
         m_indent = style.pt(6);
-        m_answer = TextBlock::onRows(question.answer, style.answer,
-                                     columns.bodyWidth - m_indent, style, m_rowHeight,
-                                     style.pt(4));
+        m_answer = TextBlock::onRows(question.answer, style.answer, columns.bodyWidth - m_indent,
+                                     style, m_rowHeight, style.pt(4));
         m_answerTop = m_text.height();
         m_height = m_answerTop + m_answer.height();
     }
@@ -419,16 +411,16 @@ struct Picture
 class LabellingBlock : public QuestionBlock
 {
 public:
-    LabellingBlock(const Style &style, const Columns &columns, int number,
-                   const Question &question, const Picture &picture)
+    LabellingBlock(const Style &style, const Columns &columns, int number, const Question &question,
+                   const Picture &picture)
         : QuestionBlock(style, columns, number, question.marks()), m_labels(question.labels)
     {
         qreal y = 0;
         if (!m_labels.isEmpty()) {
             m_intro = TextBlock(
-                    QStringLiteral("Write the label for each numbered box on the line with its "
-                                   "number."),
-                    style.italic, columns.bodyWidth, style);
+                QStringLiteral("Write the label for each numbered box on the line with its "
+                               "number."),
+                style.italic, columns.bodyWidth, style);
             y = m_intro.height() + style.pt(6);
         }
         layOutDrawing(question, picture);
@@ -468,8 +460,8 @@ private:
         for (const LabelRecord::Label &label : m_labels) {
             area |= QRectF(label.left, label.top, LabelBoxWidth, LabelBoxHeight);
             area |= QRectF(QPointF(label.X1, label.Y1), QPointF(label.X2, label.Y2))
-                            .normalized()
-                            .adjusted(-3, -3, 3, 3);
+                        .normalized()
+                        .adjusted(-3, -3, 3, 3);
         }
         if (!picture.image.isNull()) {
             m_picture = picture.image;
@@ -482,9 +474,9 @@ private:
                 bottom = std::max(bottom, qreal(label.Y2) + 20);
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
-            m_missing = TextBlock(QStringLiteral("Picture not found: %1").arg(question.picturePath),
-                                  m_style.italic, m_style.px(right) * 0.8, m_style,
-                                  Qt::AlignCenter);
+            m_missing
+                = TextBlock(QStringLiteral("Picture not found: %1").arg(question.picturePath),
+                            m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }
         m_area = area | m_pictureRect;
         if (m_area.isEmpty())
@@ -493,14 +485,14 @@ private:
         m_fit = std::min(1.0, m_columns.bodyWidth / m_style.px(m_area.width()));
         m_unit = m_style.px(m_fit);
         m_toPage = QTransform::fromTranslate(-m_area.left(), -m_area.top())
-                * QTransform::fromScale(m_unit, m_unit);
+            * QTransform::fromScale(m_unit, m_unit);
         // A picture far finer than any printer shows is thinned out first.
-        const qreal dpi = m_style.dpi * m_picture.width()
-            / std::max(1.0, m_pictureRect.width() * m_unit);
+        const qreal dpi
+            = m_style.dpi * m_picture.width() / std::max(1.0, m_pictureRect.width() * m_unit);
         if (!m_picture.isNull() && dpi > MaxPictureDpi)
-            m_picture = m_picture.scaledToWidth(
-                    std::max(1, int(m_picture.width() * MaxPictureDpi / dpi)),
-                    Qt::SmoothTransformation);
+            m_picture
+                = m_picture.scaledToWidth(std::max(1, int(m_picture.width() * MaxPictureDpi / dpi)),
+                                          Qt::SmoothTransformation);
     }
 
     qreal layOutLines(qreal top)
@@ -516,10 +508,9 @@ private:
             + m_style.pt(6);
         const qreal rowHeight = m_style.pt(26);
         for (const LabelRecord::Label &label : m_labels) {
-            m_lineTexts.push_back(TextBlock::onRows(label.text, m_style.answer,
-                                                    m_lineColumn - m_lineNumberWidth
-                                                            - m_style.pt(4),
-                                                    m_style, rowHeight, m_style.pt(4)));
+            m_lineTexts.push_back(TextBlock::onRows(
+                label.text, m_style.answer, m_lineColumn - m_lineNumberWidth - m_style.pt(4),
+                m_style, rowHeight, m_style.pt(4)));
             m_lineNumbers.push_back(TextBlock(QString::number(m_lineNumbers.size() + 1) + u'.',
                                               m_style.strong, m_lineNumberWidth, m_style));
         }
@@ -554,8 +545,8 @@ private:
             const qreal hairline = m_style.pt(0.4);
             painter.setPen(QPen(Quiet, hairline));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(place.adjusted(-hairline / 2, -hairline / 2, hairline / 2,
-                                            hairline / 2));
+            painter.drawRect(
+                place.adjusted(-hairline / 2, -hairline / 2, hairline / 2, hairline / 2));
         } else if (!m_pictureRect.isEmpty()) {
             const QRectF frame = m_toPage.mapRect(m_pictureRect);
             painter.setPen(QPen(Quiet, m_style.pt(0.6), Qt::DashLine));
@@ -571,8 +562,8 @@ private:
         for (const LabelRecord::Label &label : m_labels) {
             const QLineF line(m_toPage.map(QPointF(label.X2, label.Y2)),
                               m_toPage.map(QPointF(label.X1, label.Y1)));
-            painter.setPen(QPen(QColor(255, 255, 255, 190), lineWidth * 3, Qt::SolidLine,
-                                Qt::RoundCap));
+            painter.setPen(
+                QPen(QColor(255, 255, 255, 190), lineWidth * 3, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(line);
             painter.setPen(QPen(Ink, lineWidth, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(line);
@@ -587,22 +578,22 @@ private:
         const QFontMetricsF numberMetrics = m_style.metrics(numberFont);
         for (int i = 0; i < int(m_labels.size()); ++i) {
             const LabelRecord::Label &label = m_labels.at(i);
-            const QRectF box = m_toPage.mapRect(
-                    QRectF(label.left, label.top, LabelBoxWidth, LabelBoxHeight));
+            const QRectF box
+                = m_toPage.mapRect(QRectF(label.left, label.top, LabelBoxWidth, LabelBoxHeight));
             painter.setPen(QPen(Ink, std::max(m_unit * 0.8, m_style.pt(0.5))));
             painter.setBrush(Qt::white);
             painter.drawRect(box);
             const qreal pad = box.height() * 0.2;
             const QString number = QString::number(i + 1);
-            const qreal baseline = box.center().y()
-                + (numberMetrics.ascent() - numberMetrics.descent()) / 2;
+            const qreal baseline
+                = box.center().y() + (numberMetrics.ascent() - numberMetrics.descent()) / 2;
             painter.setFont(numberFont);
             painter.setPen(Ink);
             painter.drawText(QPointF(box.left() + pad, baseline), number);
             if (sheet == Sheet::AnswerKey && !label.text.isEmpty()) {
                 const qreal textX = box.left() + 2 * pad + numberMetrics.horizontalAdvance(number);
-                paintFitted(painter, label.text, QRectF(textX, box.top(), box.right() - pad - textX,
-                                                        box.height()));
+                paintFitted(painter, label.text,
+                            QRectF(textX, box.top(), box.right() - pad - textX, box.height()));
             }
         }
         painter.restore();
@@ -619,8 +610,8 @@ private:
         const qreal width = metrics.horizontalAdvance(text);
         QString shown = text;
         if (width > room.width()) {
-            font.setPointSizeF(std::max(font.pointSizeF() * room.width() / width,
-                                        font.pointSizeF() * 0.6));
+            font.setPointSizeF(
+                std::max(font.pointSizeF() * room.width() / width, font.pointSizeF() * 0.6));
             metrics = m_style.metrics(font);
             shown = metrics.elidedText(text, Qt::ElideRight, room.width());
         }
@@ -641,8 +632,7 @@ private:
             painter.setPen(Ink);
             // The number stands on the first rule, like the writing.
             m_lineNumbers[size_t(i)].draw(
-                    painter,
-                    QPointF(x, top + rowHeight - m_style.pt(4) - text.firstAscent()));
+                painter, QPointF(x, top + rowHeight - m_style.pt(4) - text.firstAscent()));
             for (int row = 1; row <= rows; ++row)
                 rule(painter, m_style, x + m_lineNumberWidth, x + m_lineColumn,
                      top + row * rowHeight);
@@ -759,7 +749,7 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
                     report.missingPictures << question.picturePath;
             }
             blocks.push_back(
-                    std::make_unique<LabellingBlock>(style, columns, number, question, *found));
+                std::make_unique<LabellingBlock>(style, columns, number, question, *found));
             break;
         }
         }
@@ -767,13 +757,13 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
         total += question.marks();
     }
     if (report.printed == 0)
-        blocks.push_back(std::make_unique<ClosingBlock>(
-                style, QStringLiteral("This test has no questions."), style.italic, width,
-                Qt::AlignLeft, false));
+        blocks.push_back(
+            std::make_unique<ClosingBlock>(style, QStringLiteral("This test has no questions."),
+                                           style.italic, width, Qt::AlignLeft, false));
     blocks.push_back(std::make_unique<ClosingBlock>(
-            style,
-            total == 1 ? QStringLiteral("Total: 1 mark") : QStringLiteral("Total: %1 marks").arg(total),
-            style.strong, width, Qt::AlignRight, true));
+        style,
+        total == 1 ? QStringLiteral("Total: 1 mark") : QStringLiteral("Total: %1 marks").arg(total),
+        style.strong, width, Qt::AlignRight, true));
 
     // Pages: a block goes on the page it fits on whole; one taller than a
     // page gets a page to itself, scaled down to fit it.
@@ -801,8 +791,8 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
     report.pages = page + 1;
 
     const QString footerTitle = sheet == Sheet::AnswerKey
-            ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
-            : document.title;
+        ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
+        : document.title;
     auto placed = placements.cbegin();
     for (int current = 0; current < report.pages; ++current) {
         if (current > 0 && !device.newPage()) {
@@ -837,15 +827,15 @@ QString notes(const Report &report)
         sentences << QStringLiteral("1 unreadable entry of the test is left out.");
     else if (report.leftOut > 1)
         sentences << QStringLiteral("%1 unreadable entries of the test are left out.")
-                             .arg(report.leftOut);
+                         .arg(report.leftOut);
     const auto missing = report.missingPictures.size();
     if (missing == 1)
         sentences << QStringLiteral("1 picture could not be loaded: %1.")
-                             .arg(report.missingPictures.first());
+                         .arg(report.missingPictures.first());
     else if (missing > 1)
         sentences << QStringLiteral("%1 pictures could not be loaded: %2.")
-                             .arg(missing)
-                             .arg(report.missingPictures.join(QStringLiteral(", ")));
+                         .arg(missing)
+                         .arg(report.missingPictures.join(QStringLiteral(", ")));
     return sentences.join(u' ');
 }
 
@@ -853,9 +843,8 @@ QPageLayout defaultPageLayout()
 {
     // Britain measures in inches too, but on A4 paper.
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                       QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
-                       QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
 }
 
 bool writePdf(const QString &path, const Document &document, Sheet sheet, Report *report,
@@ -870,8 +859,8 @@ bool writePdf(const QString &path, const Document &document, Sheet sheet, Report
     writer.setPageLayout(defaultPageLayout());
     writer.setCreator(QStringLiteral("Quizmo"));
     writer.setTitle(sheet == Sheet::AnswerKey
-                            ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
-                            : document.title);
+                        ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
+                        : document.title);
     QPainter painter;
     if (!painter.begin(&writer)) {
         *error = QStringLiteral("the PDF could not be started");

@@ -56,10 +56,7 @@ class PrintPreviewTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 
     void sheetFirstThenKeyChosenByKeyboard()
     {
@@ -123,9 +120,10 @@ private slots:
     void nothingToSayShowsNoNotes()
     {
         PrintPreview preview(
-                Printing::Document { QStringLiteral("T"), { direct(QStringLiteral("Q"), QStringLiteral("a")) },
-                                     QString() },
-                nullptr);
+            Printing::Document { QStringLiteral("T"),
+                                 { direct(QStringLiteral("Q"), QStringLiteral("a")) },
+                                 QString() },
+            nullptr);
         bool hidden = false;
         GuiTest::whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *dialog) {
             auto *pages = dialog->findChild<QPrintPreviewWidget *>();

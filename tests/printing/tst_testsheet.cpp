@@ -128,14 +128,15 @@ private:
     QString pdf(const QString &name) const { return m_dir->filePath(name); }
 
     // Writes `questions` as a sheet or key to `name` in the test's folder.
-    Printing::Report write(const QString &name, const QList<Question> &questions, Printing::Sheet sheet,
+    Printing::Report write(const QString &name, const QList<Question> &questions,
+                           Printing::Sheet sheet,
                            const QString &title = QStringLiteral("Science, week 3"))
     {
         Printing::Report report;
         QString error;
-        const bool written = Printing::writePdf(
-                pdf(name), Printing::Document { title, questions, m_dir->path() }, sheet, &report,
-                &error);
+        const bool written
+            = Printing::writePdf(pdf(name), Printing::Document { title, questions, m_dir->path() },
+                                 sheet, &report, &error);
         if (!written)
             qWarning("writing %s failed: %s", qPrintable(name), qPrintable(error));
         return report;
@@ -145,15 +146,17 @@ private:
     // unreadable entry among them, and a question of two lines.
     static QList<Question> mixedTest()
     {
-        return { direct(QStringLiteral("What is the capital of France?"), QStringLiteral("paris")),
-                 choice(QStringLiteral("Which of these is a mammal?"),
-                        { QStringLiteral("Shark"), QStringLiteral("Whale"), QStringLiteral("Trout") },
-                        1),
-                 unreadable(),
-                 labelling(QString(),
-                           { label(20, 200, QStringLiteral("leaves"), { 199, 29 }, { 100, 40 }),
-                             label(120, 200, QStringLiteral("trunk"), { 199, 129 }, { 100, 140 }) }),
-                 direct(QStringLiteral("First line\nsecond line"), QStringLiteral("two lines")) };
+        return {
+            direct(QStringLiteral("What is the capital of France?"), QStringLiteral("paris")),
+            choice(QStringLiteral("Which of these is a mammal?"),
+                   { QStringLiteral("Shark"), QStringLiteral("Whale"), QStringLiteral("Trout") },
+                   1),
+            unreadable(),
+            labelling(QString(),
+                      { label(20, 200, QStringLiteral("leaves"), { 199, 29 }, { 100, 40 }),
+                        label(120, 200, QStringLiteral("trunk"), { 199, 129 }, { 100, 140 }) }),
+            direct(QStringLiteral("First line\nsecond line"), QStringLiteral("two lines"))
+        };
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -162,8 +165,9 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // A4
-        QVERIFY2(!PdfTest::run(QStringLiteral("pdftotext"), { QStringLiteral("-v") }).startsWith(u'<'),
-                 "pdftotext (poppler-utils) is needed: tools/test installs it");
+        QVERIFY2(
+            !PdfTest::run(QStringLiteral("pdftotext"), { QStringLiteral("-v") }).startsWith(u'<'),
+            "pdftotext (poppler-utils) is needed: tools/test installs it");
     }
 
     void init()
@@ -180,16 +184,26 @@ private slots:
         const QString text = PdfTest::text(pdf(QStringLiteral("sheet.pdf")));
         QString missing;
         QVERIFY2(inOrder(text,
-                         { QStringLiteral("Science, week 3"), QStringLiteral("Name:"),
-                           QStringLiteral("Date:"), QStringLiteral("1."),
+                         { QStringLiteral("Science, week 3"),
+                           QStringLiteral("Name:"),
+                           QStringLiteral("Date:"),
+                           QStringLiteral("1."),
                            QStringLiteral("What is the capital of France?"),
-                           QStringLiteral("(1 mark)"), QStringLiteral("2."),
-                           QStringLiteral("Which of these is a mammal?"), QStringLiteral("A"),
-                           QStringLiteral("Shark"), QStringLiteral("B"), QStringLiteral("Whale"),
-                           QStringLiteral("C"), QStringLiteral("Trout"), QStringLiteral("3."),
+                           QStringLiteral("(1 mark)"),
+                           QStringLiteral("2."),
+                           QStringLiteral("Which of these is a mammal?"),
+                           QStringLiteral("A"),
+                           QStringLiteral("Shark"),
+                           QStringLiteral("B"),
+                           QStringLiteral("Whale"),
+                           QStringLiteral("C"),
+                           QStringLiteral("Trout"),
+                           QStringLiteral("3."),
                            QStringLiteral("Write the label for each numbered box"),
-                           QStringLiteral("(2 marks)"), QStringLiteral("4."),
-                           QStringLiteral("First line"), QStringLiteral("Total: 5 marks") },
+                           QStringLiteral("(2 marks)"),
+                           QStringLiteral("4."),
+                           QStringLiteral("First line"),
+                           QStringLiteral("Total: 5 marks") },
                          &missing),
                  qPrintable(QStringLiteral("missing or out of order: %1\n%2").arg(missing, text)));
         // The line break is kept, and the unreadable entry takes no number.
@@ -219,17 +233,17 @@ private slots:
         // Every question is there as on the sheet.
         QString missing;
         QVERIFY2(inOrder(text,
-                         { QStringLiteral("What is the capital of France?"), QStringLiteral("Shark"),
-                           QStringLiteral("Trout"), QStringLiteral("First line"),
-                           QStringLiteral("Total: 5 marks") },
+                         { QStringLiteral("What is the capital of France?"),
+                           QStringLiteral("Shark"), QStringLiteral("Trout"),
+                           QStringLiteral("First line"), QStringLiteral("Total: 5 marks") },
                          &missing),
                  qPrintable(missing));
     }
 
     void keySaysWhenNoChoiceIsRight()
     {
-        const QList<Question> test { choice(QStringLiteral("Pick one"),
-                                            { QStringLiteral("this"), QStringLiteral("that") }, -1) };
+        const QList<Question> test { choice(
+            QStringLiteral("Pick one"), { QStringLiteral("this"), QStringLiteral("that") }, -1) };
         write(QStringLiteral("sheet.pdf"), test, Printing::Sheet::Test);
         write(QStringLiteral("key.pdf"), test, Printing::Sheet::AnswerKey);
         const QString none = QStringLiteral("No choice of this question is marked right.");
@@ -247,8 +261,8 @@ private slots:
         QTest::addRow("Greek") << QStringLiteral("Τι παράγει η φωτοσύνθεση;")
                                << QStringLiteral("γλυκόζη");
         QTest::addRow("Western accents and ligature letters")
-                << QStringLiteral("Où se trouve l'office de la ville?")
-                << QStringLiteral("à côté du fleuve");
+            << QStringLiteral("Où se trouve l'office de la ville?")
+            << QStringLiteral("à côté du fleuve");
         QTest::addRow("Chinese") << QStringLiteral("光合作用产生什么？")
                                  << QStringLiteral("葡萄糖");
     }
@@ -268,12 +282,12 @@ private slots:
 
     void pictureIsDrawnAtItsOwnSizeWithItsLabels()
     {
-        QVERIFY(savePicture(m_dir->filePath(QStringLiteral("tree.png")), { 240, 120 },
-                            PictureColour));
+        QVERIFY(
+            savePicture(m_dir->filePath(QStringLiteral("tree.png")), { 240, 120 }, PictureColour));
         // The box stands on the picture, its line going left to the anchor.
         const QList<Question> test { labelling(
-                QStringLiteral("tree.png"),
-                { label(20, 110, QStringLiteral("crown"), { 109, 29 }, { 40, 90 }) }) };
+            QStringLiteral("tree.png"),
+            { label(20, 110, QStringLiteral("crown"), { 109, 29 }, { 40, 90 }) }) };
         for (const auto sheet : { Printing::Sheet::Test, Printing::Sheet::AnswerKey }) {
             const auto report = write(QStringLiteral("page.pdf"), test, sheet);
             QVERIFY(report.missingPictures.isEmpty());
@@ -284,9 +298,11 @@ private slots:
             const auto area = PdfTest::findColour(page, PictureColour);
             QVERIFY2(qAbs(area.bounds.width() - 480) <= 3 && qAbs(area.bounds.height() - 240) <= 3,
                      qPrintable(QStringLiteral("picture drawn %1 x %2")
-                                        .arg(area.bounds.width())
-                                        .arg(area.bounds.height())));
-            const auto at = [&](int x, int y) { return area.bounds.topLeft() + QPoint(x, y) * 2; };
+                                    .arg(area.bounds.width())
+                                    .arg(area.bounds.height())));
+            const auto at = [&](int x, int y) {
+                return area.bounds.topLeft() + QPoint(x, y) * 2;
+            };
             // The box is white inside, past its number, and the anchor dark.
             const QColor inBox = page.pixelColor(at(110 + 95, 20 + 9));
             QVERIFY2(inBox.lightness() > 240, qPrintable(inBox.name()));
@@ -298,8 +314,8 @@ private slots:
 
     void widePictureIsScaledDownToThePageWidth()
     {
-        QVERIFY(savePicture(m_dir->filePath(QStringLiteral("wide.png")), { 1600, 100 },
-                            PictureColour));
+        QVERIFY(
+            savePicture(m_dir->filePath(QStringLiteral("wide.png")), { 1600, 100 }, PictureColour));
         write(QStringLiteral("page.pdf"), { labelling(QStringLiteral("wide.png"), {}) },
               Printing::Sheet::Test);
         const QImage page = PdfTest::pageImage(pdf(QStringLiteral("page.pdf")), 1, 96);
@@ -333,16 +349,16 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addRow("nothing to say") << 0 << QStringList() << QString();
         QTest::addRow("one entry left out")
-                << 1 << QStringList() << QStringLiteral("1 unreadable entry of the test is left out.");
+            << 1 << QStringList() << QStringLiteral("1 unreadable entry of the test is left out.");
         QTest::addRow("entries left out")
-                << 3 << QStringList() << QStringLiteral("3 unreadable entries of the test are left out.");
+            << 3 << QStringList()
+            << QStringLiteral("3 unreadable entries of the test are left out.");
         QTest::addRow("pictures missing")
-                << 0 << QStringList { QStringLiteral("a.bmp"), QStringLiteral("b c.png") }
-                << QStringLiteral("2 pictures could not be loaded: a.bmp, b c.png.");
-        QTest::addRow("both")
-                << 2 << QStringList { QStringLiteral("a.bmp") }
-                << QStringLiteral("2 unreadable entries of the test are left out. "
-                                  "1 picture could not be loaded: a.bmp.");
+            << 0 << QStringList { QStringLiteral("a.bmp"), QStringLiteral("b c.png") }
+            << QStringLiteral("2 pictures could not be loaded: a.bmp, b c.png.");
+        QTest::addRow("both") << 2 << QStringList { QStringLiteral("a.bmp") }
+                              << QStringLiteral("2 unreadable entries of the test are left out. "
+                                                "1 picture could not be loaded: a.bmp.");
     }
 
     void notes()
@@ -382,8 +398,11 @@ private slots:
             for (int n : asked) {
                 QCOMPARE(n, next++); // in order, none left out
                 for (const char letter : { 'a', 'b', 'c', 'd' })
-                    QVERIFY2(text.contains(QStringLiteral("choice %1%2").arg(n).arg(QLatin1Char(letter))),
-                             qPrintable(QStringLiteral("question %1 is split on page %2").arg(n).arg(page)));
+                    QVERIFY2(
+                        text.contains(
+                            QStringLiteral("choice %1%2").arg(n).arg(QLatin1Char(letter))),
+                        qPrintable(
+                            QStringLiteral("question %1 is split on page %2").arg(n).arg(page)));
             }
             QCOMPARE(askedOn(PdfTest::text(pdf(QStringLiteral("key.pdf")), page)), asked);
             QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
@@ -400,7 +419,7 @@ private slots:
         // when there is no room left for it.
         QVERIFY(pages == questionPages || pages == questionPages + 1);
         QVERIFY(PdfTest::text(pdf(QStringLiteral("sheet.pdf")), pages)
-                        .contains(QStringLiteral("Total: 100 marks")));
+                    .contains(QStringLiteral("Total: 100 marks")));
     }
 
     // A question taller than a page is scaled down onto one page.
@@ -419,13 +438,13 @@ private slots:
         for (const QString &line : lines)
             QVERIFY2(second.contains(line), qPrintable(line));
         QVERIFY(PdfTest::text(pdf(QStringLiteral("sheet.pdf")), 3)
-                        .contains(QStringLiteral("A short one last")));
+                    .contains(QStringLiteral("A short one last")));
     }
 
     void tallPictureIsScaledOntoOnePage()
     {
-        QVERIFY(savePicture(m_dir->filePath(QStringLiteral("tall.png")), { 100, 3000 },
-                            PictureColour));
+        QVERIFY(
+            savePicture(m_dir->filePath(QStringLiteral("tall.png")), { 100, 3000 }, PictureColour));
         write(QStringLiteral("sheet.pdf"), { labelling(QStringLiteral("tall.png"), {}) },
               Printing::Sheet::Test);
         // The header, the picture on a page of its own, the total.
@@ -444,11 +463,12 @@ private slots:
         QCOMPARE(report.pages, 1);
         const QString text = PdfTest::text(pdf(QStringLiteral("sheet.pdf")));
         QString missing;
-        QVERIFY2(inOrder(text,
-                         { QStringLiteral("New Test"), QStringLiteral("This test has no questions."),
-                           QStringLiteral("Total: 0 marks") },
-                         &missing),
-                 qPrintable(text));
+        QVERIFY2(
+            inOrder(text,
+                    { QStringLiteral("New Test"), QStringLiteral("This test has no questions."),
+                      QStringLiteral("Total: 0 marks") },
+                    &missing),
+            qPrintable(text));
     }
 
     void failedWriteSaysWhyAndKeepsTheOldFile()
@@ -485,11 +505,12 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("size");
-        QTest::addRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                        << int(QPageSize::A4);
-        QTest::addRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4);
-        QTest::addRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                       << int(QPageSize::Letter);
+        QTest::addRow("United Kingdom")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(QPageSize::A4);
+        QTest::addRow("Germany") << QLocale(QLocale::German, QLocale::Germany)
+                                 << int(QPageSize::A4);
+        QTest::addRow("United States")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter);
     }
 
     void pageFollowsTheLocale()
@@ -502,7 +523,6 @@ private slots:
         QCOMPARE(int(layout.pageSize().id()), size);
         QVERIFY(layout.margins(QPageLayout::Millimeter).left() >= 10);
     }
-
 };
 QTEST_MAIN(TestSheetTest)
 #include "tst_testsheet.moc"

@@ -23,7 +23,7 @@ inline QString run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return QStringLiteral("<%1 failed: %2>")
-                .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+            .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -46,7 +46,7 @@ inline int pageCount(const QString &pdf)
 {
     const auto match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
                                           QRegularExpression::MultilineOption)
-                               .match(run(QStringLiteral("pdfinfo"), { pdf }));
+                           .match(run(QStringLiteral("pdfinfo"), { pdf }));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
