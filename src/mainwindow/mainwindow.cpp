@@ -164,6 +164,8 @@ void MainWindow::buildMenus()
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     toolsMenuAction = toolsMenu->menuAction();
     toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
+    printTest->setShortcut(QKeySequence::Print);
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);

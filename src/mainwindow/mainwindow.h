@@ -63,6 +63,7 @@ public:
     QAction *StartTest = nullptr;
     QMenu *toolsMenu = nullptr; // "&Tools": shown in the editing state only
     QAction *toolsMenuAction = nullptr;
+    QAction *printTest = nullptr; // Tools > Print...
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -137,6 +138,7 @@ public:
     void StartTest_Click();
     void HaltTest_Click();
     void LabelDone_Click(); // questions/labelling/
+    void printTest_Click(); // printing/
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 

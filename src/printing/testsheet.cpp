@@ -697,14 +697,27 @@ struct Placement
     qreal scale;
 };
 
-Picture loadPicture(const QString &path, const QString &folder)
+// Empty slots with no question: every test starts with one. Anything else
+// that cannot be printed is worth a word.
+bool isBlank(const Question &entry)
+{
+    return std::all_of(entry.keptSlots.cbegin(), entry.keptSlots.cend(),
+                       [](const QString &slot) { return slot.isEmpty(); });
+}
+
+Picture loadPicture(const QString &path, const Document &document)
 {
     Picture picture;
     if (path.isEmpty())
         return picture;
-    const QString file = folder.isEmpty() ? path : QDir(folder).filePath(path);
-    QImageReader reader(file);
-    picture.image = reader.read();
+    if (document.pictureBytes) {
+        const std::optional<QByteArray> bytes = document.pictureBytes(path);
+        if (bytes)
+            picture.image = QImage::fromData(*bytes);
+    } else {
+        const QString folder = document.pictureFolder;
+        picture.image = QImageReader(folder.isEmpty() ? path : QDir(folder).filePath(path)).read();
+    }
     picture.missing = picture.image.isNull();
     return picture;
 }
@@ -732,7 +745,8 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
         const int number = report.printed + 1;
         switch (question.kind) {
         case QuestionKind::Unreadable:
-            ++report.leftOut;
+            if (!isBlank(question))
+                ++report.leftOut;
             continue;
         case QuestionKind::Direct:
             blocks.push_back(std::make_unique<DirectBlock>(style, columns, number, question));
@@ -744,7 +758,7 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
             auto found = pictures.find(question.picturePath);
             if (found == pictures.end()) {
                 found = pictures.insert(question.picturePath,
-                                        loadPicture(question.picturePath, document.pictureFolder));
+                                        loadPicture(question.picturePath, document));
                 if (found->missing)
                     report.missingPictures << question.picturePath;
             }
@@ -847,15 +861,10 @@ QPageLayout defaultPageLayout()
                        QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
 }
 
-bool writePdf(const QString &path, const Document &document, Sheet sheet, Report *report,
+bool writePdf(QIODevice *device, const Document &document, Sheet sheet, Report *report,
               QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QPdfWriter writer(&file);
+    QPdfWriter writer(device);
     writer.setPageLayout(defaultPageLayout());
     writer.setCreator(QStringLiteral("Quizmo"));
     writer.setTitle(sheet == Sheet::AnswerKey
@@ -864,7 +873,6 @@ bool writePdf(const QString &path, const Document &document, Sheet sheet, Report
     QPainter painter;
     if (!painter.begin(&writer)) {
         *error = QStringLiteral("the PDF could not be started");
-        file.cancelWriting();
         return false;
     }
     const Report done = paint(document, sheet, writer, painter);
@@ -872,8 +880,22 @@ bool writePdf(const QString &path, const Document &document, Sheet sheet, Report
     if (report)
         *report = done;
     if (!done.error.isEmpty()) {
-        file.cancelWriting();
         *error = done.error;
+        return false;
+    }
+    return true;
+}
+
+bool writePdf(const QString &path, const Document &document, Sheet sheet, Report *report,
+              QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!writePdf(&file, document, sheet, report, error)) {
+        file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
@@ -886,8 +908,8 @@ bool writePdf(const QString &path, const Document &document, Sheet sheet, Report
 bool writePdf(const QString &path, const QList<Question> &questions, const QString &title,
               bool answers, QString *error)
 {
-    return writePdf(path, Document { title, questions, QString() },
-                    answers ? Sheet::AnswerKey : Sheet::Test, nullptr, error);
+    return writePdf(path, Document(title, questions), answers ? Sheet::AnswerKey : Sheet::Test,
+                    nullptr, error);
 }
 
 } // namespace Printing

@@ -15,17 +15,18 @@
 // text can be selected and searched, and Qt's font fallback finds glyphs
 // (Greek, Chinese, emoji) that the main font lacks wherever a font has them.
 
-// TEMPORARY until the question header's field is renamed on main.
-#include <QtCore/qobjectdefs.h>
-#undef slots
 #include "questions/question.h"
-#define slots Q_SLOTS
 
+#include <QByteArray>
 #include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -38,11 +39,21 @@ enum class Sheet {
 
 struct Document
 {
+    Document(QString title, QList<Question> questions, QString pictureFolder = {})
+        : title(std::move(title)),
+          questions(std::move(questions)),
+          pictureFolder(std::move(pictureFolder))
+    { }
+
     QString title; // printed at the top and in each page's footer
     QList<Question> questions; // in the test's order
     // Where pictures with a relative path are looked for; empty means the
     // current directory, as when the program itself loads them.
     QString pictureFolder;
+    // Where set, gives the bytes of a picture file by its path as the test
+    // names it (nothing when there is none), in place of reading files; for
+    // pictures that came inside a file of another format.
+    std::function<std::optional<QByteArray>(const QString &path)> pictureBytes;
 };
 
 // What came of painting a document.
@@ -50,7 +61,9 @@ struct Report
 {
     int pages = 0;
     int printed = 0; // questions on the pages
-    int leftOut = 0; // unreadable entries, which are not printed
+    // Unreadable entries, which are not printed; empty slots between
+    // records are passed over without a word.
+    int leftOut = 0;
     QStringList missingPictures; // picture paths that loaded nothing, once each
     QString error; // why painting stopped, when it did
 };
@@ -68,6 +81,11 @@ QString notes(const Report &report);
 // The page a printout uses unless the teacher picks another: A4, or Letter
 // where the locale uses US measures, with margins for a printer's grip.
 QPageLayout defaultPageLayout();
+
+// Writes `document` as a PDF to `device`, open for writing. On failure
+// `error` says why.
+bool writePdf(QIODevice *device, const Document &document, Sheet sheet, Report *report,
+              QString *error);
 
 // Writes `document` as a PDF file at `path`, atomically: the file is replaced
 // only once the whole PDF is written. On failure `error` says why and an

@@ -33,10 +33,13 @@ Question choice(const QString &text, const QStringList &choices, int right)
     return question;
 }
 
+// A record that cannot be read as its kind.
 Question unreadable()
 {
     Question question;
     question.kind = QuestionKind::Unreadable;
+    question.keptSlots = QStringList { QStringLiteral("[MC]"), QStringLiteral("Pick one"),
+                                       QStringLiteral("many") };
     return question;
 }
 

@@ -5,6 +5,7 @@
 #include "support/coretest.h"
 #include "support/pdftest.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -56,10 +57,23 @@ Question labelling(const QString &path, const QList<LabelRecord::Label> &labels)
     return question;
 }
 
+// A record that cannot be read as its kind.
 Question unreadable()
 {
     Question question;
     question.kind = QuestionKind::Unreadable;
+    question.keptSlots = QStringList { QStringLiteral("[MC]"), QStringLiteral("Pick one"),
+                                       QStringLiteral("many") };
+    return question;
+}
+
+// Slots standing between records, as the reader finds them.
+Question between(const QStringList &items)
+{
+    Question question;
+    question.kind = QuestionKind::Unreadable;
+    question.betweenRecords = true;
+    question.keptSlots = items;
     return question;
 }
 
@@ -340,6 +354,52 @@ private slots:
                  QStringLiteral("1 picture could not be loaded: nowhere.bmp."));
         const QString text = PdfTest::text(pdf(QStringLiteral("sheet.pdf")));
         QCOMPARE(text.count(QStringLiteral("Picture not found: nowhere.bmp")), 2);
+    }
+
+    // A test made by the program starts with an empty slot, which is no
+    // entry to report; anything else that is no question is, a blank too.
+    void onlyEntriesThatHoldSomethingAreReported()
+    {
+        const auto report = write(
+            QStringLiteral("sheet.pdf"),
+            { between({ QString() }), direct(QStringLiteral("Q1"), QStringLiteral("a")),
+              between({ QStringLiteral(" ") }), direct(QStringLiteral("Q2"), QStringLiteral("b")),
+              between({ QString(), QStringLiteral("stray note") }), unreadable() },
+            Printing::Sheet::Test);
+        QCOMPARE(report.printed, 2);
+        QCOMPARE(report.leftOut, 3);
+    }
+
+    // Pictures that came inside another format's file, given as bytes.
+    void picturesFromBytes()
+    {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(PictureColour);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        Printing::Document document(QStringLiteral("T"),
+                                    { labelling(QStringLiteral("inside.png"), {}),
+                                      labelling(QStringLiteral("elsewhere.png"), {}) });
+        document.pictureBytes = [png](const QString &path) -> std::optional<QByteArray> {
+            if (path == u"inside.png")
+                return png;
+            return std::nullopt;
+        };
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        Printing::Report report;
+        QString error;
+        QVERIFY2(Printing::writePdf(&out, document, Printing::Sheet::Test, &report, &error),
+                 qPrintable(error));
+        QCOMPARE(report.missingPictures, QStringList { QStringLiteral("elsewhere.png") });
+        QVERIFY(CoreTest::putFile(pdf(QStringLiteral("page.pdf")), bytes));
+        const QImage page = PdfTest::pageImage(pdf(QStringLiteral("page.pdf")), 1, 96);
+        const auto area = PdfTest::findColour(page, PictureColour);
+        QVERIFY2(qAbs(area.bounds.width() - 60) <= 2 && qAbs(area.bounds.height() - 40) <= 2,
+                 qPrintable(
+                     QStringLiteral("%1 x %2").arg(area.bounds.width()).arg(area.bounds.height())));
     }
 
     void notes_data()
