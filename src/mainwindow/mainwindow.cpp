@@ -167,6 +167,8 @@ void MainWindow::buildMenus()
     importQuestions
         = item(toolsMenu, "importQuestions", tr("&Import..."), &MainWindow::importQuestions_Click);
     exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
+    printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
+    printTest->setShortcut(QKeySequence::Print);
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);

@@ -65,6 +65,7 @@ public:
     QAction *toolsMenuAction = nullptr;
     QAction *importQuestions = nullptr; // Tools > Import...
     QAction *exportTest = nullptr; // Tools > Export...
+    QAction *printTest = nullptr; // Tools > Print...
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -141,6 +142,7 @@ public:
     void LabelDone_Click(); // questions/labelling/
     void importQuestions_Click(); // testfile/exchangecommands.cpp
     void exportTest_Click(); // testfile/exchangecommands.cpp
+    void printTest_Click(); // printing/
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 
