@@ -5,7 +5,6 @@
 // and where imported labels go.
 
 #include "questions/question.h"
-#include "testfile/tstformat.h"
 
 #include <QByteArray>
 #include <QList>

@@ -57,10 +57,13 @@ void showSummary(QWidget *parent, const QString &title, const QString &headline,
         lists << noteList(QStringLiteral("Changed on the way:"), changed);
     const QString details = lists.join(u'\n').trimmed();
     if (skipped.size() + changed.size() > LongestList) {
-        box.setText(headline
-                    + QStringLiteral("\n\n%1 left out and %2 changed on the way: see the details.")
-                          .arg(questions(int(skipped.size())))
-                          .arg(changed.size()));
+        QStringList counts;
+        if (!skipped.isEmpty())
+            counts << questions(int(skipped.size())) + QStringLiteral(" left out");
+        if (!changed.isEmpty())
+            counts << QStringLiteral("%1 changed on the way").arg(changed.size());
+        box.setText(headline + QStringLiteral("\n\n") + counts.join(QStringLiteral(" and "))
+                    + QStringLiteral(", each named with its reason under Show Details."));
         box.setDetailedText(details);
     } else if (!details.isEmpty()) {
         box.setText(headline + QStringLiteral("\n\n") + details);

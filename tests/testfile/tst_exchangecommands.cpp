@@ -102,6 +102,7 @@ private slots:
     void toolsMenuItems();
     void importAppendsQuestions();
     void importLabellingWritesPicture();
+    void longListsGoIntoTheDetails();
     void importIntoFullTestAddsNothing_data();
     void importIntoFullTestAddsNothing();
     void importBrokenFile_data();
@@ -216,6 +217,34 @@ void ExchangeCommandsTest::importLabellingWritesPicture()
     QCOMPARE(m_state->Possible, qint16(1));
     QCOMPARE(boxes.texts().size(), 1);
     QVERIFY(boxes.texts()[0].startsWith("1 question imported from"));
+}
+
+void ExchangeCommandsTest::longListsGoIntoTheDetails()
+{
+    // Thirteen questions left out: the message names them all in its
+    // details, so that it still fits the screen.
+    QString bank = "Capital of Italy? {=Rome}\n";
+    for (int i = 1; i <= 13; ++i)
+        bank += QString("\n::Essay %1:: Discuss. {}\n").arg(i);
+    QVERIFY(putFile("bank.gift", bank.toUtf8()));
+    QString text, details;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        details = box->detailedText();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    chooseFile("bank.gift");
+    chooseTool(m_form->importQuestions);
+
+    QCOMPARE(text, "1 question imported from \"" + QDir::toNativeSeparators(m_dir->path())
+                 + "/bank.gift\".\n\n13 questions left out, each named with its reason under "
+                   "Show Details.");
+    const QStringList lines = details.split('\n');
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[0], "Left out:");
+    QCOMPARE(lines[13], "\u2022 question 14 \"Essay 13\" (line 27): an essay question, which a "
+                        "person must mark");
+    QCOMPARE(m_state->LastItem, qint16(4));
 }
 
 void ExchangeCommandsTest::importIntoFullTestAddsNothing_data()
