@@ -327,13 +327,13 @@ void MainWindow::updateLines()
     surface->update();
 }
 
-void MainWindow::showModal(QWidget *dialog)
+int MainWindow::showModal(QDialog *dialog)
 {
-    if (auto *modal = qobject_cast<QDialog *>(dialog))
-        modal->exec();
+    const int result = dialog->exec();
     // Back to this window at once, so the next key press lands here.
     activateWindow();
     raise();
+    return result;
 }
 
 void MainWindow::Form_Load()

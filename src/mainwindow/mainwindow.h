@@ -10,11 +10,13 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
+struct Question;
 struct TestState;
 class Surface;
 class ImageList;
@@ -117,8 +119,18 @@ public:
     LoadTestDialog *form6();
 
     // Shows `dialog` modal over this window and makes this window active
-    // again once it closes, so that keys come here at once.
-    void showModal(QWidget *dialog);
+    // again once it closes, so that keys come here at once. Returns the
+    // dialog's result (QDialog::Accepted or Rejected).
+    int showModal(QDialog *dialog);
+
+    // --- making questions (questionmaking.cpp, labelplacing.cpp) ---
+    // Appends `question`'s record to the test and adds its marks to
+    // Possible. A question the test has no room for is refused with a
+    // message ("testFull") and nothing changes; returns whether it was added.
+    bool addQuestion(const Question &question);
+    // Enters the labelling state over `picture` (null: none), whose path as
+    // typed is `path`.
+    void startLabelling(const QString &path, const QPixmap &picture);
 
     // --- command handlers (menu Click events) ---
     void newtest_Click();
@@ -131,16 +143,16 @@ public:
     // Caption "Quizmo - " and the title of FilePath (testfile/).
     void showFileCaption();
     void Imouddahere_Click();
-    void Askquestion_Click(); // questions/direct/
-    void Multichoice_Click(); // questions/choice/
-    void Labelling_Click(); // questions/labelling/
+    void Askquestion_Click();
+    void Multichoice_Click();
+    void Labelling_Click();
     void StartTest_Click();
     void HaltTest_Click();
-    void LabelDone_Click(); // questions/labelling/
+    void LabelDone_Click(); // labelplacing.cpp
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 
-    // --- the bare surface's events (label placing, questions/labelling/) ---
+    // --- the bare surface's events (label placing, labelplacing.cpp) ---
     void Form_MouseMove(double x, double y);
     void Form_Click();
 

@@ -39,7 +39,7 @@ struct Question
     // is not edited: the whole of an unreadable entry, or a readable record
     // whose slots differ from how it would be written now. Anything that
     // edits a question clears this.
-    QStringList slots;
+    QStringList keptSlots;
 
     // The marks the question adds to Possible: one for a direct or a
     // multiple-choice question, one a label, none for an unreadable entry.

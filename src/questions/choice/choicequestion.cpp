@@ -1,7 +1,6 @@
 // Putting a multiple-choice question up and marking it.
 #include "mainwindow/feedback.h"
 #include "mainwindow/mainwindow.h"
-#include "questions/choice/choicequestiondialog.h"
 #include "questions/choice/choicerecord.h"
 #include "state/teststate.h"
 
@@ -9,18 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-ChoiceQuestionDialog *MainWindow::form3()
-{
-    if (!m_form3)
-        m_form3 = new ChoiceQuestionDialog(m_state, this);
-    return m_form3;
-}
-
-void MainWindow::Multichoice_Click()
-{
-    showModal(form3());
-}
 
 void MainWindow::clearOptions(int count)
 {

@@ -1,24 +1,11 @@
 // Putting a direct question up and marking it.
 #include "mainwindow/feedback.h"
 #include "mainwindow/mainwindow.h"
-#include "questions/direct/directquestiondialog.h"
 #include "state/teststate.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-DirectQuestionDialog *MainWindow::form2()
-{
-    if (!m_form2)
-        m_form2 = new DirectQuestionDialog(m_state, this);
-    return m_form2;
-}
-
-void MainWindow::Askquestion_Click()
-{
-    showModal(form2());
-}
 
 void MainWindow::ShowDirect()
 {
