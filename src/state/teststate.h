@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 // Record markers. A slot is a marker only when its whole text equals one of
@@ -61,6 +62,9 @@ public:
     const QString &operator[](int index) const;
 
     void clear(); // empties every slot, 0 to 5000, in ascending order
+
+    // Every slot, 0 to 5000, for the record readers (index = slot).
+    std::span<const QString, Size> view() const { return m_slots; }
 
 private:
     std::array<QString, Size> m_slots;
