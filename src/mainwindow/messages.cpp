@@ -25,8 +25,7 @@ void show(QWidget *parent, const QString &name, QMessageBox::Icon icon, const QS
 
 bool askYesNo(QWidget *parent, const QString &name, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return exec(box, parent, name) == QMessageBox::Yes;
 }

@@ -19,8 +19,7 @@ inline void warn(QWidget *parent, const QString &name, const QString &title, con
     show(parent, name, QMessageBox::Warning, title, text);
 }
 
-inline void inform(QWidget *parent, const QString &name, const QString &title,
-                   const QString &text)
+inline void inform(QWidget *parent, const QString &name, const QString &title, const QString &text)
 {
     show(parent, name, QMessageBox::Information, title, text);
 }

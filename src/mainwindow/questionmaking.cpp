@@ -7,8 +7,8 @@
 #include "questions/choice/choicequestiondialog.h"
 #include "questions/direct/directquestiondialog.h"
 #include "questions/labelling/labeldialog.h"
-#include "state/teststate.h"
 #include "state/testroom.h"
+#include "state/teststate.h"
 
 DirectQuestionDialog *MainWindow::form2()
 {

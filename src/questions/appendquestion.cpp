@@ -2,8 +2,8 @@
 
 #include "questions/question.h"
 #include "questions/questionlist.h"
-#include "state/teststate.h"
 #include "state/testroom.h"
+#include "state/teststate.h"
 
 bool appendQuestion(TestState &state, const Question &question)
 {

@@ -1,8 +1,8 @@
 // A made question comes into the test whole or not at all.
 #include "questions/appendquestion.h"
 #include "questions/question.h"
-#include "state/teststate.h"
 #include "state/testroom.h"
+#include "state/teststate.h"
 
 #include <QTest>
 
@@ -85,8 +85,7 @@ void AppendQuestionTest::appendsWholeOrNothing()
         QStringList written;
         for (int i = lastItem + 1; i <= lastItem + 7; ++i)
             written << state->Items[i];
-        QCOMPARE(written,
-                 QStringList({ "[MC]", "3 choices", "Which?", "a", "b", "Right", "c" }));
+        QCOMPARE(written, QStringList({ "[MC]", "3 choices", "Which?", "a", "b", "Right", "c" }));
         QCOMPARE(state->LastItem, qint16(lastItem + 7));
         QCOMPARE(state->Possible, qint16(possible + 1));
     } else {
