@@ -155,8 +155,8 @@ void MainWindow::EndTest()
     // With nothing possible (no questions, or only labelling questions
     // without labels) there is no percentage to give: the sentence then ends
     // after the marks rather than showing a made-up figure.
-    Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon,
-                   QStringLiteral("MARKS!!"), Summary::text(m_engine.score(), m_engine.possible()));
+    Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
+                   Summary::text(m_engine.score(), m_engine.possible()));
     m_engine.summaryClosed();
 }
 
@@ -179,8 +179,7 @@ void MainWindow::MarkDirect()
 {
     // Exact comparison: blanks count; both sides are lower-case already.
     const Verdict verdict = m_engine.mark(RunEngine::Answer::typed(Text2->text()));
-    Feedback::setBackground(Text2,
-                            verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
+    Feedback::setBackground(Text2, verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
 }
 
 void MainWindow::TakeDownDirect()
@@ -281,8 +280,8 @@ void MainWindow::MarkLabels()
     // and the stored texts were lower-cased when the question was made.
     const Verdict verdict = m_engine.mark(RunEngine::Answer::labelTexts(typed));
     for (int i = 0; i < shown; ++i) {
-        Feedback::setBackground(Text1[size_t(i)], verdict.partsRight.value(i) ? Feedback::Right
-                                                                             : Feedback::Wrong);
+        Feedback::setBackground(Text1[size_t(i)],
+                                verdict.partsRight.value(i) ? Feedback::Right : Feedback::Wrong);
     }
 }
 

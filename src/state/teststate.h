@@ -42,6 +42,15 @@ private:
     int m_index;
 };
 
+// Raised when a record being put up during a run would read past LastItem:
+// the record is cut short by the end of the test and is no question. The
+// run's scan catches it and ends the run.
+class RecordCutShort : public std::out_of_range
+{
+public:
+    explicit RecordCutShort(int index);
+};
+
 // Raised when a 16-bit counter would go past its range instead of wrapping.
 class CounterOverflow : public std::overflow_error
 {
@@ -116,6 +125,9 @@ struct TestState
     // Consume: RunPos moves on one, then that slot is read. Throws
     // ItemIndexError past slot 5000.
     const QString &consume();
+    // The same for a slot of the record being put up, which must lie within
+    // the test: throws RecordCutShort past LastItem (having changed nothing).
+    const QString &consumeRecordSlot();
 
     void addPossible(int marks) { Possible = checkedAdd(Possible, marks); }
     void gainMark() { Score = checkedAdd(Score, 1); }

@@ -38,6 +38,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Writer m_writer;
     QString m_filePath;
