@@ -83,7 +83,8 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
                   // No control box: a title but no system menu and no
                   // minimise, maximise or close button. The frame stays sizable.
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state)
+      m_state(state),
+      m_engine(state)
 {
     setObjectName(QStringLiteral("Form1"));
     surface = new Surface(this);
@@ -95,15 +96,17 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     buildToolbar();
     buildQuestionControls();
 
+    // The pause that shows a verdict: one tick, 500 ms after OK. A precise
+    // timer never fires early, so the pause lasts the full half second.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    // A precise timer never fires early, so the pause lasts the full 500 ms.
+    Timer1->setSingleShot(true);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        m_state.TimerUp = true;
-        Timer1->stop();
-    });
+    connect(Timer1, &QTimer::timeout, this, [this] { m_state.TimerUp = true; });
+    // Queued: whatever else watches the tick still sees the verdict's
+    // colours before the question is taken down.
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::pauseOver, Qt::QueuedConnection);
 
     // The client area when not maximised: 446 x 276 pixels under the menu bar.
     resize(446, 276 + menuBar()->sizeHint().height());
@@ -332,13 +335,13 @@ void MainWindow::updateLines()
     surface->update();
 }
 
-void MainWindow::showModal(QWidget *dialog)
+int MainWindow::showModal(QDialog *dialog)
 {
-    if (auto *modal = qobject_cast<QDialog *>(dialog))
-        modal->exec();
+    const int result = dialog->exec();
     // Back to this window at once, so the next key press lands here.
     activateWindow();
     raise();
+    return result;
 }
 
 void MainWindow::Form_Load()

@@ -1,30 +1,40 @@
 // File > Open, Save and Save As.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow.h"
+
+#include "messages.h"
 #include "state/teststate.h"
 #include "testfile/loadtestdialog.h"
 #include "testfile/saveasdialog.h"
 #include "testfile/tstformat.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 SaveAsDialog *MainWindow::form4()
 {
-    if (!m_form4)
-        m_form4 = new SaveAsDialog(m_state, this);
+    if (!m_form4) {
+        m_form4 = new SaveAsDialog(this);
+        // A failed save says why over the dialog, which stays open.
+        m_form4->setWriter(
+            [this](const QString &filePath) { return writeTestFile(filePath, m_form4); });
+    }
     return m_form4;
 }
 
 LoadTestDialog *MainWindow::form6()
 {
     if (!m_form6)
-        m_form6 = new LoadTestDialog(m_state, this);
+        m_form6 = new LoadTestDialog(this);
     return m_form6;
 }
 
 void MainWindow::Getone_Click()
 {
-    showModal(form6());
+    LoadTestDialog *dialog = form6();
+    if (showModal(dialog) != QDialog::Accepted)
+        return;
+    // The file was read whole; only now does it replace the test in memory.
+    TstFormat::load(dialog->content(), dialog->filePath(), m_state);
+    showFileCaption();
 }
 
 void MainWindow::QSave_Click()
@@ -40,7 +50,12 @@ void MainWindow::QSave_Click()
 
 void MainWindow::saver_Click()
 {
-    showModal(form4());
+    SaveAsDialog *dialog = form4();
+    if (showModal(dialog) != QDialog::Accepted)
+        return;
+    m_state.HasFile = true;
+    m_state.FilePath = dialog->filePath();
+    showFileCaption();
 }
 
 bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
@@ -48,10 +63,10 @@ bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
     QString error;
     if (TstFormat::writeFile(filePath, m_state, &error))
         return true;
-    QMessageBox::warning(parent, tr("Save Test"),
-                         tr("Quizmo could not save the test as \"%1\".\n\n%2\n\n"
-                            "The test is still in memory, and any file of that name is as it was.")
-                             .arg(QDir::toNativeSeparators(filePath), error));
+    Messages::warn(parent, QStringLiteral("saveProblem"), tr("Save Test"),
+                   tr("Quizmo could not save the test as \"%1\".\n\n%2\n\n"
+                      "The test is still in memory, and any file of that name is as it was.")
+                       .arg(QDir::toNativeSeparators(filePath), error));
     return false;
 }
 
