@@ -94,6 +94,7 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     buildMenus();
     buildToolbar();
     buildQuestionControls();
+    nameControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -2,7 +2,6 @@
 
 #include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
-#include "testfile/tstformat.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -25,6 +24,7 @@ LoadTestDialog::LoadTestDialog(TestState &state, MainWindow *form)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(0, 0, 297, 199);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setAccessibleName(tr("Tests")); // for screen readers
     connect(File1, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::File1_DblClick);
 
     OK = new QPushButton(tr("OK"), this);
@@ -77,17 +77,9 @@ void LoadTestDialog::OK_Click()
             tr("No test is selected.\n\nChoose a test from the list, then press OK."));
         return;
     }
-    const QString fileName = item->text();
-    const TstFormat::ReadResult result = TstFormat::readFile(fileName);
-    if (!result.ok) {
-        // Nothing in memory has changed; another file can be chosen.
-        QMessageBox::warning(this, tr("Load Test"),
-                             tr("Quizmo could not read the test \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), result.error));
+    // On failure nothing in memory has changed; another file can be chosen.
+    if (!m_form->readTestFile(item->text(), this))
         return;
-    }
-    TstFormat::load(result.content, fileName, m_state);
-    m_form->showFileCaption();
     accept();
 }
 
