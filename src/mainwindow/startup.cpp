@@ -24,8 +24,9 @@
 namespace {
 
 const char *const Description = QT_TRANSLATE_NOOP(
-    "Startup", "Makes and takes short tests. Tests are .tst files; one named on the command "
-               "line is opened at start, and its folder becomes the current directory.");
+    "Startup",
+    "Makes and takes short tests. Tests are .tst files; one named on the command "
+    "line is opened at start, and its folder becomes the current directory.");
 
 void describe(QCommandLineParser &parser)
 {
@@ -132,8 +133,8 @@ void answerHelpAndVersion(int argc, char **argv)
     describe(parser);
     // Qt's own options are not known here; only these two answers matter.
     parser.parse(arguments);
-    const bool help = parser.isSet(QStringLiteral("help"))
-        || parser.isSet(QStringLiteral("help-all"));
+    const bool help
+        = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     if (!help && !parser.isSet(QStringLiteral("version")))
         return;
     // A core application is enough to print them, and needs no display.

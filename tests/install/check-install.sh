@@ -29,7 +29,7 @@ xmllint --noout "$prefix/share/mime/packages/quizmo.xml"
 # test type opens with Quizmo.
 grep -qx '50:application/x-quizmo-test:\*\.tst' "$prefix/share/mime/globs2" \
     || { echo "*.tst is not the test type in the MIME database"; exit 1; }
-grep -qx 'application/x-quizmo-test:text/plain' "$prefix/share/mime/subclasses" \
+grep -qx 'application/x-quizmo-test text/plain' "$prefix/share/mime/subclasses" \
     || { echo "the test type is not a kind of text"; exit 1; }
 grep -qx 'application/x-quizmo-test=quizmo.desktop;' "$prefix/share/applications/mimeinfo.cache" \
     || { echo "the desktop entry does not open the test type"; exit 1; }

@@ -153,14 +153,9 @@ void AccessibilityTest::mainWindowNames()
 {
     MainWindow &form = *m_form;
     const QList<std::pair<const char *, const char *>> buttons = {
-        { "new", "New" },
-        { "open", "Open" },
-        { "save", "Save" },
-        { "exit", "Exit" },
-        { "dq", "Direct Question" },
-        { "mcq", "Multiple Choice" },
-        { "lq", "Labelling" },
-        { "run", "Run Test" },
+        { "new", "New" },      { "open", "Open" },          { "save", "Save" },
+        { "exit", "Exit" },    { "dq", "Direct Question" }, { "mcq", "Multiple Choice" },
+        { "lq", "Labelling" }, { "run", "Run Test" },
     };
     for (const auto &[key, name] : buttons)
         QCOMPARE(nameOf(form.toolbarButton(QLatin1String(key))), QLatin1String(name));
@@ -208,15 +203,16 @@ void AccessibilityTest::runOfEachKind()
     if (kind == u"direct") {
         addDirect(state, QStringLiteral("What is two and two?"), QStringLiteral("four"));
     } else if (kind == u"choice") {
-        for (const char *slot : { "[MC]", "3", "Which is a tree?", "rose", "oak", "Right", "grass" })
+        for (const char *slot :
+             { "[MC]", "3", "Which is a tree?", "rose", "oak", "Right", "grass" })
             state.append(QLatin1String(slot));
         state.addPossible(1);
     } else {
         QVERIFY(picture().save(QStringLiteral("sky.bmp"), "BMP"));
         for (const char *slot : { "[L]", "sky.bmp", "2",
                                   // top, left, text, then the line's two ends
-                                  "40", "300", "sun", "290", "50", "100", "60",
-                                  "100", "300", "cloud", "290", "110", "120", "90" })
+                                  "40", "300", "sun", "290", "50", "100", "60", "100", "300",
+                                  "cloud", "290", "110", "120", "90" })
             state.append(QLatin1String(slot));
         state.addPossible(2);
     }
@@ -249,8 +245,7 @@ void AccessibilityTest::runOfEachKind()
         clickBox(form.Option1[right ? 1 : 2]);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         // Right: the chosen option is green. Wrong: the right one shows red.
-        QCOMPARE(verdicts,
-                 (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
+        QCOMPARE(verdicts, (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
     } else {
         QCOMPARE(nameOf(form.Text1[0]), QStringLiteral("Label 1"));
         QCOMPARE(nameOf(form.Text1[1]), QStringLiteral("Label 2"));
@@ -287,7 +282,8 @@ void AccessibilityTest::dialogsNameTheirControls()
 
     whenModal<ChoiceQuestionDialog>([&](ChoiceQuestionDialog *dialog) {
         look(dialog);
-        QCOMPARE(nameOf(dialog->Text1), QStringLiteral("How many Choices(1-12) would you like to have?"));
+        QCOMPARE(nameOf(dialog->Text1),
+                 QStringLiteral("How many Choices(1-12) would you like to have?"));
         QCOMPARE(nameOf(dialog->Text2), QStringLiteral("Enter Question Here:"));
         QTest::keyClicks(dialog->Text1, QStringLiteral("2"));
         QTest::keyClick(dialog->Text1, Qt::Key_Return);
@@ -325,9 +321,10 @@ void AccessibilityTest::dialogsNameTheirControls()
     });
     form.Labelling->trigger();
 
-    QCOMPARE(seen, QStringList({ "Direct Question: ", "Multiple Choice Question: ",
-                                 "Multiple Choice Question: ", "Save As...: ", "Load Test: ",
-                                 "Label: ", "Draw: " }));
+    QCOMPARE(seen,
+             QStringList(
+                 { "Direct Question: ", "Multiple Choice Question: ", "Multiple Choice Question: ",
+                   "Save As...: ", "Load Test: ", "Label: ", "Draw: " }));
 }
 
 void AccessibilityTest::keyboardAlone()

@@ -172,13 +172,22 @@ void CommandLineTest::unreadableTest_data()
     QTest::addColumn<QString>("named"); // the file as the message names it
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("current"); // the current folder afterwards, "" for as before
-    QTest::addRow("no such file") << "tests/missing.tst" << "missing.tst"
-                                  << "The file cannot be opened" << "tests";
-    QTest::addRow("no end line") << "tests/broken.tst" << "broken.tst"
-                                 << "end line" << "tests";
-    QTest::addRow("a folder") << "tests/inner" << "inner" << "It is a folder" << "tests";
-    QTest::addRow("no such folder") << "nowhere/quiz.tst" << "nowhere/quiz.tst"
-                                    << "The file cannot be opened" << "";
+    QTest::addRow("no such file") << "tests/missing.tst"
+                                  << "missing.tst"
+                                  << "The file cannot be opened"
+                                  << "tests";
+    QTest::addRow("no end line") << "tests/broken.tst"
+                                 << "broken.tst"
+                                 << "end line"
+                                 << "tests";
+    QTest::addRow("a folder") << "tests/inner"
+                              << "inner"
+                              << "It is a folder"
+                              << "tests";
+    QTest::addRow("no such folder") << "nowhere/quiz.tst"
+                                    << "nowhere/quiz.tst"
+                                    << "The file cannot be opened"
+                                    << "";
 }
 
 void CommandLineTest::unreadableTest()

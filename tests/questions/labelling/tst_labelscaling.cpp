@@ -8,9 +8,9 @@
 #include "support/coretest.h"
 
 #include <QSet>
-#include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <optional>
 
@@ -28,7 +28,9 @@ namespace {
 void placeLabel(Window &w, QPoint anchor, QPoint pointer, const QString &text)
 {
     QWindow *window = w.form->windowHandle();
-    const auto at = [&w](QPoint point) { return w.surface()->mapTo(w.form.get(), point); };
+    const auto at = [&w](QPoint point) {
+        return w.surface()->mapTo(w.form.get(), point);
+    };
     QTest::mouseMove(window, at(anchor));
     QTest::mouseClick(window, Qt::LeftButton, {}, at(anchor));
     QTest::mouseMove(window, at(pointer));
@@ -87,9 +89,9 @@ void LabelScalingTest::storedSlotsAreDesignPixels()
     w.finishLabelling();
 
     // The same slots at every scale: top, left, text, free end, anchor.
-    const QStringList expected { "[L]", "tree.bmp", "2",
-                                 "201", "301", "trunk", "300", "210", "160", "200",
-                                 "71", "-53", "crown", "60", "80", "160", "80" };
+    const QStringList expected { "[L]",   "tree.bmp", "2",   "201", "301", "trunk",
+                                 "300",   "210",      "160", "200", "71",  "-53",
+                                 "crown", "60",       "80",  "160", "80" };
     QCOMPARE(w.slotsFrom(2), expected);
 }
 
@@ -99,8 +101,8 @@ void LabelScalingTest::pictureAndBoxesLineUp()
     // 320 x 240 design pixels, and each box sits at its stored place.
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-    for (const char *slot : { "[L]", "tree.bmp", "1", "201", "301", "trunk", "300", "210", "160",
-                              "200" })
+    for (const char *slot :
+         { "[L]", "tree.bmp", "1", "201", "301", "trunk", "300", "210", "160", "200" })
         w.state.append(QLatin1String(slot));
     w.state.addPossible(1);
     BoxAnswerer boxes;
@@ -115,8 +117,8 @@ void LabelScalingTest::pictureAndBoxesLineUp()
     auto shownAt = [&](int x, int y) {
         return shown.pixel(int(x * scale + scale / 2), int(y * scale + scale / 2));
     };
-    for (const QPoint design : { QPoint(20, 60), QPoint(165, 150), QPoint(160, 100),
-                                 QPoint(300, 232), QPoint(319, 239) })
+    for (const QPoint design :
+         { QPoint(20, 60), QPoint(165, 150), QPoint(160, 100), QPoint(300, 232), QPoint(319, 239) })
         QCOMPARE(QColor(shownAt(design.x(), design.y())), QColor(tree.pixel(design)));
     // Past the picture's edge, the window's own background.
     QVERIFY(shownAt(321, 100) != tree.pixel(319, 100));
@@ -137,9 +139,10 @@ void LabelScalingTest::toolbarPicturesStayCrisp()
         QToolButton *button = w.form->toolbarButton(QLatin1String(keys[index - 1]));
         QVERIFY(button);
         QCOMPARE(button->iconSize(), QSize(24, 21));
-        const QImage shown
-            = button->icon().pixmap(button->iconSize(), scale).toImage().convertToFormat(
-                QImage::Format_ARGB32);
+        const QImage shown = button->icon()
+                                 .pixmap(button->iconSize(), scale)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(24, 21) * scale);
 
         const QImage picture = w.form->ImageList1->picture(index).toImage();
