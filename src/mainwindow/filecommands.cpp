@@ -70,6 +70,20 @@ bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
     return false;
 }
 
+bool MainWindow::readTestFile(const QString &filePath, QWidget *parent)
+{
+    const TstFormat::ReadResult result = TstFormat::readFile(filePath);
+    if (!result.ok) {
+        QMessageBox::warning(parent, tr("Load Test"),
+                             tr("Quizmo could not read the test \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(filePath), result.error));
+        return false;
+    }
+    TstFormat::load(result.content, filePath, m_state);
+    showFileCaption();
+    return true;
+}
+
 void MainWindow::showFileCaption()
 {
     // "[*]" in a title would be taken for the modified-mark placeholder;

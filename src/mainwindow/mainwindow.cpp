@@ -95,6 +95,7 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     buildMenus();
     buildToolbar();
     buildQuestionControls();
+    nameControls();
 
     // The pause that shows a verdict: one tick, 500 ms after OK. A precise
     // timer never fires early, so the pause lasts the full half second.

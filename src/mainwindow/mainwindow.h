@@ -188,6 +188,10 @@ public:
     // Writes the test to `filePath`; on failure a message box over `parent`
     // says why and nothing has changed.
     bool writeTestFile(const QString &filePath, QWidget *parent);
+    // Reads the test file `filePath` into the test in memory and shows its
+    // title in the caption; on failure a message box over `parent` says why
+    // and nothing has changed.
+    bool readTestFile(const QString &filePath, QWidget *parent);
     // Caption "Quizmo - " and the title of FilePath.
     void showFileCaption();
     void Imouddahere_Click();
@@ -216,6 +220,9 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildQuestionControls();
+    // Names for screen readers where a control shows no text of its own
+    // (accessibility.cpp).
+    void nameControls();
     void Form_Load();
     bool isPauseInput(QObject *watched, QEvent *event) const;
 

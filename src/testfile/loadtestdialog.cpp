@@ -22,6 +22,7 @@ LoadTestDialog::LoadTestDialog(QWidget *parent)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(0, 0, 297, 199);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setAccessibleName(tr("Tests")); // for screen readers
     connect(File1, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::File1_DblClick);
     File1->installEventFilter(this);
 

@@ -36,6 +36,8 @@ SaveAsDialog::SaveAsDialog(QWidget *parent)
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &SaveAsDialog::Command2_Click);
 
+    Label1->setBuddy(Text1); // names the box for screen readers
+
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
     Text1->setFocus();

@@ -81,6 +81,11 @@ ChoiceQuestionDialog::ChoiceQuestionDialog(QWidget *parent)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &ChoiceQuestionDialog::Command1_Click);
 
+    // Each box is named by the caption over it, for screen readers; the
+    // top one follows its changing prompt.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Check1);
     setTabOrder(Check1, Command1);

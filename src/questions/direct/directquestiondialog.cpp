@@ -81,6 +81,9 @@ DirectQuestionDialog::DirectQuestionDialog(QWidget *parent)
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
+    // Each box is named by the caption over it, for screen readers.
+    Label2->setBuddy(Text1);
+    Label3->setBuddy(Text2);
 }
 
 void DirectQuestionDialog::Command1_Click()

@@ -93,6 +93,7 @@ DrawWindow::DrawWindow(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     m_canvas = new DrawCanvas(this);
+    m_canvas->setAccessibleName(tr("Drawing sheet")); // for screen readers
 
     m_colour = new QComboBox(this);
     m_colour->setObjectName(QStringLiteral("colour"));

@@ -91,7 +91,9 @@ void LabelDialog::Command2_Click()
 void LabelDialog::Command1_Click()
 {
     DrawWindow drawing(this);
-    if (drawing.exec() == QDialog::Accepted) {
+    const int result = drawing.exec();
+    activateWindow(); // back to this dialog, so that keys come here again
+    if (result == QDialog::Accepted) {
         // The saved drawing is ready for OK.
         Text1->setText(drawing.savedPath());
         Command2->setFocus();
