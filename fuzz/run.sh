@@ -2,7 +2,9 @@
 # Builds a fuzz target with clang and libFuzzer and runs it.
 #   fuzz/run.sh [target] [seconds]      (default: tstreader, 300 seconds)
 # Targets: tstreader (the .tst reader and writer), questionlist (the question
-# list's reading and writing, and the run over the same slots).
+# list's reading and writing, and the run over the same slots), giftreader
+# and moodlexmlreader (the GIFT and Moodle XML readers, and their writers on
+# what they read).
 # Findings (crash-*, leak-*...) land in build-fuzz/findings/, named after the
 # target; the corpus each target grows is kept in build-fuzz/corpus-<target>/
 # between runs.
@@ -17,9 +19,10 @@ if [ $# -gt 0 ] && ! [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 seconds="${1:-300}"
 case "$target" in
-tstreader | questionlist) ;;
+tstreader | questionlist | giftreader | moodlexmlreader) ;;
 *)
-    echo "Unknown fuzz target \"$target\": tstreader or questionlist." >&2
+    echo "Unknown fuzz target \"$target\": tstreader, questionlist, giftreader or" \
+        "moodlexmlreader." >&2
     exit 2
     ;;
 esac
@@ -34,20 +37,32 @@ cmake --build "$build" --target "fuzz_$target" -j2
 corpus="$build/corpus-$target"
 mkdir -p "$corpus" "$build/findings"
 options=()
-if [ "$target" = tstreader ]; then
+case "$target" in
+tstreader)
     # A few seeds: an empty test, one direct question, a quoted item, UTF-8.
     printf '\r\n|\r\n 0 \r\n 0 \r\n' >"$corpus/seed-empty.tst"
     printf '\r\n[AQ]\r\nWhat is 2+2?\r\nfour\r\n|\r\n 0 \r\n 1 \r\n' >"$corpus/seed-direct.tst"
     printf '\r\n"two\\nlines"\r\n"|"\r\n|\r\n-3 \r\n 12 \r\n' >"$corpus/seed-quoted.tst"
     printf '\xef\xbb\xbf\r\n\xce\xb1\xce\xb2\r\n|\r\n 0 \r\n 0 \r\n' >"$corpus/seed-utf8.tst"
-else
+    ;;
+questionlist)
     # One slot a line: a question of each kind, and records cut short.
     printf '\n[AQ]\nCapital of France?\nparis\n[MC]\n3\nPick\na\nb\nRight\nc\n[L]\ntree.bmp\n1\n40\n300\nleaf\n299\n49\n100\n100' \
         >"$corpus/seed-each-kind"
     printf '[MC]\n3 choices\nQ\na\nRight\nb\nRight\n[AQ]\nQ\nParis\n|\n[L]\np\n13\n[MC]\n3\nPick\nc1' \
         >"$corpus/seed-odd-records"
     options+=(-dict="$here/questionlist.dict")
-fi
+    ;;
+giftreader)
+    # A file of each kind of question GIFT knows, and a dictionary of its marks.
+    cp "$here"/seeds/*.gift "$corpus/"
+    options+=(-dict="$here/gift.dict")
+    ;;
+moodlexmlreader)
+    cp "$here"/seeds/*.xml "$corpus/"
+    options+=(-dict="$here/moodlexml.dict")
+    ;;
+esac
 
 cd "$build/findings"
 exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \

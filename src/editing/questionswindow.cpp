@@ -31,6 +31,13 @@ namespace {
 
 const QString SizeKey = QStringLiteral("questionsWindow/size");
 
+// The program's few settings (the sizes of its windows), in Quizmo/Quizmo.conf
+// under the user's configuration folder.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
+}
+
 // The list: rows are moved by dragging them, each move one undoable change.
 class QuestionTable : public QTableView
 {
@@ -253,7 +260,7 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
         updateSummary();
     });
 
-    const QSize size = QSettings().value(SizeKey).toSize();
+    const QSize size = settings().value(SizeKey).toSize();
     resize(size.isValid() ? size : QSize(760, 480));
 
     list->setFocus();
@@ -271,7 +278,7 @@ QuestionsWindow::~QuestionsWindow()
 
 void QuestionsWindow::done(int result)
 {
-    QSettings().setValue(SizeKey, size());
+    settings().setValue(SizeKey, size());
     QDialog::done(result);
 }
 

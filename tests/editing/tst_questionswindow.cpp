@@ -8,6 +8,8 @@
 #include "editing/questionswindow.h"
 #include "editingfixtures.h"
 #include "mainwindow/mainwindow.h"
+#include "questions/choice/choicequestiondialog.h"
+#include "questions/direct/directquestiondialog.h"
 #include "questions/labelling/labeldialog.h"
 #include "state/teststate.h"
 #include "support/guitest.h"
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -106,13 +109,15 @@ private slots:
     void dragAndDropMoves();
     void remembersItsSize();
     void addLabellingPlacesOnTheMainWindow();
+    void addMakesAQuestionAfterTheChosenOne_data();
+    void addMakesAQuestionAfterTheChosenOne();
 };
 
 void QuestionsWindowTest::initTestCase()
 {
     // The window's size goes to the settings: a test's own, not the user's.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).clear();
 }
 
 void QuestionsWindowTest::opensFromTheToolsMenu()
@@ -558,7 +563,7 @@ void QuestionsWindowTest::dragAndDropMoves()
 
 void QuestionsWindowTest::remembersItsSize()
 {
-    QSettings().clear();
+    QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).clear();
     Opened w;
     QVERIFY(w.open(mixedSlots(), MixedPossible));
     const QSize first = w.window->size();
@@ -569,7 +574,7 @@ void QuestionsWindowTest::remembersItsSize()
 
     QVERIFY(w.open(mixedSlots(), MixedPossible));
     QCOMPARE(w.window->size(), first + QSize(80, 50));
-    QSettings().clear();
+    QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).clear();
 }
 
 void QuestionsWindowTest::addLabellingPlacesOnTheMainWindow()
@@ -608,6 +613,78 @@ void QuestionsWindowTest::addLabellingPlacesOnTheMainWindow()
     form.LabelDone->trigger();
     QCOMPARE(slotsOf(*state),
              (QStringList { "" } + Choice1 + Label1 + Direct2 + QStringList { "[L]", "", "0" }));
+}
+
+void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne_data()
+{
+    QTest::addColumn<Qt::Key>("kind"); // the Add menu's key
+    QTest::addColumn<QStringList>("record");
+    QTest::addRow("Add > Direct Question")
+        << Qt::Key_D << QStringList { "[AQ]", "Capital of Spain?", "madrid" };
+    QTest::addRow("Add > Multiple Choice")
+        << Qt::Key_M << QStringList { "[MC]", "2", "Is ice cold?", "yes", "Right", "no" };
+}
+
+void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne()
+{
+    QFETCH(Qt::Key, kind);
+    QFETCH(QStringList, record);
+    auto state = std::make_unique<TestState>();
+    MainWindow form(*state);
+    fill(*state, mixedSlots(), MixedPossible);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const QStringList blank { "" };
+    bool made = false;
+    whenModal<QuestionsWindow>([&](QuestionsWindow *window) {
+        press(QStringLiteral("Down")); // the multiple-choice question
+        // The New Question dialog of the kind, as New Question opens it.
+        const QPointer<QTimer> direct = whenModal<DirectQuestionDialog>(
+            [&](DirectQuestionDialog *dialog) {
+                made = true;
+                QTest::keyClicks(dialog->Text1, QStringLiteral("Capital of Spain?"));
+                QTest::keyClick(dialog->Text1, Qt::Key_Tab);
+                QTest::keyClicks(dialog->Text2, QStringLiteral("Madrid"));
+                QTest::keyClick(dialog->Text2, Qt::Key_Return);
+            },
+            window);
+        const QPointer<QTimer> choice = whenModal<ChoiceQuestionDialog>(
+            [&](ChoiceQuestionDialog *dialog) {
+                made = true;
+                typeChoiceQuestion(dialog, QStringLiteral("2"), QStringLiteral("Is ice cold?"),
+                                   { QStringLiteral("yes"), QStringLiteral("no") }, 0);
+            },
+            window);
+        auto *menuUp = new QTimer(window);
+        connect(menuUp, &QTimer::timeout, window, [window, menuUp, kind] {
+            if (QApplication::activePopupWidget() != window->addMenu)
+                return;
+            menuUp->stop();
+            QTest::keyClick(window->addMenu, kind);
+        });
+        menuUp->start(5);
+        QTest::keyClick(window->list, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(made);
+        delete direct.data(); // the one of the other kind, still waiting
+        delete choice.data();
+        // In right after the question chosen, and chosen itself.
+        QTRY_COMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+        QCOMPARE(state->Possible, qint16(MixedPossible + 1));
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(window->currentRow(), 2);
+        // One undo takes it out again; one redo puts it back.
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(slotsOf(*state), mixedSlots());
+        press(QStringLiteral("Ctrl+Y"));
+        QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+        QTest::keyClick(window->list, Qt::Key_Escape);
+    });
+    form.editQuestions->trigger();
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(made);
+    QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+    QVERIFY(state->Modified);
 }
 
 QTEST_MAIN(QuestionsWindowTest)

@@ -259,7 +259,8 @@ void MainWindowTest::menuTree()
                         "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-        : parent == u"toolsMenu" ? QStringList { "editQuestions" }
+        : parent == u"toolsMenu"
+        ? QStringList { "editQuestions", "importQuestions", "exportTest", "printTest" }
                                  : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }

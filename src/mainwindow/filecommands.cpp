@@ -1,24 +1,29 @@
 // File > Open, Save and Save As.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow.h"
+
+#include "messages.h"
 #include "state/teststate.h"
 #include "testfile/loadtestdialog.h"
 #include "testfile/saveasdialog.h"
 #include "testfile/tstformat.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 SaveAsDialog *MainWindow::form4()
 {
-    if (!m_form4)
-        m_form4 = new SaveAsDialog(m_state, this);
+    if (!m_form4) {
+        m_form4 = new SaveAsDialog(this);
+        // A failed save says why over the dialog, which stays open.
+        m_form4->setWriter(
+            [this](const QString &filePath) { return writeTestFile(filePath, m_form4); });
+    }
     return m_form4;
 }
 
 LoadTestDialog *MainWindow::form6()
 {
     if (!m_form6)
-        m_form6 = new LoadTestDialog(m_state, this);
+        m_form6 = new LoadTestDialog(this);
     return m_form6;
 }
 
@@ -26,7 +31,12 @@ void MainWindow::Getone_Click()
 {
     if (!maybeSave())
         return;
-    showModal(form6());
+    LoadTestDialog *dialog = form6();
+    if (showModal(dialog) != QDialog::Accepted)
+        return;
+    // The file was read whole; only now does it replace the test in memory.
+    TstFormat::load(dialog->content(), dialog->filePath(), m_state);
+    showFileCaption();
 }
 
 void MainWindow::QSave_Click()
@@ -42,7 +52,12 @@ void MainWindow::QSave_Click()
 
 void MainWindow::saver_Click()
 {
-    showModal(form4());
+    SaveAsDialog *dialog = form4();
+    if (showModal(dialog) != QDialog::Accepted)
+        return;
+    m_state.HasFile = true;
+    m_state.FilePath = dialog->filePath();
+    showFileCaption();
 }
 
 bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
@@ -52,24 +67,33 @@ bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
         m_state.setModified(false);
         return true;
     }
-    QMessageBox::warning(parent, tr("Save Test"),
-                         tr("Quizmo could not save the test as \"%1\".\n\n%2\n\n"
-                            "The test is still in memory, and any file of that name is as it was.")
-                             .arg(QDir::toNativeSeparators(filePath), error));
+    Messages::warn(parent, QStringLiteral("saveProblem"), tr("Save Test"),
+                   tr("Quizmo could not save the test as \"%1\".\n\n%2\n\n"
+                      "The test is still in memory, and any file of that name is as it was.")
+                       .arg(QDir::toNativeSeparators(filePath), error));
     return false;
+}
+
+bool MainWindow::readTestFile(const QString &filePath, QWidget *parent)
+{
+    const TstFormat::ReadResult result = TstFormat::readFile(filePath);
+    if (!result.ok) {
+        QMessageBox::warning(parent, tr("Load Test"),
+                             tr("Quizmo could not read the test \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(filePath), result.error));
+        return false;
+    }
+    TstFormat::load(result.content, filePath, m_state);
+    showFileCaption();
+    return true;
 }
 
 bool MainWindow::maybeSave()
 {
     if (!m_state.Modified)
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Quizmo"), tr("Save changes to the test?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("saveChanges"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    activateWindow();
+    const QMessageBox::StandardButton answer = Messages::askSaveDiscardCancel(
+        this, QStringLiteral("saveChanges"), tr("Quizmo"), tr("Save changes to the test?"));
     if (answer == QMessageBox::Discard)
         return true;
     if (answer != QMessageBox::Save)
