@@ -2,9 +2,9 @@
 // window keeps up with while a label is dragged (each move handled and its
 // line and box repainted before the next), and how long placing all twelve
 // takes, each one anchored, dragged and fixed with the mouse.
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/surface.h"
-#include "questions/labelling/form5.h"
+#include "questions/labelling/labeldialog.h"
 #include "state/teststate.h"
 
 #include <benchmark/benchmark.h>
@@ -85,7 +85,7 @@ struct Window
 {
     PaintCounter counter;
     TestState state;
-    Form1 form { state };
+    MainWindow form { state };
 
     Window()
     {
@@ -99,7 +99,7 @@ struct Window
     bool startLabelling()
     {
         form.newtest_Click();
-        Form5 *dialog = form.form5();
+        LabelDialog *dialog = form.form5();
         dialog->Text1->setText(picturePath);
         dialog->Command2_Click();
         QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 // File > New on a full list: every slot, 0 to 5000, holds its own text and
 // LastItem is 5000, so New has the most to throw away.
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ void NewOnFullList(benchmark::State &run)
 {
     run.SetLabel("File > New on a full list (5001 slots)");
     TestState state;
-    Form1 form(state);
+    MainWindow form(state);
     form.show();
     QCoreApplication::processEvents();
     for (auto _ : run) {

@@ -4,7 +4,7 @@
 // what is timed is the marking, the colours, the events the pause handles
 // (the repaint among them), the scan, putting the next question up and
 // painting it.
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ constexpr int Questions = 1500;
 struct Fixture
 {
     TestState state;
-    Form1 form { state };
+    MainWindow form { state };
 
     Fixture()
     {

@@ -1,6 +1,6 @@
 // Starts Quizmo's main window exactly as the program does, and reports when
 // it is first shown.
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "startup_probe.h"
 #include "state/teststate.h"
 
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizmo"));
     TestState state;
-    Form1 form(state);
+    MainWindow form(state);
     StartupProbe::Watcher watcher(&form);
     form.showMaximized();
     return app.exec();

@@ -1,4 +1,4 @@
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
 
     TestState state; // the one test state, for the program's life
-    Form1 form(state);
+    MainWindow form(state);
     form.show(); // maximised: the window sets that itself
     return app.exec();
 }

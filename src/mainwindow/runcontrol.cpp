@@ -1,6 +1,6 @@
 // The frame of a run: Run Test, Stop Test, the scan for the next question,
 // the OK button, the end of the run with its summary, and the pause.
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "state/summary.h"
 #include "state/teststate.h"
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-void Form1::StartTest_Click()
+void MainWindow::StartTest_Click()
 {
     setCommandState(CommandState::Running);
     // The end marker goes after the last slot so this run's scan stops there.
@@ -31,7 +31,7 @@ void Form1::StartTest_Click()
     NextQuestion();
 }
 
-void Form1::HaltTest_Click()
+void MainWindow::HaltTest_Click()
 {
     // During a marking step's pause Stop Test waits for the step to finish,
     // so that the step is not left half done under an ended run.
@@ -42,7 +42,7 @@ void Form1::HaltTest_Click()
     EndTest();
 }
 
-void Form1::NextQuestion()
+void MainWindow::NextQuestion()
 {
     // The one place that catches failures: a read past slot 5000, or anything
     // that goes wrong while a question is put up, ends the run in good order.
@@ -70,18 +70,18 @@ void Form1::NextQuestion()
     EndTest();
 }
 
-void Form1::Command1_Click()
+void MainWindow::Command1_Click()
 {
     if (m_marking)
         return; // a second OK during the pause marks nothing twice
 
-    void (Form1::*mark)() = nullptr;
+    void (MainWindow::*mark)() = nullptr;
     if (m_state.CurrentKind == Marker::Direct)
-        mark = &Form1::MarkDirect;
+        mark = &MainWindow::MarkDirect;
     else if (m_state.CurrentKind == Marker::Choice)
-        mark = &Form1::MarkChoice;
+        mark = &MainWindow::MarkChoice;
     else if (m_state.CurrentKind == Marker::Labelling)
-        mark = &Form1::MarkLabels;
+        mark = &MainWindow::MarkLabels;
     else
         return;
 
@@ -108,7 +108,7 @@ void Form1::Command1_Click()
     }
 }
 
-void Form1::EndTest()
+void MainWindow::EndTest()
 {
     setCommandState(CommandState::Editing);
     m_state.RunPos = 0;
@@ -135,7 +135,7 @@ void Form1::EndTest()
     m_state.Score = 0;
 }
 
-void Form1::WaitABit()
+void MainWindow::WaitABit()
 {
     m_state.TimerUp = false;
     Timer1->start();

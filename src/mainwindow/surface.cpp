@@ -1,12 +1,12 @@
 #include "surface.h"
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
 
-Surface::Surface(Form1 *form) : QWidget(form), m_form(form)
+Surface::Surface(MainWindow *form) : QWidget(form), m_form(form)
 {
     setObjectName(QStringLiteral("surface"));
     setMouseTracking(true); // MouseMove comes with or without a button held

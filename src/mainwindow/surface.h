@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-class Form1;
+class MainWindow;
 
 // The main window's client area: it paints the background picture and the
 // label lines, and reports pointer moves and clicks on its bare parts.
@@ -12,7 +12,7 @@ class Surface : public QWidget
     Q_OBJECT
 
 public:
-    explicit Surface(Form1 *form);
+    explicit Surface(MainWindow *form);
 
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return m_picture; }
@@ -35,7 +35,7 @@ protected:
 private:
     bool isBare(const QPointF &position) const;
 
-    Form1 *m_form;
+    MainWindow *m_form;
     QPixmap m_picture;
     bool m_pressed = false;
 };

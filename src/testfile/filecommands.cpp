@@ -1,33 +1,33 @@
 // File > Open, Save and Save As.
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
-#include "testfile/form4.h"
-#include "testfile/form6.h"
+#include "testfile/loadtestdialog.h"
+#include "testfile/saveasdialog.h"
 #include "testfile/tstformat.h"
 
 #include <QDir>
 #include <QMessageBox>
 
-Form4 *Form1::form4()
+SaveAsDialog *MainWindow::form4()
 {
     if (!m_form4)
-        m_form4 = new Form4(m_state, this);
+        m_form4 = new SaveAsDialog(m_state, this);
     return m_form4;
 }
 
-Form6 *Form1::form6()
+LoadTestDialog *MainWindow::form6()
 {
     if (!m_form6)
-        m_form6 = new Form6(m_state, this);
+        m_form6 = new LoadTestDialog(m_state, this);
     return m_form6;
 }
 
-void Form1::Getone_Click()
+void MainWindow::Getone_Click()
 {
     showModal(form6());
 }
 
-void Form1::QSave_Click()
+void MainWindow::QSave_Click()
 {
     // A test that came from a file or went to one is written there again at
     // once; any other is given a title first.
@@ -38,12 +38,12 @@ void Form1::QSave_Click()
     writeTestFile(m_state.FilePath, this);
 }
 
-void Form1::saver_Click()
+void MainWindow::saver_Click()
 {
     showModal(form4());
 }
 
-bool Form1::writeTestFile(const QString &filePath, QWidget *parent)
+bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
 {
     QString error;
     if (TstFormat::writeFile(filePath, m_state, &error))
@@ -55,7 +55,7 @@ bool Form1::writeTestFile(const QString &filePath, QWidget *parent)
     return false;
 }
 
-void Form1::showFileCaption()
+void MainWindow::showFileCaption()
 {
     // "[*]" in a title would be taken for the modified-mark placeholder;
     // doubled, it shows as written.

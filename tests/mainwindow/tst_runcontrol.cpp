@@ -1,7 +1,7 @@
 // The frame of a run: Run Test, the scan, the OK frame, Stop Test, the end of
 // the run with its summary, and the pause.
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "support/guitest.h"
 
@@ -42,7 +42,7 @@ private slots:
 
 private:
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void RunControlTest::init()

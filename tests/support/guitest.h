@@ -5,8 +5,8 @@
 // by mouse, the answer box by keys, and a look at each half-second pause.
 
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
-#include "questions/choice/form3.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/choice/choicequestiondialog.h"
 #include "state/teststate.h"
 
 #include <QAbstractButton>
@@ -61,11 +61,11 @@ QPointer<QTimer> whenModal(std::type_identity_t<std::function<void(T *)>> act,
 // Makes a main window on a fresh test state and shows it, maximised or as
 // the program shows it, for a test class's init(). False if it never
 // comes on screen.
-inline bool showFreshForm(std::unique_ptr<TestState> &state, std::unique_ptr<Form1> &form,
+inline bool showFreshForm(std::unique_ptr<TestState> &state, std::unique_ptr<MainWindow> &form,
                           bool maximised)
 {
     state = std::make_unique<TestState>();
-    form = std::make_unique<Form1>(*state);
+    form = std::make_unique<MainWindow>(*state);
     if (maximised)
         form->showMaximized();
     else
@@ -164,7 +164,7 @@ private:
 };
 
 // Clicks a top-level item of the main window's menu bar.
-inline void clickMenuBar(Form1 &form, QAction *item)
+inline void clickMenuBar(MainWindow &form, QAction *item)
 {
     QMenuBar *bar = form.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
@@ -172,7 +172,7 @@ inline void clickMenuBar(Form1 &form, QAction *item)
 
 // Opens a menu of the menu bar by mouse and clicks one of its items. Arm
 // whenModal first for an item that opens a dialog.
-inline void chooseFromMenu(Form1 &form, QMenu *menu, QAction *item)
+inline void chooseFromMenu(MainWindow &form, QMenu *menu, QAction *item)
 {
     clickMenuBar(form, menu->menuAction());
     QTRY_VERIFY(menu->isVisible());
@@ -205,7 +205,7 @@ inline void addDirect(TestState &state, const QString &question, const QString &
 }
 
 // Types an answer into the main window's answer box and presses Enter.
-inline void answer(Form1 &form, const QString &keys)
+inline void answer(MainWindow &form, const QString &keys)
 {
     QTest::keyClicks(form.Text2, keys);
     QTest::keyClick(form.Text2, Qt::Key_Return);
@@ -214,8 +214,8 @@ inline void answer(Form1 &form, const QString &keys)
 // Fills the Multiple Choice dialog by keys, from its first stage on: the
 // count, Tab, the question, then each choice with Enter, ticking "The
 // Correct One" with the mouse on choice `right`.
-inline void typeChoiceQuestion(Form3 *dialog, const QString &count, const QString &question,
-                               const QStringList &choices, qsizetype right)
+inline void typeChoiceQuestion(ChoiceQuestionDialog *dialog, const QString &count,
+                               const QString &question, const QStringList &choices, qsizetype right)
 {
     QTest::keyClicks(dialog->focusWidget(), count);
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
@@ -237,7 +237,7 @@ public:
     QList<QColor> colours; // one per pause, as first seen
     std::function<void(int)> onPause;
 
-    explicit PauseWatcher(Form1 &form) : m_form(form)
+    explicit PauseWatcher(MainWindow &form) : m_form(form)
     {
         // Each pause ends with the one tick of Timer1, so two pauses with no
         // look in between are still told apart.
@@ -256,7 +256,7 @@ public:
     }
 
 private:
-    Form1 &m_form;
+    MainWindow &m_form;
     QTimer m_poll;
     bool m_inPause = false;
 };

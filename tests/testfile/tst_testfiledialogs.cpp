@@ -1,9 +1,9 @@
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "support/coretest.h"
 #include "support/guitest.h"
-#include "testfile/form4.h"
-#include "testfile/form6.h"
+#include "testfile/loadtestdialog.h"
+#include "testfile/saveasdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +62,7 @@ struct Snapshot
     bool hasFile;
     QString filePath, caption;
 
-    static Snapshot of(const TestState &state, const Form1 &form)
+    static Snapshot of(const TestState &state, const MainWindow &form)
     {
         Snapshot s { {},
                      state.LastItem,
@@ -110,7 +110,7 @@ private:
 
     std::optional<TemporaryCurrentDir> m_dir;
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void TestFileDialogsTest::init()
@@ -134,7 +134,7 @@ void TestFileDialogsTest::buildDirectQuestion()
 
 void TestFileDialogsTest::dialogPlaces()
 {
-    Form4 *save = m_form->form4();
+    SaveAsDialog *save = m_form->form4();
     QCOMPARE(save->windowTitle(), QStringLiteral("Save As..."));
     QCOMPARE(save->geometry(), QRect(74, 101, 233, 90));
     QCOMPARE(save->Label1->text(), QStringLiteral("Enter your Title here:"));
@@ -148,7 +148,7 @@ void TestFileDialogsTest::dialogPlaces()
     QVERIFY(save->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(save->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-    Form6 *load = m_form->form6();
+    LoadTestDialog *load = m_form->form6();
     QCOMPARE(load->windowTitle(), QStringLiteral("Load Test"));
     QCOMPARE(load->geometry(), QRect(68, 93, 297, 241));
     QCOMPARE(load->File1->geometry(), QRect(0, 0, 297, 199));
@@ -200,7 +200,7 @@ void TestFileDialogsTest::saveAsTypedTitle()
     buildDirectQuestion();
     drive([this] { m_form->saver->trigger(); },
           [](QDialog *dialog) {
-              auto *save = static_cast<Form4 *>(dialog);
+              auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("maths"));
               QTest::keyClick(save->Text1, Qt::Key_Return);
           });
@@ -217,7 +217,7 @@ void TestFileDialogsTest::saveAsTypedTitle()
     m_state->append(QStringLiteral("extra"));
     drive([this] { m_form->saver->trigger(); },
           [](QDialog *dialog) {
-              auto *save = static_cast<Form4 *>(dialog);
+              auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("maths"));
               QTest::mouseClick(save->Command1, Qt::LeftButton);
           });
@@ -231,7 +231,7 @@ void TestFileDialogsTest::cancelKeepsTitle()
     const Snapshot before = Snapshot::of(*m_state, *m_form);
     drive([this] { m_form->saver->trigger(); },
           [](QDialog *dialog) {
-              auto *save = static_cast<Form4 *>(dialog);
+              auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("draft"));
               QTest::mouseClick(save->Command2, Qt::LeftButton);
           });
@@ -241,7 +241,7 @@ void TestFileDialogsTest::cancelKeepsTitle()
     QString shown;
     drive([this] { m_form->saver->trigger(); },
           [&](QDialog *dialog) {
-              auto *save = static_cast<Form4 *>(dialog);
+              auto *save = static_cast<SaveAsDialog *>(dialog);
               shown = save->Text1->text();
               QTest::mouseClick(save->Command2, Qt::LeftButton);
           });
@@ -254,7 +254,7 @@ void TestFileDialogsTest::emptyTitleSavesDotTst()
     buildDirectQuestion();
     drive([this] { m_form->saver->trigger(); },
           [](QDialog *dialog) {
-              QTest::keyClick(static_cast<Form4 *>(dialog)->Text1, Qt::Key_Return);
+              QTest::keyClick(static_cast<SaveAsDialog *>(dialog)->Text1, Qt::Key_Return);
           });
     QCOMPARE(fileBytes(QStringLiteral(".tst")), DirectTest);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - "));
@@ -264,7 +264,7 @@ void TestFileDialogsTest::emptyTitleSavesDotTst()
     QStringList listed;
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
               clickListItem(load->File1, QStringLiteral(".tst"));
               QTest::mouseClick(load->OK, Qt::LeftButton);
@@ -321,7 +321,7 @@ void TestFileDialogsTest::failedSave()
             limit.emplace(1024);
         drive([this] { m_form->saver->trigger(); },
               [&](QDialog *dialog) {
-                  auto *save = static_cast<Form4 *>(dialog);
+                  auto *save = static_cast<SaveAsDialog *>(dialog);
                   QTest::keyClicks(save->Text1, title);
                   answerMessage(&shown);
                   QTest::keyClick(save->Text1, Qt::Key_Return);
@@ -361,7 +361,7 @@ void TestFileDialogsTest::loadSelectedFile()
     bool noneSelected = false;
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
               noneSelected = load->File1->selectedItems().isEmpty();
               clickListItem(load->File1, QStringLiteral("b.tst"));
@@ -398,7 +398,7 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
     QVERIFY(putFile(QStringLiteral("renamed [*] outside.tst"), DirectTest));
     drive([this] { m_form->Getone->trigger(); },
           [](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               const QRect place = load->File1->visualItemRect(load->File1->item(0));
               QTest::mouseClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
               QTest::mouseDClick(load->File1->viewport(), Qt::LeftButton, {}, place.center());
@@ -415,7 +415,7 @@ void TestFileDialogsTest::listIsReadAfresh()
     QVERIFY(putFile(QStringLiteral("first.tst"), DirectTest));
     drive([this] { m_form->Getone->trigger(); },
           [](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               clickListItem(load->File1, QStringLiteral("first.tst"));
               QTest::mouseClick(load->Command1, Qt::LeftButton);
           });
@@ -425,7 +425,7 @@ void TestFileDialogsTest::listIsReadAfresh()
     QStringList listed, selected;
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
               for (const QListWidgetItem *item : load->File1->selectedItems())
                   selected << item->text();
@@ -444,7 +444,7 @@ void TestFileDialogsTest::noNameSelected()
     bool openAfter = false;
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               answerMessage(&shown);
               QTest::mouseClick(load->OK, Qt::LeftButton);
               openAfter = load->isVisible();
@@ -491,7 +491,7 @@ void TestFileDialogsTest::brokenFileLeavesMemory()
     bool openAfter = false;
     drive([this] { m_form->Getone->trigger(); },
           [&](QDialog *dialog) {
-              auto *load = static_cast<Form6 *>(dialog);
+              auto *load = static_cast<LoadTestDialog *>(dialog);
               clickListItem(load->File1, QStringLiteral("broken.tst"));
               if (removed)
                   QFile::remove(QStringLiteral("broken.tst"));
@@ -516,7 +516,7 @@ void TestFileDialogsTest::fileSave()
     drive([this] { m_form->QSave->trigger(); },
           [&](QDialog *dialog) {
               asked = true;
-              auto *save = static_cast<Form4 *>(dialog);
+              auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("first"));
               QTest::keyClick(save->Text1, Qt::Key_Return);
           });
@@ -550,7 +550,7 @@ void TestFileDialogsTest::toolbarOpenAndSave()
             QTest::mouseClick(m_form->toolbarButton(QStringLiteral("open")), Qt::LeftButton);
         },
         [](QDialog *dialog) {
-            auto *load = static_cast<Form6 *>(dialog);
+            auto *load = static_cast<LoadTestDialog *>(dialog);
             clickListItem(load->File1, QStringLiteral("quiz.tst"));
             QTest::mouseClick(load->OK, Qt::LeftButton);
         });
@@ -567,7 +567,7 @@ void TestFileDialogsTest::toolbarOpenAndSave()
             QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton);
         },
         [](QDialog *dialog) {
-            auto *save = static_cast<Form4 *>(dialog);
+            auto *save = static_cast<SaveAsDialog *>(dialog);
             QTest::keyClicks(save->Text1, QStringLiteral("fresh"));
             QTest::keyClick(save->Text1, Qt::Key_Return);
         });

@@ -1,8 +1,8 @@
 // Putting a multiple-choice question up and marking it.
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/choice/choicequestiondialog.h"
 #include "questions/choice/choicerecord.h"
-#include "questions/choice/form3.h"
 #include "state/teststate.h"
 
 #include <QButtonGroup>
@@ -10,19 +10,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-Form3 *Form1::form3()
+ChoiceQuestionDialog *MainWindow::form3()
 {
     if (!m_form3)
-        m_form3 = new Form3(m_state, this);
+        m_form3 = new ChoiceQuestionDialog(m_state, this);
     return m_form3;
 }
 
-void Form1::Multichoice_Click()
+void MainWindow::Multichoice_Click()
 {
     showModal(form3());
 }
 
-void Form1::clearOptions(int count)
+void MainWindow::clearOptions(int count)
 {
     // An exclusive group keeps one button checked; it must let go for a
     // moment so that the checked one can be cleared.
@@ -35,7 +35,7 @@ void Form1::clearOptions(int count)
     Option1Group->setExclusive(true);
 }
 
-void Form1::ShowChoice()
+void MainWindow::ShowChoice()
 {
     Command1->show();
     Label1->show();
@@ -67,7 +67,7 @@ void Form1::ShowChoice()
     m_state.CurrentKind = Marker::Choice;
 }
 
-void Form1::MarkChoice()
+void MainWindow::MarkChoice()
 {
     const int shown = m_state.ChoicesShown;
     const int right = m_state.RightChoice;
@@ -75,7 +75,7 @@ void Form1::MarkChoice()
     // Whatever happens below, the question is taken down.
     struct TakeDown
     {
-        Form1 *form;
+        MainWindow *form;
         int shown;
         ~TakeDown()
         {

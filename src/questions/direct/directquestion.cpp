@@ -1,26 +1,26 @@
 // Putting a direct question up and marking it.
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
-#include "questions/direct/form2.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/direct/directquestiondialog.h"
 #include "state/teststate.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-Form2 *Form1::form2()
+DirectQuestionDialog *MainWindow::form2()
 {
     if (!m_form2)
-        m_form2 = new Form2(m_state, this);
+        m_form2 = new DirectQuestionDialog(m_state, this);
     return m_form2;
 }
 
-void Form1::Askquestion_Click()
+void MainWindow::Askquestion_Click()
 {
     showModal(form2());
 }
 
-void Form1::ShowDirect()
+void MainWindow::ShowDirect()
 {
     // A run stopped while a question was up leaves that question's typed
     // answer in the hidden box; a new question starts with an empty one.
@@ -37,7 +37,7 @@ void Form1::ShowDirect()
     m_state.DirectAnswer = m_state.consume();
 }
 
-void Form1::MarkDirect()
+void MainWindow::MarkDirect()
 {
     // Exact comparison: blanks count; both sides are lower-case already.
     if (Text2->text() == m_state.DirectAnswer) {

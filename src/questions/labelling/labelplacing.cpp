@@ -1,6 +1,6 @@
 // Pinning labels onto the picture with the mouse, and Finished Labelling.
-#include "mainwindow/form1.h"
-#include "questions/labelling/form5.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/labelling/labeldialog.h"
 #include "questions/labelling/labelrecord.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
@@ -11,28 +11,28 @@
 
 namespace {
 
-void tellFull(Form1 *form, const QString &text)
+void tellFull(MainWindow *form, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, Form1::tr("Labelling"), text, QMessageBox::Ok, form);
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Labelling"), text, QMessageBox::Ok, form);
     box.setObjectName(QStringLiteral("labellingFull"));
     box.exec();
 }
 
 } // namespace
 
-Form5 *Form1::form5()
+LabelDialog *MainWindow::form5()
 {
     if (!m_form5)
-        m_form5 = new Form5(m_state, this);
+        m_form5 = new LabelDialog(m_state, this);
     return m_form5;
 }
 
-void Form1::Labelling_Click()
+void MainWindow::Labelling_Click()
 {
     showModal(form5());
 }
 
-void Form1::Form_MouseMove(double x, double y)
+void MainWindow::Form_MouseMove(double x, double y)
 {
     m_state.MouseX = TextNum::toInt16(x);
     // While dragging, the free end sits 20 pixels above the pointer, so the
@@ -51,7 +51,7 @@ void Form1::Form_MouseMove(double x, double y)
     updateLines();
 }
 
-void Form1::Form_Click()
+void MainWindow::Form_Click()
 {
     if (!m_state.LabelMode)
         return;
@@ -85,7 +85,7 @@ void Form1::Form_Click()
     }
 }
 
-void Form1::LabelDone_Click()
+void MainWindow::LabelDone_Click()
 {
     const int count = m_state.LabelsPlaced;
     if (!m_state.canAppend(RecordSize::labelling(count))) {

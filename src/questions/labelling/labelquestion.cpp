@@ -1,6 +1,6 @@
 // Putting a labelling question up and marking it.
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
@@ -26,7 +26,7 @@ qint16 numberSlot(TestState &state)
 
 } // namespace
 
-void Form1::ShowLabels()
+void MainWindow::ShowLabels()
 {
     Command1->show();
     const QString &path = m_state.consume();
@@ -58,7 +58,7 @@ void Form1::ShowLabels()
     m_state.CurrentKind = Marker::Labelling;
 }
 
-void Form1::MarkLabels()
+void MainWindow::MarkLabels()
 {
     const int shown = std::min<int>(m_state.LabelsShown, 12);
     for (int i = 0; i < shown; ++i) {

@@ -1,6 +1,6 @@
 #include "choicetesting.h"
-#include "mainwindow/form1.h"
-#include "questions/choice/form3.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/choice/choicequestiondialog.h"
 #include "state/teststate.h"
 
 #include <QAction>
@@ -49,12 +49,12 @@ private:
     // Opens the dialog from New Question > Multiple Choice and runs `script`
     // while it is up. A script that fails leaves the dialog open; it is then
     // closed so that the test can end.
-    void withDialog(const std::function<void(Form3 *)> &script);
+    void withDialog(const std::function<void(ChoiceQuestionDialog *)> &script);
     // Slots LastItem - count + 1 .. LastItem.
     QStringList lastSlots(int count) const;
 
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<BoxAnswerer> m_boxes; // answers every message box
 };
 
@@ -71,20 +71,21 @@ void ChoiceDialogTest::cleanup()
     m_state.reset();
 }
 
-void ChoiceDialogTest::withDialog(const std::function<void(Form3 *)> &script)
+void ChoiceDialogTest::withDialog(const std::function<void(ChoiceQuestionDialog *)> &script)
 {
     bool ran = false;
-    const QPointer<QTimer> poll = whenModal<Form3>([&](Form3 *dialog) {
-        [&] {
-            QTRY_COMPARE(focused(), dialog->Text1);
-            script(dialog);
-        }();
-        // A script that failed (or means to look only) leaves the dialog
-        // open; there is no other way out of it.
-        if (dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-        ran = true;
-    });
+    const QPointer<QTimer> poll
+        = whenModal<ChoiceQuestionDialog>([&](ChoiceQuestionDialog *dialog) {
+              [&] {
+                  QTRY_COMPARE(focused(), dialog->Text1);
+                  script(dialog);
+              }();
+              // A script that failed (or means to look only) leaves the dialog
+              // open; there is no other way out of it.
+              if (dialog->isVisible())
+                  dialog->done(QDialog::Rejected);
+              ran = true;
+          });
     m_form->Multichoice->trigger();
     delete poll.data();
     QVERIFY(ran);
@@ -107,7 +108,7 @@ static void typeAndEnter(const QString &text)
 }
 
 // Types a choice, ticks "The Correct One" with the mouse and presses Enter.
-static void typeTickedChoice(Form3 *dialog, const QString &text)
+static void typeTickedChoice(ChoiceQuestionDialog *dialog, const QString &text)
 {
     QTest::keyClicks(focused(), text);
     clickBox(dialog->Check1);
@@ -116,7 +117,7 @@ static void typeTickedChoice(Form3 *dialog, const QString &text)
 
 void ChoiceDialogTest::layout()
 {
-    withDialog([](Form3 *dialog) {
+    withDialog([](ChoiceQuestionDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Multiple Choice Question"));
         QCOMPARE(dialog->geometry(), QRect(77, 144, 446, 155));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -195,7 +196,7 @@ void ChoiceDialogTest::makesQuestion()
 
     m_state->startUp();
     QStringList prompts, seenCaptions;
-    withDialog([&](Form3 *dialog) {
+    withDialog([&](ChoiceQuestionDialog *dialog) {
         QTest::keyClicks(focused(), count);
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), dialog->Text2);
@@ -247,14 +248,14 @@ void ChoiceDialogTest::makesQuestion()
 void ChoiceDialogTest::reopensInStageOne()
 {
     m_state->startUp();
-    withDialog([](Form3 *dialog) {
+    withDialog([](ChoiceQuestionDialog *dialog) {
         QTest::keyClicks(focused(), QStringLiteral("2"));
         QTest::keyClick(focused(), Qt::Key_Tab);
         typeAndEnter(QStringLiteral("First"));
         typeTickedChoice(dialog, QStringLiteral("a"));
         typeAndEnter(QStringLiteral("b"));
     });
-    withDialog([](Form3 *dialog) {
+    withDialog([](ChoiceQuestionDialog *dialog) {
         QCOMPARE(dialog->Stage, 1);
         QCOMPARE(dialog->Label1->text(), CountPrompt);
         QCOMPARE(dialog->Text1->width(), 73);
@@ -284,7 +285,7 @@ void ChoiceDialogTest::reopensInStageOne()
 void ChoiceDialogTest::tabOrder()
 {
     m_state->startUp();
-    withDialog([](Form3 *dialog) {
+    withDialog([](ChoiceQuestionDialog *dialog) {
         // Stage 1: the check box is hidden and passed over.
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), dialog->Text2);
@@ -316,7 +317,7 @@ void ChoiceDialogTest::noWayOut()
 {
     // Neither Escape nor closing the window leaves the dialog, in either stage.
     m_state->startUp();
-    withDialog([this](Form3 *dialog) {
+    withDialog([this](ChoiceQuestionDialog *dialog) {
         QTest::keyClicks(focused(), QStringLiteral("2"));
         QTest::keyClick(focused(), Qt::Key_Escape);
         QVERIFY(!dialog->close());
@@ -354,7 +355,7 @@ void ChoiceDialogTest::refusesCount()
     QFETCH(QString, count);
     m_state->startUp();
     const BoxAnswerer &boxes = *m_boxes;
-    withDialog([&](Form3 *dialog) {
+    withDialog([&](ChoiceQuestionDialog *dialog) {
         QTest::keyClicks(focused(), count);
         QTest::keyClick(focused(), Qt::Key_Tab);
         typeAndEnter(QStringLiteral("Q"));
@@ -387,7 +388,7 @@ void ChoiceDialogTest::insistsOnARightChoice()
 {
     m_state->startUp();
     const BoxAnswerer &boxes = *m_boxes;
-    withDialog([&](Form3 *dialog) {
+    withDialog([&](ChoiceQuestionDialog *dialog) {
         typeAndEnter(QStringLiteral("2"));
         typeAndEnter(QStringLiteral("a"));
         typeAndEnter(QStringLiteral("b")); // the last choice, and none ticked
@@ -431,7 +432,7 @@ void ChoiceDialogTest::refusesMarkerChoice()
     QFETCH(bool, refused);
     m_state->startUp();
     const BoxAnswerer &boxes = *m_boxes;
-    withDialog([&](Form3 *dialog) {
+    withDialog([&](ChoiceQuestionDialog *dialog) {
         typeAndEnter(QStringLiteral("2"));
         QTest::keyClicks(focused(), choice);
         clickBox(dialog->Check1);
@@ -490,7 +491,7 @@ void ChoiceDialogTest::fullTest()
     m_state->LastItem = qint16(lastItem);
     m_state->Possible = qint16(possible);
     const BoxAnswerer &boxes = *m_boxes;
-    withDialog([&](Form3 *dialog) {
+    withDialog([&](ChoiceQuestionDialog *dialog) {
         typeAndEnter(count);
         if (!message.isEmpty()) {
             // Told, and let out: a full test cannot take this question.
@@ -513,7 +514,7 @@ void ChoiceDialogTest::fullTest()
         QCOMPARE(m_state->Possible, qint16(possible));
     }
     // The next opening starts afresh.
-    withDialog([](Form3 *dialog) {
+    withDialog([](ChoiceQuestionDialog *dialog) {
         QCOMPARE(dialog->Stage, 1);
         QCOMPARE(dialog->Label1->text(), CountPrompt);
         QCOMPARE(dialog->Text1->width(), 73);

@@ -1,12 +1,12 @@
 #include "choicetesting.h"
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
-#include "questions/choice/form3.h"
-#include "questions/direct/form2.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/choice/choicequestiondialog.h"
+#include "questions/direct/directquestiondialog.h"
 #include "state/teststate.h"
 #include "support/coretest.h"
-#include "testfile/form4.h"
-#include "testfile/form6.h"
+#include "testfile/loadtestdialog.h"
+#include "testfile/saveasdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -90,7 +90,7 @@ private:
     void checkTakenDown();
 
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<BoxAnswerer> m_boxes; // answers every message box
 };
 
@@ -369,7 +369,7 @@ void ChoiceRunTest::madeInDialogAndRun()
 {
     // Made in the dialog, as an author would, then run.
     m_state->startUp();
-    drive<Form3>(m_form->Multichoice, [](Form3 *dialog) {
+    drive<ChoiceQuestionDialog>(m_form->Multichoice, [](ChoiceQuestionDialog *dialog) {
         QTRY_COMPARE(focused(), dialog->Text1);
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
@@ -395,13 +395,13 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
 
     // A direct question and a multiple-choice question, made in their dialogs.
     m_state->startUp();
-    drive<Form2>(m_form->Askquestion, [](Form2 *) {
+    drive<DirectQuestionDialog>(m_form->Askquestion, [](DirectQuestionDialog *) {
         QTest::keyClicks(focused(), QStringLiteral("Capital of France?"));
         QTest::keyClick(focused(), Qt::Key_Tab);
         QTest::keyClicks(focused(), QStringLiteral("Paris"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
-    drive<Form3>(m_form->Multichoice, [](Form3 *dialog) {
+    drive<ChoiceQuestionDialog>(m_form->Multichoice, [](ChoiceQuestionDialog *dialog) {
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
     QStringList made;
@@ -447,7 +447,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
     QCOMPARE(wrongBefore.summaries, QStringList { summary(1, 2, "50") });
 
     // Saved under a typed title, emptied with File > New, loaded again.
-    drive<Form4>(m_form->saver, [](Form4 *) {
+    drive<SaveAsDialog>(m_form->saver, [](SaveAsDialog *) {
         QTest::keyClicks(focused(), QStringLiteral("mixed"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
@@ -458,7 +458,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
                         "a\r\nb\r\nRight\r\nc\r\n|\r\n 0 \r\n 2 \r\n"));
     m_form->newtest->trigger();
     QCOMPARE(m_state->LastItem, qint16(1));
-    drive<Form6>(m_form->Getone, [](Form6 *load) {
+    drive<LoadTestDialog>(m_form->Getone, [](LoadTestDialog *load) {
         clickListItem(load->File1, QStringLiteral("mixed.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);
     });

@@ -1,7 +1,7 @@
 // Direct questions in a run: made in the dialog, put up, answered and marked.
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
-#include "questions/direct/form2.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/direct/directquestiondialog.h"
 #include "state/teststate.h"
 #include "support/guitest.h"
 
@@ -32,7 +32,7 @@ private:
     void makeQuestion(const QStringList &questionLines, const QString &answer);
 
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void DirectQuestionTest::init()
@@ -51,7 +51,7 @@ void DirectQuestionTest::cleanup()
 void DirectQuestionTest::makeQuestion(const QStringList &questionLines, const QString &answer)
 {
     bool made = false;
-    whenModal<Form2>([&](Form2 *dialog) {
+    whenModal<DirectQuestionDialog>([&](DirectQuestionDialog *dialog) {
         for (qsizetype i = 0; i < questionLines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return, Qt::ControlModifier);

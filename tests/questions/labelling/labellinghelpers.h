@@ -3,9 +3,9 @@
 // Shared by the labelling tests: picture fixtures, a main window on a fresh
 // test state, and the mouse steps a teacher takes to place a label.
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/surface.h"
-#include "questions/labelling/form5.h"
+#include "questions/labelling/labeldialog.h"
 #include "state/teststate.h"
 #include "support/guitest.h"
 
@@ -112,11 +112,11 @@ inline QByteArray gifBytes(const QImage &picture)
 struct Window
 {
     TestState state;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     Window()
     {
-        form = std::make_unique<Form1>(state);
+        form = std::make_unique<MainWindow>(state);
         form->resize(900, 650);
         form->show();
         form->activateWindow();
@@ -127,7 +127,7 @@ struct Window
     // New Question > Labelling, the path typed into the emptied path box, OK.
     void startLabelling(const QString &path)
     {
-        GuiTest::whenModal<Form5>([path](Form5 *dialog) {
+        GuiTest::whenModal<LabelDialog>([path](LabelDialog *dialog) {
             dialog->Text1->selectAll();
             QTest::keyClick(dialog->Text1, Qt::Key_Delete);
             QTest::keyClicks(dialog->Text1, path);

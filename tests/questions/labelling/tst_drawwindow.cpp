@@ -64,7 +64,7 @@ void DrawWindowTest::cleanupTestCase()
 void DrawWindowTest::savedDrawingLandsInPathBox()
 {
     Window w;
-    Form5 *form5 = w.form->form5();
+    LabelDialog *form5 = w.form->form5();
     form5->Text1->setText(QStringLiteral("earlier.bmp"));
     QString pathAfterDraw;
     bool focusOnOk = false;
@@ -183,7 +183,7 @@ void DrawWindowTest::failedSave()
     QVERIFY(QDir::current().mkpath(QStringLiteral("taken.bmp")));
     const QStringList before = QDir::current().entryList(QDir::Files);
     Window w;
-    Form5 *form5 = w.form->form5();
+    LabelDialog *form5 = w.form->form5();
     form5->Text1->setText(QStringLiteral("earlier.bmp"));
     QString message;
     bool stillOpen = false;

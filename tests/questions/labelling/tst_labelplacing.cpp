@@ -79,7 +79,7 @@ void LabelPlacingTest::cleanupTestCase()
 void LabelPlacingTest::dialogAsDesigned()
 {
     Window w;
-    Form5 *dialog = w.form->form5();
+    LabelDialog *dialog = w.form->form5();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Label"));
     QCOMPARE(dialog->Label1->text(),
              QStringLiteral("Please enter the full path and name of the drawing:(BMPs ONLY!!)"));
@@ -99,7 +99,7 @@ void LabelPlacingTest::dialogAsDesigned()
     bool escapeIgnored = false;
     bool focusInPathBox = false;
     whenModal([&](QWidget *modal) {
-        auto *shown = qobject_cast<Form5 *>(modal);
+        auto *shown = qobject_cast<LabelDialog *>(modal);
         QVERIFY(shown);
         focusInPathBox = shown->focusWidget() == shown->Text1;
         QTest::keyClick(shown->Text1, Qt::Key_Escape);
@@ -116,7 +116,7 @@ void LabelPlacingTest::dialogAsDesigned()
 
     QString pathShown;
     whenModal([&](QWidget *modal) {
-        auto *shown = qobject_cast<Form5 *>(modal);
+        auto *shown = qobject_cast<LabelDialog *>(modal);
         QVERIFY(shown);
         pathShown = shown->Text1->text();
         QTest::mouseClick(shown->Command2, Qt::LeftButton);

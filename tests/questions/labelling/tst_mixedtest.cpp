@@ -3,10 +3,10 @@
 #include "labellinghelpers.h"
 #include "support/coretest.h"
 
-#include "questions/choice/form3.h"
-#include "questions/direct/form2.h"
-#include "testfile/form4.h"
-#include "testfile/form6.h"
+#include "questions/choice/choicequestiondialog.h"
+#include "questions/direct/directquestiondialog.h"
+#include "testfile/loadtestdialog.h"
+#include "testfile/saveasdialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,7 +36,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     Window w;
     // A direct question.
     whenModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<Form2 *>(modal);
+        auto *dialog = qobject_cast<DirectQuestionDialog *>(modal);
         QVERIFY(dialog);
         QTest::keyClicks(dialog->Text1, QStringLiteral("What is the capital of France?"));
         QTest::keyClicks(dialog->Text2, QStringLiteral("Paris"));
@@ -45,7 +45,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     w.form->Askquestion->trigger();
     // A multiple-choice question of three choices, the first one right.
     whenModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<Form3 *>(modal);
+        auto *dialog = qobject_cast<ChoiceQuestionDialog *>(modal);
         QVERIFY(dialog);
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Which is a tree?"),
                            { "oak", "rose", "grass" }, 0);
@@ -62,7 +62,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
 
     // Saved under a title, the test in memory dropped, and loaded again.
     whenModal([](QWidget *modal) {
-        auto *save = qobject_cast<Form4 *>(modal);
+        auto *save = qobject_cast<SaveAsDialog *>(modal);
         QVERIFY(save);
         QTest::keyClicks(save->Text1, QStringLiteral("trees"));
         QTest::keyClick(save->Text1, Qt::Key_Return);
@@ -72,7 +72,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     w.form->newtest->trigger();
     QCOMPARE(w.state.Possible, qint16(0));
     whenModal([](QWidget *modal) {
-        auto *load = qobject_cast<Form6 *>(modal);
+        auto *load = qobject_cast<LoadTestDialog *>(modal);
         QVERIFY(load);
         clickListItem(load->File1, QStringLiteral("trees.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);

@@ -18,11 +18,11 @@ class QToolButton;
 struct TestState;
 class Surface;
 class ImageList;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
+class DirectQuestionDialog;
+class ChoiceQuestionDialog;
+class SaveAsDialog;
+class LabelDialog;
+class LoadTestDialog;
 
 // A straight line of the main window, drawn by its surface.
 struct LineShape
@@ -36,13 +36,13 @@ enum class CommandState { Editing, Running, Labelling };
 
 // The main window: menus, toolbar, the question controls a run puts up, and
 // the surface on which labels are pinned onto a picture.
-class Form1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(TestState &state, QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(TestState &state, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     TestState &state() { return m_state; }
 
@@ -61,6 +61,8 @@ public:
     QAction *Multichoice = nullptr;
     QAction *Labelling = nullptr;
     QAction *StartTest = nullptr;
+    QMenu *toolsMenu = nullptr; // "&Tools": shown in the editing state only
+    QAction *toolsMenuAction = nullptr;
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -108,11 +110,11 @@ public:
     void MarkLabels();
 
     // --- the dialogs, created on first use and kept for the program's life ---
-    Form2 *form2();
-    Form3 *form3();
-    Form4 *form4();
-    Form5 *form5();
-    Form6 *form6();
+    DirectQuestionDialog *form2();
+    ChoiceQuestionDialog *form3();
+    SaveAsDialog *form4();
+    LabelDialog *form5();
+    LoadTestDialog *form6();
 
     // Shows `dialog` modal over this window and makes this window active
     // again once it closes, so that keys come here at once.
@@ -178,9 +180,9 @@ private:
     // test files (testfile/)
     // end of test files
 
-    QPointer<Form2> m_form2;
-    QPointer<Form3> m_form3;
-    QPointer<Form4> m_form4;
-    QPointer<Form5> m_form5;
-    QPointer<Form6> m_form6;
+    QPointer<DirectQuestionDialog> m_form2;
+    QPointer<ChoiceQuestionDialog> m_form3;
+    QPointer<SaveAsDialog> m_form4;
+    QPointer<LabelDialog> m_form5;
+    QPointer<LoadTestDialog> m_form6;
 };

@@ -2,7 +2,7 @@
 
 #include "mainwindow/noescapedialog.h"
 
-class Form1;
+class MainWindow;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -10,12 +10,12 @@ struct TestState;
 
 // The Load Test dialog: lists the current directory's .tst files and reads
 // the chosen one into the test in memory.
-class Form6 : public NoEscapeDialog
+class LoadTestDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    Form6(TestState &state, Form1 *form);
+    LoadTestDialog(TestState &state, MainWindow *form);
 
     QListWidget *File1 = nullptr;
     QPushButton *OK = nullptr;
@@ -34,5 +34,5 @@ protected:
 
 private:
     TestState &m_state;
-    Form1 *m_form;
+    MainWindow *m_form;
 };

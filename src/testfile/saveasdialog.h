@@ -2,19 +2,19 @@
 
 #include "mainwindow/noescapedialog.h"
 
-class Form1;
+class MainWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct TestState;
 
 // The Save As dialog: the test is written under the title typed here.
-class Form4 : public NoEscapeDialog
+class SaveAsDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    Form4(TestState &state, Form1 *form);
+    SaveAsDialog(TestState &state, MainWindow *form);
 
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr; // the title
@@ -26,5 +26,5 @@ public:
 
 private:
     TestState &m_state;
-    Form1 *m_form;
+    MainWindow *m_form;
 };

@@ -1,6 +1,6 @@
-#include "form6.h"
+#include "loadtestdialog.h"
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "testfile/tstformat.h"
 
@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-Form6::Form6(TestState &state, Form1 *form)
+LoadTestDialog::LoadTestDialog(TestState &state, MainWindow *form)
     : NoEscapeDialog(form,
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -25,26 +25,26 @@ Form6::Form6(TestState &state, Form1 *form)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(0, 0, 297, 199);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &Form6::File1_DblClick);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::File1_DblClick);
 
     OK = new QPushButton(tr("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(0, 208, 81, 33);
     OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, &Form6::OK_Click);
+    connect(OK, &QPushButton::clicked, this, &LoadTestDialog::OK_Click);
 
     Command1 = new QPushButton(tr("Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(216, 208, 81, 33);
     Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &LoadTestDialog::Command1_Click);
 
     setTabOrder(OK, Command1);
     setTabOrder(Command1, File1);
     OK->setFocus();
 }
 
-void Form6::refreshFiles()
+void LoadTestDialog::refreshFiles()
 {
     const QListWidgetItem *current = File1->selectedItems().value(0);
     const QString selected = current ? current->text() : QString();
@@ -61,14 +61,14 @@ void Form6::refreshFiles()
     }
 }
 
-void Form6::showEvent(QShowEvent *event)
+void LoadTestDialog::showEvent(QShowEvent *event)
 {
     // Files saved since the dialog was last open are listed too.
     refreshFiles();
     QDialog::showEvent(event);
 }
 
-void Form6::OK_Click()
+void LoadTestDialog::OK_Click()
 {
     const QListWidgetItem *item = File1->selectedItems().value(0);
     if (!item) {
@@ -91,12 +91,12 @@ void Form6::OK_Click()
     accept();
 }
 
-void Form6::Command1_Click()
+void LoadTestDialog::Command1_Click()
 {
     reject();
 }
 
-void Form6::File1_DblClick()
+void LoadTestDialog::File1_DblClick()
 {
     OK_Click();
 }

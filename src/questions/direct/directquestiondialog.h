@@ -2,7 +2,7 @@
 
 #include "mainwindow/noescapedialog.h"
 
-class Form1;
+class MainWindow;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -11,12 +11,12 @@ struct TestState;
 
 // The Direct Question dialog: the author types a question and its answer,
 // and OK appends a direct record to the test.
-class Form2 : public NoEscapeDialog
+class DirectQuestionDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    Form2(TestState &state, Form1 *form);
+    DirectQuestionDialog(TestState &state, MainWindow *form);
 
     // --- controls (names as in the design) ---
     QLabel *Label1 = nullptr;
@@ -35,5 +35,5 @@ protected:
 
 private:
     TestState &m_state;
-    Form1 *m_form;
+    MainWindow *m_form;
 };

@@ -1,7 +1,7 @@
-#include "form2.h"
+#include "directquestiondialog.h"
 
-#include "mainwindow/form1.h"
 #include "mainwindow/lowercasebox.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
@@ -35,7 +35,7 @@ void fitToWidth(QLabel *label)
 }
 } // namespace
 
-Form2::Form2(TestState &state, Form1 *form)
+DirectQuestionDialog::DirectQuestionDialog(TestState &state, MainWindow *form)
     : NoEscapeDialog(form,
                      // No control box: a caption but no close, minimise or maximise button.
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -79,13 +79,13 @@ Form2::Form2(TestState &state, Form1 *form)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(240, 144, 81, 33);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &DirectQuestionDialog::Command1_Click);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
 }
 
-void Form2::Command1_Click()
+void DirectQuestionDialog::Command1_Click()
 {
     // A record that does not fit whole is not started: half a record would
     // spoil the test, and a mark without its question would spoil the score.
@@ -111,7 +111,7 @@ void Form2::Command1_Click()
     hide();
 }
 
-void Form2::showEvent(QShowEvent *event)
+void DirectQuestionDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Shown again, the kept dialog must come up over the main window, which
@@ -121,7 +121,7 @@ void Form2::showEvent(QShowEvent *event)
     Text1->setFocus();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void DirectQuestionDialog::closeEvent(QCloseEvent *event)
 {
     // OK is the only way out; a close asked for by the window system
     // (Alt+F4) is refused like the missing close button.
@@ -132,7 +132,7 @@ void Form2::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-bool Form2::eventFilter(QObject *watched, QEvent *event)
+bool DirectQuestionDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Form1;
+class MainWindow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -13,12 +13,12 @@ struct TestState;
 // and the question; stage 2 takes the choices one at a time in the same box,
 // with a check box for the right one. Each press of the button stores at
 // once; the dialog hides itself after the last choice.
-class Form3 : public QDialog
+class ChoiceQuestionDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    Form3(TestState &state, Form1 *form);
+    ChoiceQuestionDialog(TestState &state, MainWindow *form);
 
     // --- controls (names as in the design) ---
     QLabel *Label1 = nullptr;
@@ -49,6 +49,6 @@ private:
     void tell(const QString &text);
 
     TestState &m_state;
-    Form1 *m_form;
+    MainWindow *m_form;
     bool m_rightStored = false; // a choice of this question was ticked
 };

@@ -1,6 +1,6 @@
 // The Direct Question dialog, driven with keys and the mouse.
-#include "mainwindow/form1.h"
-#include "questions/direct/form2.h"
+#include "mainwindow/mainwindow.h"
+#include "questions/direct/directquestiondialog.h"
 #include "state/teststate.h"
 #include "support/guitest.h"
 
@@ -16,7 +16,7 @@
 
 using namespace GuiTest;
 
-class Form2Test : public QObject
+class DirectQuestionDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -38,27 +38,27 @@ private slots:
 
 private:
     // Opens the dialog from the window and lets `fill` work in it.
-    void withDialog(const std::function<void(Form2 *)> &fill);
+    void withDialog(const std::function<void(DirectQuestionDialog *)> &fill);
 
     std::unique_ptr<TestState> m_state;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
-void Form2Test::init()
+void DirectQuestionDialogTest::init()
 {
     QVERIFY(showFreshForm(m_state, m_form, true));
 }
 
-void Form2Test::cleanup()
+void DirectQuestionDialogTest::cleanup()
 {
     m_form.reset();
     m_state.reset();
 }
 
-void Form2Test::withDialog(const std::function<void(Form2 *)> &fill)
+void DirectQuestionDialogTest::withDialog(const std::function<void(DirectQuestionDialog *)> &fill)
 {
     bool filled = false;
-    whenModal<Form2>([&](Form2 *dialog) {
+    whenModal<DirectQuestionDialog>([&](DirectQuestionDialog *dialog) {
         fill(dialog);
         filled = true;
     });
@@ -66,7 +66,7 @@ void Form2Test::withDialog(const std::function<void(Form2 *)> &fill)
     QVERIFY(filled);
 }
 
-void Form2Test::layout_data()
+void DirectQuestionDialogTest::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -81,12 +81,12 @@ void Form2Test::layout_data()
     QTest::addRow("Command1") << "Command1" << QRect(240, 144, 81, 33) << "OK";
 }
 
-void Form2Test::layout()
+void DirectQuestionDialogTest::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, text);
-    Form2 *dialog = m_form->form2();
+    DirectQuestionDialog *dialog = m_form->form2();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Direct Question"));
     QCOMPARE(dialog->geometry(), QRect(24, 125, 321, 178));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -109,10 +109,10 @@ void Form2Test::layout()
         QCOMPARE(box->text(), text);
 }
 
-void Form2Test::noWayOutButOk()
+void DirectQuestionDialogTest::noWayOutButOk()
 {
     // No close button, and Escape does not close it.
-    withDialog([](Form2 *dialog) {
+    withDialog([](DirectQuestionDialog *dialog) {
         const Qt::WindowFlags flags = dialog->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
@@ -125,11 +125,11 @@ void Form2Test::noWayOutButOk()
     QCOMPARE(m_state->LastItem, qint16(4));
 }
 
-void Form2Test::opensFromTheMenu()
+void DirectQuestionDialogTest::opensFromTheMenu()
 {
     // New Question > Direct Question, by mouse.
     bool opened = false;
-    whenModal<Form2>([&](Form2 *dialog) {
+    whenModal<DirectQuestionDialog>([&](DirectQuestionDialog *dialog) {
         opened = true;
         QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Capital of Italy?"));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
@@ -143,7 +143,7 @@ void Form2Test::opensFromTheMenu()
     QCOMPARE(m_state->Items[4], QStringLiteral("rome"));
 }
 
-void Form2Test::keysMakeARecord_data()
+void DirectQuestionDialogTest::keysMakeARecord_data()
 {
     // The question typed line by line (each line break typed with the given
     // modifier and Enter), the answer typed after Tab, how OK is pressed; then
@@ -191,7 +191,7 @@ void Form2Test::keysMakeARecord_data()
                                    << "";
 }
 
-void Form2Test::keysMakeARecord()
+void DirectQuestionDialogTest::keysMakeARecord()
 {
     QFETCH(QStringList, questionLines);
     QFETCH(Qt::KeyboardModifier, lineBreak);
@@ -201,13 +201,13 @@ void Form2Test::keysMakeARecord()
     QFETCH(QString, answer);
 
     // A first question, so that the new record must follow it.
-    withDialog([](Form2 *dialog) {
+    withDialog([](DirectQuestionDialog *dialog) {
         QTest::keyClicks(dialog->Text1, QStringLiteral("first"));
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     });
     QCOMPARE(m_state->LastItem, qint16(4));
 
-    withDialog([&](Form2 *dialog) {
+    withDialog([&](DirectQuestionDialog *dialog) {
         for (qsizetype i = 0; i < questionLines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return, lineBreak);
@@ -244,14 +244,14 @@ void Form2Test::keysMakeARecord()
     QCOMPARE(m_state->Items[3], QStringLiteral("first"));
 }
 
-void Form2Test::opensEmptyWithFocusInQuestion()
+void DirectQuestionDialogTest::opensEmptyWithFocusInQuestion()
 {
-    withDialog([](Form2 *dialog) {
+    withDialog([](DirectQuestionDialog *dialog) {
         QTest::keyClicks(dialog->Text1, QStringLiteral("q"));
         QTest::keyClicks(dialog->Text2, QStringLiteral("a"));
         QTest::keyClick(dialog->Text2, Qt::Key_Return);
     });
-    withDialog([](Form2 *dialog) {
+    withDialog([](DirectQuestionDialog *dialog) {
         QCOMPARE(dialog->Text1->toPlainText(), QString());
         QCOMPARE(dialog->Text2->text(), QString());
         QCOMPARE(dialog->focusWidget(), dialog->Text1);
@@ -261,7 +261,7 @@ void Form2Test::opensEmptyWithFocusInQuestion()
     QCOMPARE(m_state->Possible, qint16(2));
 }
 
-void Form2Test::fullTestRefused_data()
+void DirectQuestionDialogTest::fullTestRefused_data()
 {
     QTest::addColumn<int>("lastItem");
     QTest::addColumn<int>("possible");
@@ -272,7 +272,7 @@ void Form2Test::fullTestRefused_data()
     QTest::addRow("no mark left to count") << 100 << 32767 << false;
 }
 
-void Form2Test::fullTestRefused()
+void DirectQuestionDialogTest::fullTestRefused()
 {
     QFETCH(int, lastItem);
     QFETCH(int, possible);
@@ -284,7 +284,7 @@ void Form2Test::fullTestRefused()
     m_state->Possible = qint16(possible);
 
     BoxAnswerer boxes;
-    withDialog([](Form2 *dialog) {
+    withDialog([](DirectQuestionDialog *dialog) {
         QTest::keyClicks(dialog->Text1, QStringLiteral("Last one?"));
         QTest::keyClicks(dialog->Text2, QStringLiteral("Yes"));
         QTest::keyClick(dialog->Text2, Qt::Key_Return);
@@ -305,7 +305,7 @@ void Form2Test::fullTestRefused()
         for (int i = 2; i <= ItemList::LastSlot; ++i)
             QCOMPARE(m_state->Items[i], QStringLiteral("slot %1").arg(i));
         // The dialog comes back empty for the next question.
-        withDialog([](Form2 *dialog) {
+        withDialog([](DirectQuestionDialog *dialog) {
             QCOMPARE(dialog->Text1->toPlainText(), QString());
             QCOMPARE(dialog->Text2->text(), QString());
             QTest::mouseClick(dialog->Command1, Qt::LeftButton);
@@ -313,7 +313,7 @@ void Form2Test::fullTestRefused()
     }
 }
 
-void Form2Test::lowerCaseKeepsCaret_data()
+void DirectQuestionDialogTest::lowerCaseKeepsCaret_data()
 {
     QTest::addColumn<bool>("inDialog");
     QTest::addColumn<QString>("typed");
@@ -332,7 +332,7 @@ void Form2Test::lowerCaseKeepsCaret_data()
     }
 }
 
-void Form2Test::lowerCaseKeepsCaret()
+void DirectQuestionDialogTest::lowerCaseKeepsCaret()
 {
     QFETCH(bool, inDialog);
     QFETCH(QString, typed);
@@ -350,7 +350,7 @@ void Form2Test::lowerCaseKeepsCaret()
         QCOMPARE(box->cursorPosition(), caret);
     };
     if (inDialog) {
-        withDialog([&](Form2 *dialog) {
+        withDialog([&](DirectQuestionDialog *dialog) {
             check(dialog->Text2);
             QTest::keyClick(dialog->Text2, Qt::Key_Return);
         });
@@ -360,5 +360,5 @@ void Form2Test::lowerCaseKeepsCaret()
     }
 }
 
-QTEST_MAIN(Form2Test)
-#include "tst_form2.moc"
+QTEST_MAIN(DirectQuestionDialogTest)
+#include "tst_directquestiondialog.moc"

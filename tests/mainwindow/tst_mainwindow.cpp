@@ -1,6 +1,6 @@
 #include "mainwindow/feedback.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/imagelist.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/surface.h"
 #include "state/teststate.h"
 #include "support/coretest.h"
@@ -39,7 +39,7 @@ namespace {
 struct Window
 {
     std::unique_ptr<TestState> state = std::make_unique<TestState>();
-    std::unique_ptr<Form1> form = std::make_unique<Form1>(*state);
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(*state);
 
     // Shows the window as the program does and waits until it takes keys.
     bool showActive()
@@ -51,7 +51,7 @@ struct Window
 };
 
 // The captions of the top-level menu items a user can see.
-QStringList shownMenus(Form1 &form)
+QStringList shownMenus(MainWindow &form)
 {
     QStringList captions;
     for (QAction *action : form.menuBar()->actions()) {
@@ -76,7 +76,7 @@ QString stateName(CommandState state)
 
 } // namespace
 
-class Form1Test : public QObject
+class MainWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -117,11 +117,11 @@ private slots:
     void answerBoxesKeepLowerCase();
 };
 
-void Form1Test::startUpState()
+void MainWindowTest::startUpState()
 {
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
 
     QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
     // What the user sees: only those three take room on the bar.
@@ -153,7 +153,7 @@ void Form1Test::startUpState()
     QVERIFY(!form.hasPicture());
 }
 
-void Form1Test::opensMaximisedWithoutControlBox()
+void MainWindowTest::opensMaximisedWithoutControlBox()
 {
     Window w;
     w.form->show(); // as the program shows it
@@ -174,7 +174,7 @@ void Form1Test::opensMaximisedWithoutControlBox()
     QTRY_COMPARE(w.form->surface->size(), QSize(446, 276));
 }
 
-void Form1Test::menuTree_data()
+void MainWindowTest::menuTree_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -223,7 +223,7 @@ void Form1Test::menuTree_data()
                               << "";
 }
 
-void Form1Test::menuTree()
+void MainWindowTest::menuTree()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -249,14 +249,15 @@ void Form1Test::menuTree()
     for (QAction *sibling : siblings)
         order << sibling->objectName();
     const QStringList expected = parent.isEmpty()
-        ? QStringList { "filemenu", "Newquestonmenu", "StartTest", "LabelDone", "HaltTest" }
+        ? QStringList { "filemenu",  "Newquestonmenu", "StartTest",
+                        "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
 
-void Form1Test::commandStates_data()
+void MainWindowTest::commandStates_data()
 {
     QTest::addColumn<CommandState>("from");
     QTest::addColumn<CommandState>("to");
@@ -273,7 +274,7 @@ void Form1Test::commandStates_data()
         << CommandState::Labelling << CommandState::Editing << editing << true;
 }
 
-void Form1Test::commandStates()
+void MainWindowTest::commandStates()
 {
     QFETCH(CommandState, from);
     QFETCH(CommandState, to);
@@ -290,11 +291,11 @@ void Form1Test::commandStates()
         QVERIFY(action->isEnabled() || !action->isVisible());
 }
 
-void Form1Test::newFromTheMenu()
+void MainWindowTest::newFromTheMenu()
 {
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     TestState &state = *w.state;
     fillEveryField(state); // a loaded test that was longer than the next one
     form.setWindowTitle(QStringLiteral("Quizmo - maths"));
@@ -318,7 +319,7 @@ void Form1Test::newFromTheMenu()
     QCOMPARE(state.LastItem, qint16(2));
 }
 
-void Form1Test::hiddenItemsIgnoreTheirAccessKeys_data()
+void MainWindowTest::hiddenItemsIgnoreTheirAccessKeys_data()
 {
     QTest::addColumn<CommandState>("state");
     QTest::addColumn<Qt::Key>("key");
@@ -332,13 +333,13 @@ void Form1Test::hiddenItemsIgnoreTheirAccessKeys_data()
     QTest::addRow("editing: Alt+S") << CommandState::Editing << Qt::Key_S;
 }
 
-void Form1Test::hiddenItemsIgnoreTheirAccessKeys()
+void MainWindowTest::hiddenItemsIgnoreTheirAccessKeys()
 {
     QFETCH(CommandState, state);
     QFETCH(Qt::Key, key);
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     form.setCommandState(state);
     BoxAnswerer boxes(nullptr,
                       BoxAnswerer::RejectDialogs); // a command that slipped through would open one
@@ -357,7 +358,7 @@ void Form1Test::hiddenItemsIgnoreTheirAccessKeys()
     QCOMPARE(QApplication::activeWindow(), &form);
 }
 
-void Form1Test::shownItemsAnswerTheirAccessKeys_data()
+void MainWindowTest::shownItemsAnswerTheirAccessKeys_data()
 {
     // The counterpart: the keys reach the menu bar at all, so the test above
     // shows the filter, not a deaf window.
@@ -373,14 +374,14 @@ void Form1Test::shownItemsAnswerTheirAccessKeys_data()
         << CommandState::Labelling << Qt::Key_L << "LabelDone";
 }
 
-void Form1Test::shownItemsAnswerTheirAccessKeys()
+void MainWindowTest::shownItemsAnswerTheirAccessKeys()
 {
     QFETCH(CommandState, state);
     QFETCH(Qt::Key, key);
     QFETCH(QString, item);
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     form.setCommandState(state);
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
     QAction *action = form.findChild<QAction *>(item);
@@ -397,7 +398,7 @@ void Form1Test::shownItemsAnswerTheirAccessKeys()
     }
 }
 
-void Form1Test::enterPressesOk_data()
+void MainWindowTest::enterPressesOk_data()
 {
     QTest::addColumn<QString>("focus"); // object name of the control with the focus
     QTest::addColumn<Qt::Key>("key");
@@ -410,13 +411,13 @@ void Form1Test::enterPressesOk_data()
     QTest::addRow("OK itself, keypad Enter") << "Command1" << Qt::Key_Enter;
 }
 
-void Form1Test::enterPressesOk()
+void MainWindowTest::enterPressesOk()
 {
     QFETCH(QString, focus);
     QFETCH(Qt::Key, key);
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     QWidget *control = form.findChild<QWidget *>(focus);
     QVERIFY(control);
     control->show();
@@ -436,19 +437,19 @@ void Form1Test::enterPressesOk()
     QCOMPARE(clicked.count(), 2);
 }
 
-void Form1Test::activeAgainAfterAModalBox_data()
+void MainWindowTest::activeAgainAfterAModalBox_data()
 {
     QTest::addColumn<bool>("messageBox");
     QTest::addRow("dialog") << false;
     QTest::addRow("message box") << true;
 }
 
-void Form1Test::activeAgainAfterAModalBox()
+void MainWindowTest::activeAgainAfterAModalBox()
 {
     QFETCH(bool, messageBox);
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     form.Text2->show();
     form.Command1->show();
     form.Text2->setFocus();
@@ -479,11 +480,11 @@ void Form1Test::activeAgainAfterAModalBox()
     QCOMPARE(clicked.count(), 1);
 }
 
-void Form1Test::toolbarButtons()
+void MainWindowTest::toolbarButtons()
 {
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
 
     // Ten buttons left to right: four, a separator, three, a separator, one.
     QStringList layout;
@@ -513,7 +514,7 @@ void Form1Test::toolbarButtons()
     QCOMPARE(form.Toolbar1->geometry(), QRect(0, 0, 446, 32));
 }
 
-void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers_data()
+void MainWindowTest::toolbarDoesOnlyWhatTheMenuBarOffers_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<CommandState>("state");
@@ -525,14 +526,14 @@ void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers_data()
     }
 }
 
-void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers()
+void MainWindowTest::toolbarDoesOnlyWhatTheMenuBarOffers()
 {
     QFETCH(QString, key);
     QFETCH(CommandState, state);
     QFETCH(bool, acts);
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     form.setCommandState(state);
     // A one-question test: New would drop it, Run Test would put it up.
     w.state->append(Marker::Direct);
@@ -554,7 +555,7 @@ void Form1Test::toolbarDoesOnlyWhatTheMenuBarOffers()
     QCOMPARE(boxes.names(), QStringList());
 }
 
-void Form1Test::pictureLiesUnderTheToolbar()
+void MainWindowTest::pictureLiesUnderTheToolbar()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -564,7 +565,7 @@ void Form1Test::pictureLiesUnderTheToolbar()
     QVERIFY(bitmap.save(path));
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
 
     QVERIFY(form.loadPicture(path));
     QVERIFY(form.hasPicture());
@@ -582,7 +583,7 @@ void Form1Test::pictureLiesUnderTheToolbar()
     QVERIFY(!form.loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
 }
 
-void Form1Test::bareSurfaceClicks_data()
+void MainWindowTest::bareSurfaceClicks_data()
 {
     QTest::addColumn<QPoint>("where");
     QTest::addColumn<bool>("showLabel");
@@ -593,13 +594,13 @@ void Form1Test::bareSurfaceClicks_data()
     QTest::addRow("on the toolbar past its buttons") << QPoint(700, 16) << false << false;
 }
 
-void Form1Test::bareSurfaceClicks()
+void MainWindowTest::bareSurfaceClicks()
 {
     QFETCH(QPoint, where);
     QFETCH(bool, showLabel);
     QFETCH(bool, click);
     Window w;
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     form.Label1->setVisible(showLabel);
     QVERIFY(w.showActive());
     QSignalSpy clicked(form.surface, &Surface::clicked);
@@ -614,10 +615,10 @@ void Form1Test::bareSurfaceClicks()
     QCOMPARE(clicked.count(), click ? 1 : 0);
 }
 
-void Form1Test::bareSurfaceMoves()
+void MainWindowTest::bareSurfaceMoves()
 {
     Window w;
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     QVERIFY(w.showActive());
     QSignalSpy moved(form.surface, &Surface::mouseMoved);
 
@@ -632,7 +633,7 @@ void Form1Test::bareSurfaceMoves()
     QCOMPARE(moved.last().at(0).toDouble(), 510.0);
 }
 
-void Form1Test::pictures_data()
+void MainWindowTest::pictures_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("index");
@@ -641,7 +642,7 @@ void Form1Test::pictures_data()
         QTest::addRow("%d: %s", i + 1, keys[i]) << keys[i] << i + 1;
 }
 
-void Form1Test::pictures()
+void MainWindowTest::pictures()
 {
     QFETCH(QString, key);
     QFETCH(int, index);
@@ -669,7 +670,7 @@ void Form1Test::pictures()
     }
 }
 
-void Form1Test::closingEndsTheProgram_data()
+void MainWindowTest::closingEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addRow("File > Exit") << "menu";
@@ -677,7 +678,7 @@ void Form1Test::closingEndsTheProgram_data()
     QTest::addRow("closed by the desktop") << "close";
 }
 
-void Form1Test::closingEndsTheProgram()
+void MainWindowTest::closingEndsTheProgram()
 {
     QFETCH(QString, how);
     // Another window still open, as a stray dialog might be: it closes too.
@@ -685,7 +686,7 @@ void Form1Test::closingEndsTheProgram()
     other.show();
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     w.state->append(Marker::Direct); // an unsaved test: nothing asks about it
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
@@ -713,11 +714,11 @@ void Form1Test::closingEndsTheProgram()
     QCOMPARE(boxes.names(), QStringList());
 }
 
-void Form1Test::questionControls()
+void MainWindowTest::questionControls()
 {
     Window w;
     QVERIFY(w.showActive());
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     // Places in client-area pixels (the toolbar lies over the top 32).
     QCOMPARE(form.Label1->geometry(), QRect(8, 40, 625, 81));
     QCOMPARE(form.Label1->text(), QStringLiteral("Label1"));
@@ -750,7 +751,7 @@ void Form1Test::questionControls()
     QCOMPARE(form.Text1[0]->y(), form.Toolbar1->geometry().bottom() + 1);
 }
 
-void Form1Test::questionTextKeepsOffTheRightBorder()
+void MainWindowTest::questionTextKeepsOffTheRightBorder()
 {
     // A question long enough to wrap must not run into the label's right
     // border: inside the frame it keeps the same gap on the right as on the
@@ -783,7 +784,7 @@ void Form1Test::questionTextKeepsOffTheRightBorder()
     QVERIFY(reach >= label->width() - 1 - gap - 8);
 }
 
-void Form1Test::tabOrder_data()
+void MainWindowTest::tabOrder_data()
 {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<int>("focusedBefore"); // an option a run focused earlier, or -1
@@ -812,13 +813,13 @@ void Form1Test::tabOrder_data()
         << QStringList { "Text1_0", "Text1_3", "Text1_11", "Command1" };
 }
 
-void Form1Test::tabOrder()
+void MainWindowTest::tabOrder()
 {
     QFETCH(QStringList, shown);
     QFETCH(int, focusedBefore);
     QFETCH(QStringList, order);
     Window w;
-    Form1 &form = *w.form;
+    MainWindow &form = *w.form;
     QVERIFY(w.showActive());
     if (focusedBefore >= 0) {
         // An earlier question: the taker clicked this option.
@@ -844,7 +845,7 @@ void Form1Test::tabOrder()
     QCOMPARE(visited, order + QStringList { order.first() });
 }
 
-void Form1Test::feedbackColoursShow_data()
+void MainWindowTest::feedbackColoursShow_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("colour");
@@ -855,7 +856,7 @@ void Form1Test::feedbackColoursShow_data()
     QTest::addRow("label box white") << "Text1_3" << Feedback::White;
 }
 
-void Form1Test::feedbackColoursShow()
+void MainWindowTest::feedbackColoursShow()
 {
     QFETCH(QString, control);
     QFETCH(QColor, colour);
@@ -879,7 +880,7 @@ void Form1Test::feedbackColoursShow()
     QCOMPARE(painted.pixelColor(painted.width() - 4, painted.height() / 2), colour);
 }
 
-void Form1Test::answerBoxesKeepLowerCase_data()
+void MainWindowTest::answerBoxesKeepLowerCase_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("start");
@@ -901,7 +902,7 @@ void Form1Test::answerBoxesKeepLowerCase_data()
         << "" << 0 << QString::fromUtf8("ÉCOLE") << QString::fromUtf8("école") << 5;
 }
 
-void Form1Test::answerBoxesKeepLowerCase()
+void MainWindowTest::answerBoxesKeepLowerCase()
 {
     QFETCH(QString, box);
     QFETCH(QString, start);
@@ -925,5 +926,5 @@ void Form1Test::answerBoxesKeepLowerCase()
     QCOMPARE(edit->text(), QString::fromUtf8("àb c"));
 }
 
-QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

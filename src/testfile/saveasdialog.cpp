@@ -1,13 +1,13 @@
-#include "form4.h"
+#include "saveasdialog.h"
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-Form4::Form4(TestState &state, Form1 *form)
+SaveAsDialog::SaveAsDialog(TestState &state, MainWindow *form)
     : NoEscapeDialog(form,
                      // A sizable frame with a close box but no minimise or maximise button.
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -31,21 +31,21 @@ Form4::Form4(TestState &state, Form1 *form)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(0, 56, 81, 33);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &SaveAsDialog::Command1_Click);
 
     Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(152, 56, 81, 33);
     // Only OK answers Enter, whichever control has the focus.
     Command2->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &SaveAsDialog::Command2_Click);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
     Text1->setFocus();
 }
 
-void Form4::Command1_Click()
+void SaveAsDialog::Command1_Click()
 {
     const QString filePath = Text1->text() + QStringLiteral(".tst");
     // A failed save has said why; the dialog stays open so that another
@@ -59,7 +59,7 @@ void Form4::Command1_Click()
     accept();
 }
 
-void Form4::Command2_Click()
+void SaveAsDialog::Command2_Click()
 {
     // The title box keeps its text for next time.
     reject();

@@ -2,19 +2,19 @@
 
 #include <QDialog>
 
-class Form1;
+class MainWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct TestState;
 
 // The Label dialog: takes the path of the picture that labels are pinned onto.
-class Form5 : public QDialog
+class LabelDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    Form5(TestState &state, Form1 *form);
+    LabelDialog(TestState &state, MainWindow *form);
 
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr; // the path box
@@ -33,5 +33,5 @@ protected:
 
 private:
     TestState &m_state;
-    Form1 *m_form;
+    MainWindow *m_form;
 };

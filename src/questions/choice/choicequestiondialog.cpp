@@ -1,7 +1,7 @@
-#include "form3.h"
+#include "choicequestiondialog.h"
 
 #include "choicerecord.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
@@ -29,7 +29,7 @@ bool isMarker(const QString &text)
 }
 } // namespace
 
-Form3::Form3(TestState &state, Form1 *form)
+ChoiceQuestionDialog::ChoiceQuestionDialog(TestState &state, MainWindow *form)
     : QDialog(form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state),
       m_form(form)
@@ -80,7 +80,7 @@ Form3::Form3(TestState &state, Form1 *form)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(352, 120, 89, 33);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &ChoiceQuestionDialog::Command1_Click);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Check1);
@@ -90,7 +90,7 @@ Form3::Form3(TestState &state, Form1 *form)
     layOutStageOne();
 }
 
-void Form3::showEvent(QShowEvent *event)
+void ChoiceQuestionDialog::showEvent(QShowEvent *event)
 {
     layOutStageOne();
     QDialog::showEvent(event);
@@ -100,7 +100,7 @@ void Form3::showEvent(QShowEvent *event)
     activateWindow();
 }
 
-void Form3::layOutStageOne()
+void ChoiceQuestionDialog::layOutStageOne()
 {
     Label1->setText(CountPrompt);
     Label2->show();
@@ -117,7 +117,7 @@ void Form3::layOutStageOne()
     m_rightStored = false;
 }
 
-void Form3::Command1_Click()
+void ChoiceQuestionDialog::Command1_Click()
 {
     if (Stage == 1)
         acceptStageOne();
@@ -125,7 +125,7 @@ void Form3::Command1_Click()
         storeChoice();
 }
 
-void Form3::tell(const QString &text)
+void ChoiceQuestionDialog::tell(const QString &text)
 {
     QMessageBox box(QMessageBox::Information, Caption, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("choiceProblem"));
@@ -133,7 +133,7 @@ void Form3::tell(const QString &text)
     activateWindow(); // back to the dialog, so the keys come here again
 }
 
-void Form3::acceptStageOne()
+void ChoiceQuestionDialog::acceptStageOne()
 {
     const QString countText = Text1->text();
     // Only a whole number from 1 to 12 makes a question the main window can
@@ -183,7 +183,7 @@ void Form3::acceptStageOne()
     m_rightStored = false;
 }
 
-void Form3::storeChoice()
+void ChoiceQuestionDialog::storeChoice()
 {
     const QString choice = Text1->text();
     // A choice that reads exactly as a marker would be read back as one:

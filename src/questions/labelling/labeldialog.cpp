@@ -1,7 +1,7 @@
-#include "form5.h"
+#include "labeldialog.h"
 
 #include "drawwindow.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-Form5::Form5(TestState &state, Form1 *form)
+LabelDialog::LabelDialog(TestState &state, MainWindow *form)
     : QDialog(form,
               // No control box: a title bar without system menu or buttons.
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -36,12 +36,12 @@ Form5::Form5(TestState &state, Form1 *form)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(8, 56, 81, 33);
     Command2->setDefault(true);
-    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &LabelDialog::Command2_Click);
 
     Command1 = new QPushButton(tr("Draw"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(360, 56, 81, 33);
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &LabelDialog::Command1_Click);
 
     setTabOrder(Text1, Command2);
     setTabOrder(Command2, Command1);
@@ -51,16 +51,16 @@ Form5::Form5(TestState &state, Form1 *form)
     setGeometry(103, 158, 446, 91);
 }
 
-void Form5::showEvent(QShowEvent *event)
+void LabelDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Text1->setFocus();
 }
 
-void Form5::reject()
+void LabelDialog::reject()
 { }
 
-void Form5::Command2_Click()
+void LabelDialog::Command2_Click()
 {
     const QString path = Text1->text(); // as typed: no trimming
     if (!m_state.canAppend(RecordSize::labelling(0))) {
@@ -98,7 +98,7 @@ void Form5::Command2_Click()
     hide();
 }
 
-void Form5::Command1_Click()
+void LabelDialog::Command1_Click()
 {
     DrawWindow drawing(this);
     if (drawing.exec() == QDialog::Accepted) {

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "feedback.h"
 #include "imagelist.h"
@@ -46,7 +46,7 @@ protected:
 };
 } // namespace
 
-bool Form1::isPauseInput(QObject *watched, QEvent *event) const
+bool MainWindow::isPauseInput(QObject *watched, QEvent *event) const
 {
     // While a marking step pauses, the question's controls and the OK button
     // take no input: a second OK would mark the same question again. The menu
@@ -78,7 +78,7 @@ bool Form1::isPauseInput(QObject *watched, QEvent *event) const
     return true;
 }
 
-Form1::Form1(TestState &state, QWidget *parent)
+MainWindow::MainWindow(TestState &state, QWidget *parent)
     : QMainWindow(parent,
                   // No control box: a title but no system menu and no
                   // minimise, maximise or close button. The frame stays sizable.
@@ -88,8 +88,8 @@ Form1::Form1(TestState &state, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     surface = new Surface(this);
     setCentralWidget(surface);
-    connect(surface, &Surface::clicked, this, &Form1::Form_Click);
-    connect(surface, &Surface::mouseMoved, this, &Form1::Form_MouseMove);
+    connect(surface, &Surface::clicked, this, &MainWindow::Form_Click);
+    connect(surface, &Surface::mouseMoved, this, &MainWindow::Form_MouseMove);
 
     buildMenus();
     buildToolbar();
@@ -113,56 +113,63 @@ Form1::Form1(TestState &state, QWidget *parent)
     Form_Load();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->installEventFilter(this);
 
-    auto item
-        = [this](QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)()) {
-              QAction *action = menu->addAction(caption);
-              action->setObjectName(QLatin1String(name));
-              connect(action, &QAction::triggered, this, slot);
-              return action;
-          };
+    auto item = [this](QMenu *menu, const char *name, const QString &caption,
+                       void (MainWindow::*slot)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
 
     filemenu = bar->addMenu(tr("&File"));
     filemenu->setObjectName(QStringLiteral("filemenu"));
     filemenuAction = filemenu->menuAction();
     filemenuAction->setObjectName(QStringLiteral("filemenu"));
-    newtest = item(filemenu, "newtest", tr("&New"), &Form1::newtest_Click);
-    Getone = item(filemenu, "Getone", tr("&Open"), &Form1::Getone_Click);
-    QSave = item(filemenu, "QSave", tr("&Save"), &Form1::QSave_Click);
-    saver = item(filemenu, "saver", tr("Save &As"), &Form1::saver_Click);
+    newtest = item(filemenu, "newtest", tr("&New"), &MainWindow::newtest_Click);
+    Getone = item(filemenu, "Getone", tr("&Open"), &MainWindow::Getone_Click);
+    QSave = item(filemenu, "QSave", tr("&Save"), &MainWindow::QSave_Click);
+    saver = item(filemenu, "saver", tr("Save &As"), &MainWindow::saver_Click);
     Separator1 = filemenu->addSeparator();
     Separator1->setObjectName(QStringLiteral("Separator1"));
-    Imouddahere = item(filemenu, "Imouddahere", tr("E&xit"), &Form1::Imouddahere_Click);
+    Imouddahere = item(filemenu, "Imouddahere", tr("E&xit"), &MainWindow::Imouddahere_Click);
 
     Newquestonmenu = bar->addMenu(tr("&New Question"));
     Newquestonmenu->setObjectName(QStringLiteral("Newquestonmenu"));
     NewquestonmenuAction = Newquestonmenu->menuAction();
     NewquestonmenuAction->setObjectName(QStringLiteral("Newquestonmenu"));
-    Askquestion
-        = item(Newquestonmenu, "Askquestion", tr("&Direct Question"), &Form1::Askquestion_Click);
-    Multichoice
-        = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"), &Form1::Multichoice_Click);
-    Labelling = item(Newquestonmenu, "Labelling", tr("&Labelling"), &Form1::Labelling_Click);
+    Askquestion = item(Newquestonmenu, "Askquestion", tr("&Direct Question"),
+                       &MainWindow::Askquestion_Click);
+    Multichoice = item(Newquestonmenu, "Multichoice", tr("&Multiple Choice"),
+                       &MainWindow::Multichoice_Click);
+    Labelling = item(Newquestonmenu, "Labelling", tr("&Labelling"), &MainWindow::Labelling_Click);
 
-    auto topItem = [this, bar](const char *name, const QString &caption, void (Form1::*slot)()) {
-        QAction *action = bar->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    StartTest = topItem("StartTest", tr("&Run Test"), &Form1::StartTest_Click);
-    LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &Form1::LabelDone_Click);
-    HaltTest = topItem("HaltTest", tr("&Stop Test"), &Form1::HaltTest_Click);
+    auto topItem
+        = [this, bar](const char *name, const QString &caption, void (MainWindow::*slot)()) {
+              QAction *action = bar->addAction(caption);
+              action->setObjectName(QLatin1String(name));
+              connect(action, &QAction::triggered, this, slot);
+              return action;
+          };
+    StartTest = topItem("StartTest", tr("&Run Test"), &MainWindow::StartTest_Click);
+    // Commands beyond the classic menus (editing, sharing, printing, results)
+    // all live here, so the classic menu bar stays as teachers know it.
+    toolsMenu = bar->addMenu(tr("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    toolsMenuAction = toolsMenu->menuAction();
+    toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
+    HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);
 }
 
-void Form1::buildToolbar()
+void MainWindow::buildToolbar()
 {
     ImageList1 = new ImageList(this);
     Toolbar1 = new QToolBar(surface);
@@ -199,7 +206,7 @@ void Form1::buildToolbar()
     }
 }
 
-QToolButton *Form1::toolbarButton(const QString &key) const
+QToolButton *MainWindow::toolbarButton(const QString &key) const
 {
     for (QAction *action : Toolbar1->actions()) {
         if (action->data().toString() == key)
@@ -208,7 +215,7 @@ QToolButton *Form1::toolbarButton(const QString &key) const
     return nullptr;
 }
 
-void Form1::buildQuestionControls()
+void MainWindow::buildQuestionControls()
 {
     // Places are pixels in the client area; the toolbar covers its top 32.
     Label1 = new QLabel(tr("Label1"), surface);
@@ -236,7 +243,7 @@ void Form1::buildQuestionControls()
     // button itself must not also act on Enter when it has the focus. (Not
     // made a QPushButton default either: that takes Enter even hidden.)
     Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
 
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
@@ -277,19 +284,22 @@ void Form1::buildQuestionControls()
         setTabOrder(order[i], order[i + 1]);
 }
 
-void Form1::setCommandState(CommandState state)
+void MainWindow::setCommandState(CommandState state)
 {
     m_commandState = state;
     const bool editing = state == CommandState::Editing;
     filemenuAction->setVisible(editing);
     NewquestonmenuAction->setVisible(editing);
     StartTest->setVisible(editing);
+    // Offered while editing, once it holds a command (its items are added
+    // while the window is built).
+    toolsMenuAction->setVisible(editing && !toolsMenu->isEmpty());
     LabelDone->setVisible(state == CommandState::Labelling);
     HaltTest->setVisible(state == CommandState::Running);
     Toolbar1->setEnabled(state != CommandState::Running);
 }
 
-bool Form1::loadPicture(const QString &path)
+bool MainWindow::loadPicture(const QString &path)
 {
     if (path.isEmpty()) {
         clearPicture();
@@ -302,22 +312,22 @@ bool Form1::loadPicture(const QString &path)
     return true;
 }
 
-void Form1::clearPicture()
+void MainWindow::clearPicture()
 {
     surface->setPicture(QPixmap());
 }
 
-bool Form1::hasPicture() const
+bool MainWindow::hasPicture() const
 {
     return !surface->picture().isNull();
 }
 
-void Form1::updateLines()
+void MainWindow::updateLines()
 {
     surface->update();
 }
 
-void Form1::showModal(QWidget *dialog)
+void MainWindow::showModal(QWidget *dialog)
 {
     if (auto *modal = qobject_cast<QDialog *>(dialog))
         modal->exec();
@@ -326,30 +336,31 @@ void Form1::showModal(QWidget *dialog)
     raise();
 }
 
-void Form1::Form_Load()
+void MainWindow::Form_Load()
 {
     // The state's steps and hiding Finished Labelling touch nothing in common,
     // so the window's step can follow the state's.
     m_state.startUp();
     LabelDone->setVisible(false);
+    toolsMenuAction->setVisible(!toolsMenu->isEmpty());
     setWindowTitle(NewTestCaption);
     m_commandState = CommandState::Editing;
 }
 
-void Form1::newtest_Click()
+void MainWindow::newtest_Click()
 {
     m_state.newTest();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
 }
 
-void Form1::Imouddahere_Click()
+void MainWindow::Imouddahere_Click()
 {
     // Exit asks nothing and saves nothing.
     close();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // However the window is closed, the program ends with it.
     event->accept();
@@ -357,7 +368,7 @@ void Form1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-void Form1::Toolbar1_ButtonClick(const QString &key)
+void MainWindow::Toolbar1_ButtonClick(const QString &key)
 {
     // A button does its menu command only while that command is on the menu
     // bar; in the labelling state, where the toolbar stays enabled, none is.
@@ -381,7 +392,7 @@ void Form1::Toolbar1_ButtonClick(const QString &key)
         StartTest_Click();
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Command1 is the window's default button: Enter presses it while it is
     // shown, whichever control has the focus (the controls pass Enter on).
@@ -393,7 +404,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_pausing && isPauseInput(watched, event))
         return true;
