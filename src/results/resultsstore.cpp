@@ -113,6 +113,12 @@ QList<bool> partsOf(const QString &text)
     return parts;
 }
 
+// Texts are never NULL in the history, empty ones included.
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 QVariant optionalValue(const std::optional<int> &value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
@@ -162,6 +168,25 @@ bool ResultsStore::prepareSchema(QSqlError *error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
+    auto version = [&](int *value) {
+        if (!exec(query, QStringLiteral("PRAGMA user_version"), error) || !query.next())
+            return false;
+        *value = query.value(0).toInt();
+        query.finish();
+        return true;
+    };
+    // The first read also finds a file that is no database.
+    int current = 0;
+    if (!version(&current))
+        return false;
+    if (current > SchemaVersion) {
+        *error = failure(QCoreApplication::translate(
+                             "ResultsStore",
+                             "It was written by a newer version of Quizmo (schema %1), "
+                             "which this one cannot write to.")
+                             .arg(current));
+        return false;
+    }
     // Write-ahead logging: a commit needs no wait for the disk, and with
     // synchronous=NORMAL a crash of the program, or of the machine, loses
     // at most the last runs but never damages the history.
@@ -171,26 +196,8 @@ bool ResultsStore::prepareSchema(QSqlError *error)
                    QStringLiteral("PRAGMA foreign_keys=ON") },
                  error))
         return false;
-
-    auto version = [&](int *value) {
-        if (!exec(query, QStringLiteral("PRAGMA user_version"), error) || !query.next())
-            return false;
-        *value = query.value(0).toInt();
-        return true;
-    };
-    int current = 0;
-    if (!version(&current))
-        return false;
     if (current == SchemaVersion)
         return true;
-    if (current > SchemaVersion) {
-        *error = failure(QCoreApplication::translate(
-                             "ResultsStore",
-                             "It was written by a newer version of Quizmo (schema %1), "
-                             "which this one cannot write to.")
-                             .arg(current));
-        return false;
-    }
 
     // Another program may be upgrading at the same moment: take the write
     // lock first, then look again.
@@ -281,8 +288,8 @@ bool ResultsStore::writeRuns(QSqlError *error)
         }
         for (const StoredRun &run : std::as_const(m_keptBack)) {
             insertRun.addBindValue(timeText(run.endedAt));
-            insertRun.addBindValue(run.title);
-            insertRun.addBindValue(run.file);
+            insertRun.addBindValue(textValue(run.title));
+            insertRun.addBindValue(textValue(run.file));
             insertRun.addBindValue(run.score);
             insertRun.addBindValue(run.possible);
             insertRun.addBindValue(run.percentage ? QVariant(double(*run.percentage))
@@ -297,9 +304,9 @@ bool ResultsStore::writeRuns(QSqlError *error)
                 const RunAnswer &answer = run.answers[i];
                 insertAnswer.addBindValue(id);
                 insertAnswer.addBindValue(int(i + 1));
-                insertAnswer.addBindValue(answer.question);
-                insertAnswer.addBindValue(answer.answer);
-                insertAnswer.addBindValue(answer.rightAnswer);
+                insertAnswer.addBindValue(textValue(answer.question));
+                insertAnswer.addBindValue(textValue(answer.answer));
+                insertAnswer.addBindValue(textValue(answer.rightAnswer));
                 insertAnswer.addBindValue(answer.right ? QStringLiteral("right")
                                                        : QStringLiteral("wrong"));
                 insertAnswer.addBindValue(optionalValue(answer.gained));

@@ -29,6 +29,6 @@ public:
     QPushButton *retryButton = nullptr;
     QPushButton *closeButton = nullptr;
 
-signals:
+Q_SIGNALS:
     void retryRequested();
 };
