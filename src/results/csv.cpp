@@ -33,7 +33,18 @@ bool writeFile(const QString &path, const QList<QStringList> &rows, QString *err
 {
     QSaveFile file(path);
     const QByteArray bytes = document(rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // A small file is only buffered by write(); the flush is where a full
+    // disk shows, and commit() would not report it.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
         *error = file.errorString();
         return false;
     }

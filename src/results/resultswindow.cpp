@@ -280,7 +280,10 @@ QList<QStringList> ResultsWindow::csvRows() const
                   tr("Percentage"), tr("Ended") });
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         const StoredRun &run = m_model->run(m_filter->mapToSource(m_filter->index(row, 0)).row());
-        rows.append({ run.endedAt.toLocalTime().toString(Qt::ISODate), run.title, run.file,
+        // Local time with its offset from UTC, so the time is never ambiguous.
+        const QDateTime local = run.endedAt.toLocalTime();
+        const QString date = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+        rows.append({ date, run.title, run.file,
                       QString::number(run.score), QString::number(run.possible),
                       RunTableModel::percentageText(run), RunTableModel::endedText(run) });
     }

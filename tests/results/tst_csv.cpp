@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 class TestCsv : public QObject
 {
     Q_OBJECT
@@ -46,14 +48,35 @@ private Q_SLOTS:
                             ",\"line\r\nbreak\",\xc3\xa9\r\n"));
     }
 
-    void aFailedWriteSaysWhyAndLeavesNoFile()
+    void aFailedWriteSaysWhyAndChangesNothing_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addRow("missing folder") << "missing/out.csv" << false;
+        QTest::addRow("full disk, new file") << "new.csv" << true;
+        QTest::addRow("full disk, file there before") << "old.csv" << true;
+    }
+
+    void aFailedWriteSaysWhyAndChangesNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, fullDisk);
         CoreTest::TemporaryCurrentDir dir;
         QVERIFY(dir.isValid());
+        const QByteArray before("earlier,export\r\n");
+        QVERIFY(CoreTest::putFile(QStringLiteral("old.csv"), before));
         QString error;
-        QVERIFY(!Csv::writeFile(QStringLiteral("missing/out.csv"), { { "a" } }, &error));
+        {
+            std::optional<CoreTest::FileSizeLimit> limit;
+            if (fullDisk)
+                limit.emplace(8); // a small file: only the flush meets the full disk
+            QVERIFY(!Csv::writeFile(path, { { "a long enough field", "and another" } }, &error));
+        }
         QVERIFY(!error.isEmpty());
-        QVERIFY(!QFileInfo::exists(QStringLiteral("missing/out.csv")));
+        if (path == u"old.csv")
+            QCOMPARE(CoreTest::fileBytes(path), before);
+        else
+            QVERIFY(!QFileInfo::exists(path));
     }
 };
 
