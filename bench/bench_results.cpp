@@ -17,7 +17,8 @@ Transcript runOf(int questions)
     for (int i = 0; i < questions; ++i) {
         TranscriptEntry entry;
         entry.question.kind = QuestionKind::Direct;
-        entry.question.text = QStringLiteral("Question %1 of ordinary length, with a few words").arg(i);
+        entry.question.text
+            = QStringLiteral("Question %1 of ordinary length, with a few words").arg(i);
         entry.question.answer = QStringLiteral("answer %1").arg(i);
         const bool right = i % 3 != 0;
         entry.answers = { right ? entry.question.answer : QStringLiteral("something else") };
@@ -39,8 +40,9 @@ void StoreRun(benchmark::State &state)
     QDateTime when = QDateTime::currentDateTimeUtc();
     // The first store makes the file; what is measured is a run ending in
     // a session where the history is already open.
-    if (!store.store(StoredRun::fromTranscript(transcript, QStringLiteral("Maths"),
-                                               QStringLiteral("/home/t/maths.tst"), when))
+    if (!store
+             .store(StoredRun::fromTranscript(transcript, QStringLiteral("Maths"),
+                                              QStringLiteral("/home/t/maths.tst"), when))
              .stored) {
         state.SkipWithError("the history cannot be written");
         return;
@@ -59,7 +61,8 @@ void StoreRun(benchmark::State &state)
 void OpenResultsWindow(benchmark::State &state)
 {
     const int runs = int(state.range(0));
-    state.SetLabel(QStringLiteral("open the Results window on %L1 stored runs").arg(runs).toStdString());
+    state.SetLabel(
+        QStringLiteral("open the Results window on %L1 stored runs").arg(runs).toStdString());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.sqlite"));
     {
@@ -69,9 +72,10 @@ void OpenResultsWindow(benchmark::State &state)
         const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-60LL * runs);
         for (int i = 0; i < runs; ++i) {
             const QString title = QStringLiteral("Test %1").arg(i % 20);
-            if (!store.store(StoredRun::fromTranscript(transcript, title,
-                                                       QStringLiteral("/home/t/%1.tst").arg(title),
-                                                       start.addSecs(60LL * i)))
+            if (!store
+                     .store(StoredRun::fromTranscript(transcript, title,
+                                                      QStringLiteral("/home/t/%1.tst").arg(title),
+                                                      start.addSecs(60LL * i)))
                      .stored) {
                 state.SkipWithError("the history cannot be written");
                 return;

@@ -57,8 +57,8 @@ QColor AnswerTable::partlyBackground()
 
 AnswerTable::AnswerTable(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
 {
-    setHorizontalHeaderLabels({ tr("#"), tr("Question"), tr("Answered"), tr("Right answer"),
-                                tr("Result"), tr("Marks") });
+    setHorizontalHeaderLabels(
+        { tr("#"), tr("Question"), tr("Answered"), tr("Right answer"), tr("Result"), tr("Marks") });
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,13 +87,12 @@ void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
         setItem(row, Question, cell(answer.question));
         setItem(row, Answered, cell(answeredText(answer)));
         setItem(row, RightAnswer,
-                cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)")
-                                                  : answer.rightAnswer));
+                cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)") : answer.rightAnswer));
 
         const bool partly = partlyRight(answer);
-        QTableWidgetItem *result =
-            cell(answer.right ? RightSign + tr(" Right")
-                              : WrongSign + (partly ? tr(" Partly right") : tr(" Wrong")));
+        QTableWidgetItem *result
+            = cell(answer.right ? RightSign + tr(" Right")
+                                : WrongSign + (partly ? tr(" Partly right") : tr(" Wrong")));
         result->setBackground(answer.right ? rightBackground()
                                            : (partly ? partlyBackground() : wrongBackground()));
         result->setForeground(QColor(Qt::black));

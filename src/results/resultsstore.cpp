@@ -152,8 +152,7 @@ QString ResultsStore::defaultPath()
 ResultsStore::ResultsStore(const QString &path)
     : m_path(QFileInfo(path).absoluteFilePath()),
       m_connection(QStringLiteral("quizmo-results-%1").arg(++connectionCount))
-{
-}
+{ }
 
 ResultsStore::~ResultsStore()
 {
@@ -197,11 +196,11 @@ bool ResultsStore::prepareSchema(QSqlError *error)
     if (!version(&current))
         return false;
     if (current > SchemaVersion) {
-        *error = failure(QCoreApplication::translate(
-                             "ResultsStore",
-                             "It was written by a newer version of Quizmo (schema %1), "
-                             "which this one cannot write to.")
-                             .arg(current));
+        *error = failure(
+            QCoreApplication::translate("ResultsStore",
+                                        "It was written by a newer version of Quizmo (schema %1), "
+                                        "which this one cannot write to.")
+                .arg(current));
         return false;
     }
     // Write-ahead logging: a commit needs no wait for the disk, and with
@@ -241,9 +240,9 @@ bool ResultsStore::ensureOpen(QSqlError *error, QString *setAsideAs)
         return true;
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = failure(QCoreApplication::translate("ResultsStore",
-                                                     "Its folder \"%1\" cannot be made.")
-                             .arg(QDir::toNativeSeparators(folder)));
+        *error = failure(
+            QCoreApplication::translate("ResultsStore", "Its folder \"%1\" cannot be made.")
+                .arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -266,10 +265,10 @@ bool ResultsStore::setAside(QString *setAsideAs, QSqlError *error)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = m_path + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
     if (!QFile::rename(m_path, target)) {
-        *error = failure(QCoreApplication::translate(
-                             "ResultsStore",
-                             "It is damaged, and it could not be renamed to \"%1\".")
-                             .arg(QDir::toNativeSeparators(target)));
+        *error
+            = failure(QCoreApplication::translate(
+                          "ResultsStore", "It is damaged, and it could not be renamed to \"%1\".")
+                          .arg(QDir::toNativeSeparators(target)));
         return false;
     }
     // The log and index beside it belong to the damaged file; left behind,

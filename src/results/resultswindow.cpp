@@ -34,8 +34,7 @@ QStringList testKey(const StoredRun &run)
 
 } // namespace
 
-ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent)
-    : QDialog(parent), m_store(store)
+ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("results"));
     setWindowTitle(tr("Results"));
@@ -162,9 +161,8 @@ void ResultsWindow::fillTestBox(const QString &title, const QString &file)
             || (i + 1 < tests.size() && tests[i + 1][0] == test[0]);
         QString text = test[0];
         if (shared)
-            text += QStringLiteral(" (%1)").arg(test[1].isEmpty()
-                                                    ? tr("never saved")
-                                                    : QDir::toNativeSeparators(test[1]));
+            text += QStringLiteral(" (%1)").arg(
+                test[1].isEmpty() ? tr("never saved") : QDir::toNativeSeparators(test[1]));
         testBox->addItem(text, test);
         if (test[0] == title && test[1] == file)
             chosen = testBox->count() - 1;
@@ -202,8 +200,8 @@ void ResultsWindow::runChosen()
     if (run && !m_store.readAnswers(run->id, &runAnswers, &error))
         m_answersCaption->setText(tr("The answers cannot be read: %1").arg(error));
     else if (run)
-        m_answersCaption->setText(tr("Answers of the run of %1:")
-                                      .arg(RunTableModel::dateText(run->endedAt)));
+        m_answersCaption->setText(
+            tr("Answers of the run of %1:").arg(RunTableModel::dateText(run->endedAt)));
     else
         m_answersCaption->setText(tr("Answers of the chosen run:"));
     answers->setAnswers(runAnswers);
@@ -246,7 +244,8 @@ void ResultsWindow::showChart(const QString &title, const QString &file)
     chart->addSeries(series);
 
     auto *time = new QDateTimeAxis;
-    qint64 first = points.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : qint64(points.first().x());
+    qint64 first
+        = points.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : qint64(points.first().x());
     qint64 last = points.isEmpty() ? first : qint64(points.last().x());
     // A single run, or runs within a minute, still get an axis to stand on.
     const qint64 minimum = 60 * 1000;
@@ -257,9 +256,9 @@ void ResultsWindow::showChart(const QString &title, const QString &file)
     const bool sameDay = QDateTime::fromMSecsSinceEpoch(first).date()
         == QDateTime::fromMSecsSinceEpoch(last).date();
     time->setFormat(sameDay ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd"));
-    time->setTitleText(sameDay ? QDateTime::fromMSecsSinceEpoch(first).toString(
-                                     QStringLiteral("yyyy-MM-dd"))
-                               : tr("Date"));
+    time->setTitleText(
+        sameDay ? QDateTime::fromMSecsSinceEpoch(first).toString(QStringLiteral("yyyy-MM-dd"))
+                : tr("Date"));
     time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
     time->setTickCount(5);
     auto *percent = new QValueAxis;
@@ -276,16 +275,16 @@ void ResultsWindow::showChart(const QString &title, const QString &file)
 QList<QStringList> ResultsWindow::csvRows() const
 {
     QList<QStringList> rows;
-    rows.append({ tr("Date"), tr("Test"), tr("File"), tr("Score"), tr("Possible"),
-                  tr("Percentage"), tr("Ended") });
+    rows.append({ tr("Date"), tr("Test"), tr("File"), tr("Score"), tr("Possible"), tr("Percentage"),
+                  tr("Ended") });
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         const StoredRun &run = m_model->run(m_filter->mapToSource(m_filter->index(row, 0)).row());
         // Local time with its offset from UTC, so the time is never ambiguous.
         const QDateTime local = run.endedAt.toLocalTime();
         const QString date = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
-        rows.append({ date, run.title, run.file,
-                      QString::number(run.score), QString::number(run.possible),
-                      RunTableModel::percentageText(run), RunTableModel::endedText(run) });
+        rows.append({ date, run.title, run.file, QString::number(run.score),
+                      QString::number(run.possible), RunTableModel::percentageText(run),
+                      RunTableModel::endedText(run) });
     }
     return rows;
 }
@@ -297,14 +296,14 @@ bool ResultsWindow::exportCsv(const QString &path, QString *error) const
 
 void ResultsWindow::exportClicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"),
-                                                      QStringLiteral("results.csv"),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path
+        = QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("results.csv"),
+                                       tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!exportCsv(path, &error))
-        QMessageBox::warning(this, tr("Export CSV"),
-                             tr("Quizmo could not write \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(path), error));
+        QMessageBox::warning(
+            this, tr("Export CSV"),
+            tr("Quizmo could not write \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), error));
 }

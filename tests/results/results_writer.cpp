@@ -2,8 +2,8 @@
 //   results_writer PATH NAME COUNT
 // stores COUNT runs of the test NAME, each of three answers, and exits 0
 // once every one is stored, or 1 with the reason.
-#include "resultstesting.h"
 #include "results/resultsstore.h"
+#include "resultstesting.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
     ResultsStore store(args[1]);
     const int count = args[3].toInt();
     for (int i = 0; i < count; ++i) {
-        const StoredRun run = StoredRun::fromTranscript(ResultsTest::mixedRun(), args[2],
-                                                        QStringLiteral("/tests/%1.tst").arg(args[2]),
-                                                        ResultsTest::at(i));
+        const StoredRun run = StoredRun::fromTranscript(
+            ResultsTest::mixedRun(), args[2], QStringLiteral("/tests/%1.tst").arg(args[2]),
+            ResultsTest::at(i));
         const ResultsStore::Outcome outcome = store.store(run);
         if (!outcome.stored) {
             std::fprintf(stderr, "run %d: %s\n", i, qPrintable(outcome.error));

@@ -35,10 +35,9 @@ inline TranscriptEntry choice(const QString &text, const QStringList &choices, i
     entry.chosen = chosen;
     entry.answers = { chosen >= 0 ? choices[chosen] : QString() };
     const bool correct = chosen >= 0 && chosen == right;
-    entry.verdict = { { correct },
-                      correct ? 1 : 0,
-                      1,
-                      right >= 0 ? QStringList { choices[right] } : QStringList() };
+    entry.verdict = {
+        { correct }, correct ? 1 : 0, 1, right >= 0 ? QStringList { choices[right] } : QStringList()
+    };
     return entry;
 }
 
@@ -87,14 +86,15 @@ inline Transcript run(const QList<TranscriptEntry> &entries, bool finished, int 
 // wrong and labels two of three right; 3 of 5 marks.
 inline Transcript mixedRun(bool finished = true)
 {
-    return run({ direct(QStringLiteral("Capital of France?"), QStringLiteral("paris"),
-                        QStringLiteral("paris")),
-                 choice(QStringLiteral("2 + 2 = ?"),
-                        { QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5") }, 1, 2),
-                 labels(QStringLiteral("pictures/tree.bmp"),
-                        { QStringLiteral("leaf"), QStringLiteral("trunk"), QStringLiteral("root") },
-                        { QStringLiteral("leaf"), QStringLiteral("bark"), QStringLiteral("root") }) },
-               finished);
+    return run(
+        { direct(QStringLiteral("Capital of France?"), QStringLiteral("paris"),
+                 QStringLiteral("paris")),
+          choice(QStringLiteral("2 + 2 = ?"),
+                 { QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5") }, 1, 2),
+          labels(QStringLiteral("pictures/tree.bmp"),
+                 { QStringLiteral("leaf"), QStringLiteral("trunk"), QStringLiteral("root") },
+                 { QStringLiteral("leaf"), QStringLiteral("bark"), QStringLiteral("root") }) },
+        finished);
 }
 
 // A fixed moment: 2026-03-01 plus `minutes`, in UTC.

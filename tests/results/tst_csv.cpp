@@ -14,16 +14,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::addRow("plain") << "Maths" << "Maths";
-        QTest::addRow("empty") << "" << "";
-        QTest::addRow("blanks kept, not quoted") << " a b " << " a b ";
-        QTest::addRow("comma") << "a,b" << "\"a,b\"";
-        QTest::addRow("quotes doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-        QTest::addRow("only a quote") << "\"" << "\"\"\"\"";
-        QTest::addRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::addRow("carriage return") << "a\rb" << "\"a\rb\"";
-        QTest::addRow("semicolon and tab stay bare") << "a;b\tc" << "a;b\tc";
-        QTest::addRow("beyond Latin-1") << "\u03b1\u03b2" << "\u03b1\u03b2";
+        QTest::addRow("plain") << "Maths"
+                               << "Maths";
+        QTest::addRow("empty") << ""
+                               << "";
+        QTest::addRow("blanks kept, not quoted") << " a b "
+                                                 << " a b ";
+        QTest::addRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::addRow("quotes doubled") << "say \"hi\""
+                                        << "\"say \"\"hi\"\"\"";
+        QTest::addRow("only a quote") << "\""
+                                      << "\"\"\"\"";
+        QTest::addRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::addRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::addRow("semicolon and tab stay bare") << "a;b\tc"
+                                                     << "a;b\tc";
+        QTest::addRow("beyond Latin-1") << "\u03b1\u03b2"
+                                        << "\u03b1\u03b2";
     }
 
     void field()

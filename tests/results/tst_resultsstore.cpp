@@ -1,5 +1,5 @@
-#include "resultstesting.h"
 #include "results/resultsstore.h"
+#include "resultstesting.h"
 #include "state/summary.h"
 #include "support/coretest.h"
 
@@ -24,8 +24,8 @@ class TestResultsStore : public QObject
     {
         QVariant value;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("test-look"));
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-look"));
             db.setDatabaseName(path);
             if (db.open()) {
                 QSqlQuery query(db);
@@ -84,19 +84,20 @@ private Q_SLOTS:
     {
         // Texts with quotes, commas, line breaks and characters beyond Latin-1.
         Transcript first = mixedRun(true);
-        first.entries[0].question.text = QStringLiteral("Line one,\n\"two\" \u03b1\u03b2 \U0001F600");
-        const Transcript second = run({ direct(QStringLiteral("q"), QStringLiteral("a"),
-                                               QStringLiteral("b")) },
-                                      false, 7);
+        first.entries[0].question.text
+            = QStringLiteral("Line one,\n\"two\" \u03b1\u03b2 \U0001F600");
+        const Transcript second = run(
+            { direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("b")) }, false, 7);
         {
             ResultsStore store(m_path);
-            QVERIFY(store.store(StoredRun::fromTranscript(first, QStringLiteral("Maths, \"week 1\""),
-                                                          QStringLiteral("/home/t/maths.tst"),
-                                                          at(0)))
-                        .stored);
-            QVERIFY(store.store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {},
-                                                          at(5)))
-                        .stored);
+            QVERIFY(
+                store
+                    .store(StoredRun::fromTranscript(first, QStringLiteral("Maths, \"week 1\""),
+                                                     QStringLiteral("/home/t/maths.tst"), at(0)))
+                    .stored);
+            QVERIFY(
+                store.store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {}, at(5)))
+                    .stored);
         }
         // A new store, as in the next session of the program.
         ResultsStore store(m_path);
@@ -147,8 +148,9 @@ private Q_SLOTS:
     void nothingPossibleHasNoPercentage()
     {
         ResultsStore store(m_path);
-        QVERIFY(store.store(StoredRun::fromTranscript(run({}, true), QStringLiteral("Nothing"), {},
-                                                      at(0)))
+        QVERIFY(store
+                    .store(StoredRun::fromTranscript(run({}, true), QStringLiteral("Nothing"), {},
+                                                     at(0)))
                     .stored);
         const QList<StoredRun> runs = readRuns(store);
         QCOMPARE(runs.size(), 1);
@@ -171,25 +173,26 @@ private Q_SLOTS:
         // The history as the first version of the store made it.
         QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("version1"));
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version1"));
             db.setDatabaseName(m_path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            for (const char *sql : {
-                     "CREATE TABLE runs (id INTEGER PRIMARY KEY, ended_at TEXT NOT NULL,"
-                     " title TEXT NOT NULL, file TEXT NOT NULL, score INTEGER NOT NULL,"
-                     " possible INTEGER NOT NULL, percentage REAL, finished INTEGER NOT NULL)",
-                     "CREATE TABLE answers (run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE"
-                     " CASCADE, position INTEGER NOT NULL, question TEXT NOT NULL,"
-                     " answer TEXT NOT NULL, right_answer TEXT NOT NULL, verdict TEXT NOT NULL,"
-                     " PRIMARY KEY (run_id, position))",
-                     "INSERT INTO runs VALUES (1, '2025-11-02T08:30:00.000Z', 'Old', '/o.tst',"
-                     " 1, 2, 50.0, 1)",
-                     "INSERT INTO answers VALUES (1, 1, 'Sky?', 'blue', 'blue', 'right')",
-                     "INSERT INTO answers VALUES (1, 2, 'Sea?', 'red', 'blue', 'wrong')",
-                     "PRAGMA user_version = 1" })
-                QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
+            for (const char *sql :
+                 { "CREATE TABLE runs (id INTEGER PRIMARY KEY, ended_at TEXT NOT NULL,"
+                   " title TEXT NOT NULL, file TEXT NOT NULL, score INTEGER NOT NULL,"
+                   " possible INTEGER NOT NULL, percentage REAL, finished INTEGER NOT NULL)",
+                   "CREATE TABLE answers (run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE"
+                   " CASCADE, position INTEGER NOT NULL, question TEXT NOT NULL,"
+                   " answer TEXT NOT NULL, right_answer TEXT NOT NULL, verdict TEXT NOT NULL,"
+                   " PRIMARY KEY (run_id, position))",
+                   "INSERT INTO runs VALUES (1, '2025-11-02T08:30:00.000Z', 'Old', '/o.tst',"
+                   " 1, 2, 50.0, 1)",
+                   "INSERT INTO answers VALUES (1, 1, 'Sky?', 'blue', 'blue', 'right')",
+                   "INSERT INTO answers VALUES (1, 2, 'Sea?', 'red', 'blue', 'wrong')",
+                   "PRAGMA user_version = 1" })
+                QVERIFY2(query.exec(QString::fromLatin1(sql)),
+                         qPrintable(query.lastError().text()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("version1"));
 
@@ -197,8 +200,9 @@ private Q_SLOTS:
         QVERIFY(store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("New"), {}, at(0)))
                     .stored);
         QCOMPARE(sqlValue(m_path, QStringLiteral("PRAGMA user_version")).toInt(), 2);
-        QCOMPARE(sqlValue(m_path, QStringLiteral("SELECT count(*) FROM sqlite_master"
-                                                 " WHERE name = 'runs_by_test'"))
+        QCOMPARE(sqlValue(m_path,
+                          QStringLiteral("SELECT count(*) FROM sqlite_master"
+                                         " WHERE name = 'runs_by_test'"))
                      .toInt(),
                  1);
         const QList<StoredRun> runs = readRuns(store);
@@ -223,8 +227,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("newer"));
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
             db.setDatabaseName(m_path);
             QVERIFY(db.open());
             QSqlQuery query(db);
@@ -235,10 +239,11 @@ private Q_SLOTS:
         const QByteArray before = CoreTest::fileBytes(m_path);
 
         ResultsStore store(m_path);
-        const ResultsStore::Outcome outcome =
-            store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("t"), {}, at(0)));
+        const ResultsStore::Outcome outcome
+            = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("t"), {}, at(0)));
         QVERIFY(!outcome.stored);
-        QVERIFY2(outcome.error.contains(QStringLiteral("newer version")), qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(QStringLiteral("newer version")),
+                 qPrintable(outcome.error));
         QCOMPARE(store.keptBack(), 1);
         QCOMPARE(CoreTest::fileBytes(m_path), before);
     }
@@ -259,8 +264,9 @@ private Q_SLOTS:
             {
                 ResultsStore store(m_path);
                 for (int i = 0; i < 40; ++i)
-                    QVERIFY(store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("Old"),
-                                                                  {}, at(i)))
+                    QVERIFY(store
+                                .store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("Old"),
+                                                                 {}, at(i)))
                                 .stored);
             }
             damaged = CoreTest::fileBytes(m_path);
@@ -274,8 +280,8 @@ private Q_SLOTS:
         QVERIFY(CoreTest::putFile(m_path, damaged));
 
         ResultsStore store(m_path);
-        const ResultsStore::Outcome outcome =
-            store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("New"), {}, at(100)));
+        const ResultsStore::Outcome outcome = store.store(
+            StoredRun::fromTranscript(mixedRun(), QStringLiteral("New"), {}, at(100)));
         QVERIFY2(outcome.stored, qPrintable(outcome.error));
         QVERIFY(outcome.error.isEmpty());
         const QRegularExpression name(QRegularExpression::anchoredPattern(
@@ -298,10 +304,11 @@ private Q_SLOTS:
         QVERIFY(CoreTest::putFile(blocker, "a file, not a folder"));
 
         ResultsStore store(m_path);
-        ResultsStore::Outcome outcome =
-            store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("A"), {}, at(0)));
+        ResultsStore::Outcome outcome
+            = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("A"), {}, at(0)));
         QVERIFY(!outcome.stored);
-        QVERIFY2(outcome.error.contains(QDir::toNativeSeparators(blocker)), qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(QDir::toNativeSeparators(blocker)),
+                 qPrintable(outcome.error));
         QVERIFY(outcome.firstFailure);
         QList<StoredRun> runs;
         QString error;
@@ -309,14 +316,16 @@ private Q_SLOTS:
         QVERIFY(runs.isEmpty());
 
         // The next failure is the same problem: nothing new to tell.
-        outcome = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("B"), {}, at(1)));
+        outcome
+            = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("B"), {}, at(1)));
         QVERIFY(!outcome.stored);
         QVERIFY(!outcome.firstFailure);
         QCOMPARE(store.keptBack(), 2);
 
         // Once the folder can be made, every run kept back goes in with the next.
         QVERIFY(QFile::remove(blocker));
-        outcome = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("C"), {}, at(2)));
+        outcome
+            = store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("C"), {}, at(2)));
         QVERIFY2(outcome.stored, qPrintable(outcome.error));
         QCOMPARE(store.keptBack(), 0);
         runs = readRuns(store);

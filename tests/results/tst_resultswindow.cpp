@@ -4,11 +4,11 @@
 #include "support/guitest.h"
 #undef slots
 
-#include "resultstesting.h"
 #include "results/answertable.h"
 #include "results/resultsstore.h"
 #include "results/resultswindow.h"
 #include "results/runtablemodel.h"
+#include "resultstesting.h"
 
 #include <QChart>
 #include <QComboBox>
@@ -32,8 +32,8 @@ class TestResultsWindow : public QObject
 
     void add(const Transcript &transcript, const QString &title, const QString &file, int minute)
     {
-        QVERIFY(m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute)))
-                    .stored);
+        QVERIFY(
+            m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute))).stored);
     }
 
     // A run of `right` right answers out of `asked` direct questions.
@@ -84,9 +84,9 @@ class TestResultsWindow : public QObject
     static void clickHeader(ResultsWindow &window, int section)
     {
         QHeaderView *header = window.runsView->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 8,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + 8, header->height() / 2));
     }
 
 private Q_SLOTS:
@@ -111,8 +111,8 @@ private Q_SLOTS:
         add(scored(1, 2), QStringLiteral("Maths"), mathsA, 0);
         add(scored(1, 1), QStringLiteral("Maths"), mathsB, 5);
         add(scored(2, 2), QStringLiteral("Maths"), mathsA, 10);
-        add(run({}, true), QStringLiteral("Quiz \"A\", part 1"), QStringLiteral("/t/quiz,\"a\".tst"),
-            15);
+        add(run({}, true), QStringLiteral("Quiz \"A\", part 1"),
+            QStringLiteral("/t/quiz,\"a\".tst"), 15);
         add(scored(0, 1, false), QStringLiteral("Maths"), mathsA, 20);
         add(mixedRun(), QStringLiteral("New Test"), QString(), 25);
     }
@@ -127,24 +127,24 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Results"));
-        QCOMPARE(column(window, RunTableModel::Date),
-                 QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
-                               "2026-03-01 09:10:00", "2026-03-01 09:05:00",
-                               "2026-03-01 09:00:00" }));
-        QCOMPARE(column(window, RunTableModel::Test),
-                 QStringList({ "New Test", "Maths", "Quiz \"A\", part 1", "Maths", "Maths",
-                               "Maths" }));
+        QCOMPARE(
+            column(window, RunTableModel::Date),
+            QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
+                          "2026-03-01 09:10:00", "2026-03-01 09:05:00", "2026-03-01 09:00:00" }));
+        QCOMPARE(
+            column(window, RunTableModel::Test),
+            QStringList({ "New Test", "Maths", "Quiz \"A\", part 1", "Maths", "Maths", "Maths" }));
         QCOMPARE(column(window, RunTableModel::Percentage),
                  QStringList({ "60", "0", "", "100", "100", "50" }));
-        QCOMPARE(column(window, RunTableModel::Ended),
-                 QStringList({ "Finished", "Stopped", "Finished", "Finished", "Finished",
-                               "Finished" }));
+        QCOMPARE(
+            column(window, RunTableModel::Ended),
+            QStringList({ "Finished", "Stopped", "Finished", "Finished", "Finished", "Finished" }));
         QStringList tests;
         for (int i = 0; i < window.testBox->count(); ++i)
             tests << window.testBox->itemText(i);
-        QCOMPARE(tests, QStringList({ "All tests", "Maths (/t/a/maths.tst)",
-                                      "Maths (/t/b/maths.tst)", "New Test",
-                                      "Quiz \"A\", part 1" }));
+        QCOMPARE(tests,
+                 QStringList({ "All tests", "Maths (/t/a/maths.tst)", "Maths (/t/b/maths.tst)",
+                               "New Test", "Quiz \"A\", part 1" }));
         QCOMPARE(window.testBox->currentIndex(), 0);
 
         // The newest run is chosen: its answers and its test's chart.
@@ -159,9 +159,9 @@ private Q_SLOTS:
         window.testBox->setFocus();
         QTest::keyClick(window.testBox, Qt::Key_Down);
         QCOMPARE(window.testBox->currentText(), QStringLiteral("Maths (/t/a/maths.tst)"));
-        QCOMPARE(column(window, RunTableModel::Date),
-                 QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:10:00",
-                               "2026-03-01 09:00:00" }));
+        QCOMPARE(
+            column(window, RunTableModel::Date),
+            QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:10:00", "2026-03-01 09:00:00" }));
         line = series(window);
         QVERIFY(line);
         QCOMPARE(line->points(),
@@ -169,12 +169,14 @@ private Q_SLOTS:
                                   { double(at(10).toMSecsSinceEpoch()), 100.0 },
                                   { double(at(20).toMSecsSinceEpoch()), 0.0 } }));
         QCOMPARE(window.answers->rowCount(), 1); // the stopped run's one answer
-        QCOMPARE(window.answers->item(0, AnswerTable::Result)->text(), QStringLiteral("\u2718 Wrong"));
+        QCOMPARE(window.answers->item(0, AnswerTable::Result)->text(),
+                 QStringLiteral("\u2718 Wrong"));
 
         // Another run of it, chosen by mouse, shows its answers.
         clickRow(window, 1);
         QCOMPARE(window.answers->rowCount(), 2);
-        QCOMPARE(window.answers->item(1, AnswerTable::Result)->text(), QStringLiteral("\u2714 Right"));
+        QCOMPARE(window.answers->item(1, AnswerTable::Result)->text(),
+                 QStringLiteral("\u2714 Right"));
     }
 
     void withAllTestsTheChartFollowsTheChosenRun()
@@ -208,7 +210,8 @@ private Q_SLOTS:
         const QStringList descending = { "100", "100", "60", "50", "0", "" };
         QVERIFY2(up == ascending || up == descending, qPrintable(up.join(u'|')));
         clickHeader(window, RunTableModel::Percentage);
-        QCOMPARE(column(window, RunTableModel::Percentage), up == ascending ? descending : ascending);
+        QCOMPARE(column(window, RunTableModel::Percentage),
+                 up == ascending ? descending : ascending);
 
         clickHeader(window, RunTableModel::Test);
         const QStringList titles = column(window, RunTableModel::Test);

@@ -3,9 +3,9 @@
 #include "support/guitest.h"
 #undef slots
 
-#include "resultstesting.h"
 #include "results/answertable.h"
 #include "results/reviewwindow.h"
+#include "resultstesting.h"
 #include "state/summary.h"
 
 #include <QLabel>
@@ -72,15 +72,14 @@ private Q_SLOTS:
         ReviewWindow review;
         // Stopped after two questions of a test of 6 marks; nothing was
         // chosen on the second, whose record marks no choice right.
-        review.setTranscript(run({ direct(QStringLiteral("Sky?"), QStringLiteral("blue"),
-                                          QStringLiteral("blue")),
-                                   choice(QStringLiteral("Pick"),
-                                          { QStringLiteral("a"), QStringLiteral("b") }, -1, -1) },
-                                 false, 6));
+        review.setTranscript(
+            run({ direct(QStringLiteral("Sky?"), QStringLiteral("blue"), QStringLiteral("blue")),
+                  choice(QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b") }, -1,
+                         -1) },
+                false, 6));
         review.show();
         QVERIFY(QTest::qWaitForWindowExposed(&review));
-        QCOMPARE(review.ending->text(),
-                 QStringLiteral("The run was stopped after 2 questions."));
+        QCOMPARE(review.ending->text(), QStringLiteral("The run was stopped after 2 questions."));
         const QList<QStringList> expected = {
             { "1", "Sky?", "blue", "blue", "\u2714 Right", "1 / 1" },
             { "2", "Pick", "(no answer)", "(none)", "\u2718 Wrong", "0 / 1" },
@@ -94,9 +93,9 @@ private Q_SLOTS:
     void nothingToRetryWhenEveryAnswerWasRight()
     {
         ReviewWindow review;
-        review.setTranscript(run({ direct(QStringLiteral("Sky?"), QStringLiteral("blue"),
-                                          QStringLiteral("blue")) },
-                                 false, 3));
+        review.setTranscript(
+            run({ direct(QStringLiteral("Sky?"), QStringLiteral("blue"), QStringLiteral("blue")) },
+                false, 3));
         QCOMPARE(review.ending->text(), QStringLiteral("The run was stopped after 1 question."));
         QVERIFY(!review.retryButton->isEnabled());
 
@@ -145,8 +144,7 @@ private Q_SLOTS:
         review.setTranscript(mixedRun(true));
         QSignalSpy retries(&review, &ReviewWindow::retryRequested);
         GuiTest::whenModal<ReviewWindow>([key](ReviewWindow *window) {
-            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window,
-                            Qt::Key(key));
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key(key));
         });
         QCOMPARE(review.exec(), int(QDialog::Rejected));
         QCOMPARE(retries.size(), 0);
