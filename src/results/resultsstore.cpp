@@ -2,12 +2,14 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 namespace {
@@ -17,8 +19,19 @@ QAtomicInteger<quint64> connectionCount;
 // SQLite's primary result codes for a file that is damaged or is no
 // database at all (the driver reports extended codes; the low byte is the
 // primary one).
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
+
+// Another program holds the lock in a way SQLite does not wait out by
+// itself (while it turns the file to write-ahead logging, say).
+bool isBusy(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == SqliteBusy || code == SqliteLocked);
+}
 
 bool isDamage(const QSqlError &error)
 {
@@ -341,13 +354,25 @@ bool ResultsStore::writeRuns(QSqlError *error)
     return written;
 }
 
+bool ResultsStore::openAndWrite(QSqlError *error, QString *setAsideAs)
+{
+    QDeadlineTimer deadline(BusyTimeoutMs);
+    for (;;) {
+        if (ensureOpen(error, setAsideAs) && writeRuns(error))
+            return true;
+        if (!isBusy(*error) || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
 ResultsStore::Outcome ResultsStore::store(const StoredRun &run)
 {
     m_keptBack.append(run);
     Outcome outcome;
     QSqlError error;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (ensureOpen(&error, &outcome.setAsideAs) && writeRuns(&error)) {
+        if (openAndWrite(&error, &outcome.setAsideAs)) {
             m_keptBack.clear();
             m_failing = false;
             outcome.stored = true;
@@ -372,8 +397,12 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
     QSqlError sqlError;
     QString setAsidePath;
     const bool read = [&] {
-        if (!ensureOpen(&sqlError, &setAsidePath))
-            return false;
+        QDeadlineTimer deadline(BusyTimeoutMs);
+        while (!ensureOpen(&sqlError, &setAsidePath)) {
+            if (!isBusy(sqlError) || deadline.hasExpired())
+                return false;
+            QThread::msleep(10);
+        }
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
         query.setForwardOnly(true);
         if (!exec(query,

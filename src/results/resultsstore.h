@@ -64,6 +64,9 @@ private:
     bool prepareSchema(QSqlError *error);
     bool setAside(QString *setAsideAs, QSqlError *error);
     bool writeRuns(QSqlError *error);
+    // ensureOpen and writeRuns, tried again while another program holds
+    // the file in a way SQLite does not wait out, up to the busy timeout.
+    bool openAndWrite(QSqlError *error, QString *setAsideAs);
 
     QString m_path;
     QString m_connection; // unique to this store

@@ -352,31 +352,36 @@ private Q_SLOTS:
     void twoProgramsStoringAtOnce()
     {
         // Two programs write as fast as they can into one new history, so
-        // each meets the other's write lock (and the first creation) often.
-        constexpr int Count = 150;
-        QProcess first, second;
-        for (QProcess *process : { &first, &second })
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        first.start(QStringLiteral(RESULTS_WRITER),
-                    { m_path, QStringLiteral("first"), QString::number(Count) });
-        second.start(QStringLiteral(RESULTS_WRITER),
-                     { m_path, QStringLiteral("second"), QString::number(Count) });
-        QVERIFY(first.waitForFinished(60000));
-        QVERIFY(second.waitForFinished(60000));
-        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        // each meets the other's write lock often, and both make the new
+        // file at the same moment; a few times over, since that moment is
+        // short.
+        constexpr int Count = 60;
+        for (int round = 0; round < 4; ++round) {
+            const QString path = m_path + QString::number(round);
+            QProcess first, second;
+            for (QProcess *process : { &first, &second })
+                process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            first.start(QStringLiteral(RESULTS_WRITER),
+                        { path, QStringLiteral("first"), QString::number(Count) });
+            second.start(QStringLiteral(RESULTS_WRITER),
+                         { path, QStringLiteral("second"), QString::number(Count) });
+            QVERIFY(first.waitForFinished(60000));
+            QVERIFY(second.waitForFinished(60000));
+            QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(first.exitCode(), 0);
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
 
-        ResultsStore store(m_path);
-        const QList<StoredRun> runs = readRuns(store);
-        QCOMPARE(runs.size(), 2 * Count);
-        int firsts = 0;
-        for (const StoredRun &stored : runs)
-            firsts += stored.title == u"first" ? 1 : 0;
-        QCOMPARE(firsts, Count);
-        QCOMPARE(sqlValue(m_path, QStringLiteral("SELECT count(*) FROM answers")).toInt(),
-                 2 * Count * 3);
+            ResultsStore store(path);
+            const QList<StoredRun> runs = readRuns(store);
+            QCOMPARE(runs.size(), 2 * Count);
+            int firsts = 0;
+            for (const StoredRun &stored : runs)
+                firsts += stored.title == u"first" ? 1 : 0;
+            QCOMPARE(firsts, Count);
+            QCOMPARE(sqlValue(path, QStringLiteral("SELECT count(*) FROM answers")).toInt(),
+                     2 * Count * 3);
+        }
     }
 };
 

@@ -121,9 +121,12 @@ private Q_SLOTS:
         review.setTranscript(mixedRun(true));
         QSignalSpy retries(&review, &ReviewWindow::retryRequested);
         GuiTest::whenModal<ReviewWindow>([byKey](ReviewWindow *window) {
-            if (byKey)
+            if (byKey) {
+                // An access key reaches only the active window.
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window));
                 QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
-            else
+            } else
                 QTest::mouseClick(window->retryButton, Qt::LeftButton);
         });
         QCOMPARE(review.exec(), int(ReviewWindow::RetryMissed));
