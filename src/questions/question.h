@@ -39,7 +39,14 @@ struct Question
     // is not edited: the whole of an unreadable entry, or a readable record
     // whose slots differ from how it would be written now. Anything that
     // edits a question clears this.
-    QStringList slots;
+    QStringList keptSlots;
+
+    // Unreadable entries: true for text that stands between records (slots
+    // that open no record, which a run passes over), false for a record that
+    // cannot be read as its kind.
+    bool betweenRecords = false;
+    // Unreadable records: why the record cannot be asked, as a sentence.
+    QString problem;
 
     // The marks the question adds to Possible: one for a direct or a
     // multiple-choice question, one a label, none for an unreadable entry.
@@ -56,4 +63,14 @@ struct Question
         }
         return 0;
     }
+
+    bool operator==(const Question &) const = default;
+};
+
+// One record read from a test's slots: the question, and how many slots it
+// takes from its marker on.
+struct RecordRead
+{
+    Question question;
+    qsizetype length = 0;
 };

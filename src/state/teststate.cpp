@@ -8,6 +8,10 @@ ItemIndexError::ItemIndexError(int index)
       m_index(index)
 { }
 
+RecordCutShort::RecordCutShort(int index)
+    : std::out_of_range("a record reaches past the last item, to slot " + std::to_string(index))
+{ }
+
 QString &ItemList::operator[](int index)
 {
     if (!inRange(index))
@@ -92,4 +96,11 @@ const QString &TestState::consume()
     const QString &slot = Items[next];
     RunPos = static_cast<qint16>(next);
     return slot;
+}
+
+const QString &TestState::consumeRecordSlot()
+{
+    if (RunPos >= LastItem)
+        throw RecordCutShort(RunPos + 1);
+    return consume();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 // Record markers. A slot is a marker only when its whole text equals one of
@@ -41,6 +42,15 @@ private:
     int m_index;
 };
 
+// Raised when a record being put up during a run would read past LastItem:
+// the record is cut short by the end of the test and is no question. The
+// run's scan catches it and ends the run.
+class RecordCutShort : public std::out_of_range
+{
+public:
+    explicit RecordCutShort(int index);
+};
+
 // Raised when a 16-bit counter would go past its range instead of wrapping.
 class CounterOverflow : public std::overflow_error
 {
@@ -61,6 +71,9 @@ public:
     const QString &operator[](int index) const;
 
     void clear(); // empties every slot, 0 to 5000, in ascending order
+
+    // Every slot, 0 to 5000, for the record readers (index = slot).
+    std::span<const QString, Size> view() const { return m_slots; }
 
 private:
     std::array<QString, Size> m_slots;
@@ -112,6 +125,9 @@ struct TestState
     // Consume: RunPos moves on one, then that slot is read. Throws
     // ItemIndexError past slot 5000.
     const QString &consume();
+    // The same for a slot of the record being put up, which must lie within
+    // the test: throws RecordCutShort past LastItem (having changed nothing).
+    const QString &consumeRecordSlot();
 
     void addPossible(int marks) { Possible = checkedAdd(Possible, marks); }
     void gainMark() { Score = checkedAdd(Score, 1); }

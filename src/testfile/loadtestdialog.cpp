@@ -5,6 +5,7 @@
 #include "testfile/tstformat.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@ LoadTestDialog::LoadTestDialog(TestState &state, MainWindow *form)
     File1->setGeometry(0, 0, 297, 199);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(File1, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::File1_DblClick);
+    File1->installEventFilter(this);
 
     OK = new QPushButton(tr("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
@@ -66,6 +68,24 @@ void LoadTestDialog::showEvent(QShowEvent *event)
     // Files saved since the dialog was last open are listed too.
     refreshFiles();
     QDialog::showEvent(event);
+}
+
+bool LoadTestDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == File1) {
+        if (event->type() == QEvent::FocusIn && File1->selectedItems().isEmpty()
+            && File1->count() > 0) {
+            // Reached by the keyboard with nothing chosen: the first name is.
+            File1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            // Enter loads the name the list is on (the view passes Enter on
+            // to OK), also when Ctrl moved it there without selecting it.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && File1->currentItem())
+                File1->setCurrentItem(File1->currentItem(), QItemSelectionModel::ClearAndSelect);
+        }
+    }
+    return NoEscapeDialog::eventFilter(watched, event);
 }
 
 void LoadTestDialog::OK_Click()

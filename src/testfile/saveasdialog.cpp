@@ -45,6 +45,15 @@ SaveAsDialog::SaveAsDialog(TestState &state, MainWindow *form)
     Text1->setFocus();
 }
 
+void SaveAsDialog::showEvent(QShowEvent *event)
+{
+    // Each time the dialog opens the title box has the focus, whichever
+    // button closed it last; the kept title is selected, so typing replaces it.
+    Text1->setFocus();
+    Text1->selectAll();
+    NoEscapeDialog::showEvent(event);
+}
+
 void SaveAsDialog::Command1_Click()
 {
     const QString filePath = Text1->text() + QStringLiteral(".tst");

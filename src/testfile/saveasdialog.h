@@ -24,6 +24,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     TestState &m_state;
     MainWindow *m_form;

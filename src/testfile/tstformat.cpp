@@ -9,7 +9,14 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace TstFormat {
 
@@ -73,6 +80,33 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
     }
     *value = static_cast<qint16>(number);
     return true;
+}
+
+// Why a write failed, from its errno, as the message's second half.
+QString reasonOf(int cause)
+{
+    if (cause == ENOSPC)
+        return QStringLiteral("the disk is full");
+    return qt_error_string(cause);
+}
+
+// The number of the first line (from 1) of a UTF-8 text that is not UTF-8.
+int firstNonUtf8Line(QByteArrayView text)
+{
+    int number = 1;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = utf8.decode(text.sliced(start, end - start));
+        if (utf8.hasError())
+            return number;
+        ++number;
+        start = end + 1;
+    }
+    return number;
 }
 
 } // namespace
@@ -227,11 +261,17 @@ ReadResult parse(const QByteArray &bytes)
     if (bytes.startsWith(Utf8Bom)) {
         result.encoding = Encoding::Utf8;
         // The mark is taken off here; a second one would be part of item 1.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        text = utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+        // Stateless: a character cut off at the end of the file is an error
+        // too, not bytes dropped without a word.
+        const QByteArrayView body = QByteArrayView(bytes).sliced(Utf8Bom.size());
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::ConvertInitialBom
+                                | QStringDecoder::Flag::Stateless);
+        text = utf8.decode(body);
         if (utf8.hasError()) {
-            result.error = QStringLiteral(
-                "The file is marked as UTF-8 text but holds bytes that are not UTF-8.");
+            result.error = QStringLiteral("The file is marked as UTF-8 text but line %1 holds "
+                                          "bytes that are not UTF-8.")
+                               .arg(firstNonUtf8Line(body));
             return result;
         }
     } else {
@@ -247,36 +287,38 @@ ReadResult parse(const QByteArray &bytes)
     }
 
     // Lines end in LF, with or without a CR before it; a last line without
-    // its ending still counts.
+    // its ending still counts. The end line must come within the first
+    // MaxItems + 1 lines, and the two number lines after it: no more lines
+    // than that are ever split off, however many the file holds.
     QList<QStringView> lines;
     const QStringView all(text);
     qsizetype start = 0;
-    while (start < all.size()) {
+    qsizetype endLine = -1;
+    qsizetype wanted = MaxItems + 1;
+    while (start < all.size() && lines.size() < wanted) {
         qsizetype end = all.indexOf(u'\n', start);
         if (end < 0)
             end = all.size();
         QStringView line = all.sliced(start, end - start);
         if (line.endsWith(u'\r'))
             line.chop(1);
+        if (endLine < 0 && line == Marker::End) {
+            endLine = lines.size();
+            wanted = endLine + 3;
+        }
         lines.append(line);
         start = end + 1;
     }
 
-    qsizetype endLine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] == Marker::End) {
-            endLine = i;
-            break;
-        }
+    if (endLine < 0 && lines.size() > MaxItems) {
+        result.error = QStringLiteral("The file holds more than %1 items: none of its first %2 "
+                                      "lines is the end line (a line holding only \"|\").")
+                           .arg(MaxItems)
+                           .arg(MaxItems + 1);
+        return result;
     }
     if (endLine < 0) {
         result.error = QStringLiteral("The file has no end line (a line holding only \"|\").");
-        return result;
-    }
-    if (endLine > MaxItems) {
-        result.error = QStringLiteral("The file holds more than %1 items: its end line is line %2.")
-                           .arg(MaxItems)
-                           .arg(endLine + 1);
         return result;
     }
     const int scoreLine = int(endLine) + 2; // line numbers count from 1
@@ -320,13 +362,48 @@ ReadResult readFile(const QString &path)
         return result;
     }
     QFile file(path);
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a FIFO (or a name swapped for one since the
+    // list was read) would otherwise hold the window in open() until some
+    // writer came. The type is then checked on the open file itself, so that
+    // nothing can be put in its place between the check and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
+        return result;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.error = QStringLiteral("It is not a regular file.");
+        return result;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        return result;
+    }
+#else
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
         return result;
     }
-    const QByteArray bytes = file.readAll();
+#endif
+    const QString tooLarge
+        = QStringLiteral("The file is larger than a test can be (%1 bytes at the most).")
+              .arg(MaxFileBytes);
+    if (file.size() > MaxFileBytes) {
+        result.error = tooLarge;
+        return result;
+    }
+    // One byte more than is allowed tells a file that has grown since.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        return result;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        result.error = tooLarge;
         return result;
     }
     return parse(bytes);
@@ -341,18 +418,55 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
     }
     const QByteArray bytes = write(contentOf(state));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fails only when the buffer is
+    // flushed at the commit goes unnoticed by QSaveFile, which would then put
+    // a cut-off file in place of the old one. Written this way, every failure
+    // is seen here and the old file is kept.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = QStringLiteral("The file cannot be created: %1.").arg(file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("The file cannot be written: %1.").arg(file.errorString());
+    if (!writeAll(file, bytes, error)) {
         file.cancelWriting();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // Some file systems report a full disk only when the data goes out.
+    // (QSaveFile syncs as well, but does not look at the result.)
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *error = QStringLiteral("The file cannot be written: %1.").arg(reasonOf(errno));
+        file.cancelWriting();
+        return false;
+    }
+#endif
     if (!file.commit()) {
         *error = QStringLiteral("The file cannot be written: %1.").arg(file.errorString());
         return false;
+    }
+    return true;
+}
+
+bool writeAll(QFileDevice &file, QByteArrayView bytes, QString *error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        // A write the disk can take only part of returns short; the next
+        // one fails with the reason.
+        errno = 0;
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            const int cause = errno;
+            QString reason;
+            if (cause == ENOSPC || file.error() == QFileDevice::ResourceError)
+                reason = reasonOf(ENOSPC);
+            else if (cause != 0)
+                reason = reasonOf(cause);
+            else
+                reason = file.errorString();
+            *error = QStringLiteral("The file cannot be written: %1.").arg(reason);
+            return false;
+        }
+        done += written;
     }
     return true;
 }

@@ -23,11 +23,13 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
 struct TestState;
 
 namespace TstFormat {
 
 constexpr int MaxItems = 5000;
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
 enum class Encoding { Windows1252, Utf8 };
 
@@ -69,6 +71,10 @@ ReadResult readFile(const QString &path);
 // replaces the old one or, on failure, the old file stays as it was and
 // `error` says why.
 bool writeFile(const QString &path, const TestState &state, QString *error);
+
+// Writes every byte of `bytes` to `file`, which is open unbuffered, or says
+// why not.
+bool writeAll(QFileDevice &file, QByteArrayView bytes, QString *error);
 
 // The reader's steps on the test state, in their order: slots 1 to n take
 // the items, LastItem n, Score, Possible, the slot after the items and the

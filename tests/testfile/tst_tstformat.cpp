@@ -55,6 +55,7 @@ private slots:
     void loadSteps();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskSaysSo();
 
 private:
     std::optional<TemporaryCurrentDir> m_dir;
@@ -260,8 +261,14 @@ void TstFormatTest::brokenFiles_data()
     QTest::addRow("end line with a blank is no end line")
         << QByteArray("a\r\n| \r\n 0 \r\n 1 \r\n")
         << "The file has no end line (a line holding only \"|\").";
-    QTest::addRow("5001 items")
-        << full << "The file holds more than 5000 items: its end line is line 5002.";
+    QTest::addRow("5001 items") << full
+                                << "The file holds more than 5000 items: none of its first 5001 "
+                                   "lines is the end line (a line holding only \"|\").";
+    // Read no further than a test can reach, however many lines follow.
+    QTest::addRow("a flood of bare line feeds")
+        << QByteArray(8 * 1024 * 1024, '\n')
+        << "The file holds more than 5000 items: none of its first 5001 lines is the end line "
+           "(a line holding only \"|\").";
     QTest::addRow("truncated after the end line")
         << QByteArray("a\r\n|\r\n")
         << "The file ends after its end line: the Score line (line 3) is missing.";
@@ -295,7 +302,15 @@ void TstFormatTest::brokenFiles_data()
                                  << "The file holds binary data, not text.";
     QTest::addRow("marked UTF-8 but not")
         << QByteArray("\xef\xbb\xbf\xe9t\xe9\r\n|\r\n 0 \r\n 0 \r\n")
-        << "The file is marked as UTF-8 text but holds bytes that are not UTF-8.";
+        << "The file is marked as UTF-8 text but line 1 holds bytes that are not UTF-8.";
+    QTest::addRow("UTF-8 cut off in the middle of the last character")
+        << QByteArray("\xef\xbb\xbf\xce\xb1\r\n|\r\n 0 \r\n 1 \xe2\x82")
+        << "The file is marked as UTF-8 text but line 4 holds bytes that are not UTF-8.";
+    QTest::addRow("UTF-8 cut off in an item line")
+        << QByteArray("\xef\xbb\xbf"
+                      "a\r\nb\xe2\x82"
+                      "\r\n|\r\n 0 \r\n 1 \r\n")
+        << "The file is marked as UTF-8 text but line 2 holds bytes that are not UTF-8.";
 }
 
 void TstFormatTest::brokenFiles()
@@ -372,18 +387,23 @@ void TstFormatTest::loadSteps()
 void TstFormatTest::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("items");
     QTest::addColumn<QString>("reason");
 
-    QTest::addRow("disk full") << "quiz.tst"
-                               << "The file cannot be written:";
-    QTest::addRow("missing folder") << "nosuchfolder/quiz.tst"
-                                    << "The file cannot be created:";
-    QTest::addRow("name too long") << QString(300, u'q') + ".tst"
-                                   << "The file cannot be written: File name too long";
-    QTest::addRow("a folder in the way") << "folder.tst"
-                                         << "The file cannot be created:";
-    QTest::addRow("NUL in the title") << QStringLiteral("quiz") + QChar(0) + ".tst"
-                                      << "The title cannot be a file name.";
+    // A file size limit makes the disk too small for the test: the real
+    // reason is given, never Qt's "Unknown error".
+    QTest::addRow("disk full") << "quiz.tst" << 3000
+                               << "The file cannot be written: File too large.";
+    // Smaller than the file's write buffer: every byte goes out at the commit.
+    QTest::addRow("disk full, test under the write buffer")
+        << "quiz.tst" << 300 << "The file cannot be written: File too large.";
+    QTest::addRow("missing folder")
+        << "nosuchfolder/quiz.tst" << 3000 << "The file cannot be created:";
+    QTest::addRow("name too long")
+        << QString(300, u'q') + ".tst" << 3000 << "The file cannot be written: File name too long";
+    QTest::addRow("a folder in the way") << "folder.tst" << 3000 << "The file cannot be created:";
+    QTest::addRow("NUL in the title")
+        << QStringLiteral("quiz") + QChar(0) + ".tst" << 3000 << "The title cannot be a file name.";
 }
 
 // A save that fails says why and leaves the old file byte for byte, with no
@@ -391,6 +411,7 @@ void TstFormatTest::failedSaveKeepsOldFile_data()
 void TstFormatTest::failedSaveKeepsOldFile()
 {
     QFETCH(QString, path);
+    QFETCH(int, items);
     QFETCH(QString, reason);
 
     const QByteArray oldBytes("\r\n[AQ]\r\nold question\r\nold\r\n|\r\n 0 \r\n 1 \r\n");
@@ -399,16 +420,16 @@ void TstFormatTest::failedSaveKeepsOldFile()
     const QStringList before
         = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    QStringList items { "" };
-    for (int k = 0; k < 3000; ++k)
-        items << QStringLiteral("a longer test than the old one");
-    const auto state = stateWith(items, 0, 1000);
+    QStringList lines { "" };
+    for (int k = 0; k < items; ++k)
+        lines << QStringLiteral("a longer test than the old one");
+    const auto state = stateWith(lines, 0, 1000);
 
     QString error;
     bool saved = true;
     {
         std::optional<FileSizeLimit> limit;
-        if (QTest::currentDataTag() == QLatin1String("disk full"))
+        if (QLatin1String(QTest::currentDataTag()).startsWith(QLatin1String("disk full")))
             limit.emplace(4096);
         saved = TstFormat::writeFile(path, *state, &error);
     }
@@ -416,6 +437,17 @@ void TstFormatTest::failedSaveKeepsOldFile()
     QVERIFY2(error.startsWith(reason), qPrintable(error));
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), oldBytes);
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+// A disk with no room left (the device that is always full) is named as such.
+void TstFormatTest::fullDiskSaysSo()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("no /dev/full here");
+    QString error;
+    QVERIFY(!TstFormat::writeAll(full, QByteArray(20000, 'x'), &error));
+    QCOMPARE(error, QStringLiteral("The file cannot be written: the disk is full."));
 }
 
 QTEST_GUILESS_MAIN(TstFormatTest)

@@ -43,14 +43,18 @@ void MainWindow::ShowChoice()
     // A count that is not a whole number from 1 to 12 leaves the record's
     // length unknown (and above 12 there are no option buttons for it): it
     // ends the run, like any failure while a question is put up.
-    const QString &countText = m_state.consume();
+    const QString &countText = m_state.consumeRecordSlot();
     const std::optional<int> count = ChoiceRecord::choiceCount(countText);
     if (!count)
         throw ChoiceRecord::CountError(countText);
 
-    Label1->setText(m_state.consume());
+    Label1->setText(m_state.consumeRecordSlot());
 
     const int first = m_state.RunPos + 1;
+    // Every choice must lie within the test (the "Right" after the last one
+    // is read only where it does: see ChoiceRecord::read).
+    if (first + *count - 1 > m_state.LastItem)
+        throw RecordCutShort(first + *count - 1);
     const ChoiceRecord::Choices choices = ChoiceRecord::read(m_state.Items, first, *count);
 
     // A run stopped while a question was up left its selection behind; each

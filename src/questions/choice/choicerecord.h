@@ -3,9 +3,12 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 class ItemList;
+struct Question;
+struct RecordRead;
 
 // How a multiple-choice record in the item list is read back: its count,
 // its choices and which of them is right.
@@ -39,5 +42,21 @@ struct Choices
 // count is `count` (1 to 12). Throws ItemIndexError when a slot the record
 // must have lies beyond slot 5000.
 Choices read(const ItemList &items, int first, int count);
+
+// The same over any run of slots: items[first] to items[first + count - 1]
+// must lie within `items`. The slot after them, which a record may take for
+// its "Right", is taken only when it lies within `items` too: past the end
+// stands the end of the test. lastSlot is an index into `items`.
+Choices readChoices(std::span<const QString> items, qsizetype first, int count);
+
+// The record of a multiple-choice question as the Multiple Choice Question
+// dialog writes it: "[MC]", the count as typed (Question::countText, or the
+// number of choices when that is empty), the question, then each choice,
+// with "Right" straight after the right one.
+QStringList recordSlots(const Question &question);
+
+// The multiple-choice record whose marker is items[at], as a run reads it
+// (see QuestionList::readRecord).
+RecordRead readRecord(std::span<const QString> items, qsizetype at);
 
 } // namespace ChoiceRecord

@@ -31,14 +31,31 @@ void MainWindow::ShowDirect()
     Text2->setFocus();
     Command1->show();
     m_state.CurrentKind = Marker::Direct;
-    // A record cut short by the end of the list throws here; the scan that
+    // A record cut short by the end of the test throws here; the scan that
     // called us ends the run.
-    Label1->setText(m_state.consume());
-    m_state.DirectAnswer = m_state.consume();
+    const QString &question = m_state.consumeRecordSlot();
+    const QString &answer = m_state.consumeRecordSlot();
+    Label1->setText(question);
+    m_state.DirectAnswer = answer;
 }
 
 void MainWindow::MarkDirect()
 {
+    // Whatever ends the step (a score at its limit throws), the question is
+    // taken down and the box put back.
+    struct TakeDown
+    {
+        MainWindow *form;
+        ~TakeDown()
+        {
+            Feedback::setBackground(form->Text2, Feedback::White);
+            form->Label1->hide();
+            form->Text2->clear();
+            form->Text2->hide();
+            form->Command1->hide();
+        }
+    } takeDown { this };
+
     // Exact comparison: blanks count; both sides are lower-case already.
     if (Text2->text() == m_state.DirectAnswer) {
         m_state.gainMark();
@@ -47,9 +64,4 @@ void MainWindow::MarkDirect()
         Feedback::setBackground(Text2, Feedback::Wrong);
     }
     WaitABit();
-    Feedback::setBackground(Text2, Feedback::White);
-    Label1->hide();
-    Text2->clear();
-    Text2->hide();
-    Command1->hide();
 }

@@ -4,7 +4,9 @@
 #include "state/teststate.h"
 #include "state/textnum.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -21,7 +23,7 @@ public:
 
 qint16 numberSlot(TestState &state)
 {
-    return TextNum::toInt16(TextNum::numericValue(state.consume()));
+    return TextNum::toInt16(TextNum::numericValue(state.consumeRecordSlot()));
 }
 
 } // namespace
@@ -29,9 +31,16 @@ qint16 numberSlot(TestState &state)
 void MainWindow::ShowLabels()
 {
     Command1->show();
-    const QString &path = m_state.consume();
-    if (!loadPicture(path))
+    const QString &path = m_state.consumeRecordSlot();
+    if (!loadPicture(path)) {
+        // The run cannot go on without its picture; the taker is told which
+        // one, then the summary ends the run.
+        QMessageBox::warning(this, tr("Run Test"),
+                             tr("The picture \"%1\" of a labelling question cannot be loaded."
+                                "\n\nThe test ends here.")
+                                 .arg(QDir::toNativeSeparators(path)));
         throw LabelQuestionError("the picture of a labelling question cannot be loaded");
+    }
     m_state.LabelsShown = numberSlot(m_state);
     for (int i = 0; i < m_state.LabelsShown; ++i) {
         if (i >= 12)
@@ -41,7 +50,7 @@ void MainWindow::ShowLabels()
         const qint16 top = numberSlot(m_state);
         const qint16 left = numberSlot(m_state);
         box->move(left, top);
-        m_state.LabelAnswers[i] = m_state.consume();
+        m_state.LabelAnswers[i] = m_state.consumeRecordSlot();
         LineShape &line = Line1[i];
         line.Visible = true;
         line.X1 = numberSlot(m_state);
@@ -60,6 +69,25 @@ void MainWindow::ShowLabels()
 
 void MainWindow::MarkLabels()
 {
+    // Whatever ends the step (a score at its limit throws), every box is put
+    // back, so that no colour or text shows up again in a later run or while
+    // labels are placed.
+    struct TakeDown
+    {
+        MainWindow *form;
+        ~TakeDown()
+        {
+            for (int i = 0; i < 12; ++i) {
+                Feedback::setBackground(form->Text1[i], Feedback::White);
+                form->Text1[i]->hide();
+                form->Text1[i]->clear();
+                form->Line1[i].Visible = false;
+            }
+            form->updateLines();
+            form->clearPicture();
+        }
+    } takeDown { this };
+
     const int shown = std::min<int>(m_state.LabelsShown, 12);
     for (int i = 0; i < shown; ++i) {
         // Exact and case-sensitive: the box lower-cases as it is typed in, and
@@ -70,12 +98,4 @@ void MainWindow::MarkLabels()
         Feedback::setBackground(Text1[i], right ? Feedback::Right : Feedback::Wrong);
     }
     WaitABit(); // one pause for all the boxes together
-    for (int i = 0; i < 12; ++i) {
-        Feedback::setBackground(Text1[i], Feedback::White);
-        Text1[i]->hide();
-        Text1[i]->clear();
-        Line1[i].Visible = false;
-    }
-    updateLines();
-    clearPicture();
 }

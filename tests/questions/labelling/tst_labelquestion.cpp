@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <functional>
 #include <optional>
 
 using namespace CoreTest;
@@ -79,6 +80,7 @@ private slots:
     void questionWithoutLabels();
     void recordsThatEndTheRun_data();
     void recordsThatEndTheRun();
+    void scoreLimitPutsBoxesBack();
 
 private:
     std::optional<TemporaryCurrentDir> m_dir;
@@ -339,11 +341,17 @@ void LabelQuestionTest::recordsThatEndTheRun_data()
     QTest::addColumn<QStringList>("head");
     QTest::addColumn<int>("labels");
     QTest::addColumn<int>("firstSlot");
-    QTest::addRow("no such picture") << QStringList { "[L]", "gone.bmp", "1" } << 1 << 2;
-    QTest::addRow("not a picture") << QStringList { "[L]", "notes.bmp", "1" } << 1 << 2;
-    QTest::addRow("thirteen labels") << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2;
+    QTest::addColumn<QString>("message"); // said before the summary, if anything
+    const QString noPicture(
+        "The picture \"%1\" of a labelling question cannot be loaded.\n\nThe test ends here.");
+    QTest::addRow("no such picture")
+        << QStringList { "[L]", "gone.bmp", "1" } << 1 << 2 << noPicture.arg("gone.bmp");
+    QTest::addRow("not a picture")
+        << QStringList { "[L]", "notes.bmp", "1" } << 1 << 2 << noPicture.arg("notes.bmp");
+    QTest::addRow("thirteen labels")
+        << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2 << QString();
     QTest::addRow("cut short by the end of the list")
-        << QStringList { "[L]", "tree.bmp", "3" } << 2 << 4980;
+        << QStringList { "[L]", "tree.bmp", "3" } << 2 << 4980 << QString();
 }
 
 void LabelQuestionTest::recordsThatEndTheRun()
@@ -351,6 +359,7 @@ void LabelQuestionTest::recordsThatEndTheRun()
     QFETCH(QStringList, head);
     QFETCH(int, labels);
     QFETCH(int, firstSlot);
+    QFETCH(QString, message);
     Window w;
     w.state.LastItem = qint16(firstSlot - 1);
     for (const QString &slot : head)
@@ -361,22 +370,66 @@ void LabelQuestionTest::recordsThatEndTheRun()
     }
     w.state.Possible = qint16(labels);
 
-    QString summary;
+    QStringList said; // every box's text, the summary last
     bool questionTakenDown = false;
-    whenModal([&](QWidget *modal) {
-        questionTakenDown = !w.form->Command1->isVisible() && !w.form->Text1[0]->isVisible()
-            && !w.form->Line1[0].Visible && !w.form->hasPicture();
+    std::function<void(QWidget *)> answerBox = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
-        summary = box->text();
+        said << box->text();
+        if (box->objectName() == u"summary") {
+            questionTakenDown = !w.form->Command1->isVisible() && !w.form->Text1[0]->isVisible()
+                && !w.form->Line1[0].Visible && !w.form->hasPicture();
+        } else {
+            whenModal(answerBox, box); // the summary comes next
+        }
         box->button(QMessageBox::Ok)->click();
-    });
+    };
+    whenModal(answerBox);
     w.form->StartTest->trigger();
 
-    QVERIFY(summary.startsWith(QStringLiteral("You got 0 marks out of a possible")));
+    QCOMPARE(said.size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty())
+        QCOMPARE(said.first(), message);
+    QVERIFY(said.last().startsWith(QStringLiteral("You got 0 marks out of a possible")));
     QVERIFY(questionTakenDown);
     QCOMPARE(w.form->commandState(), CommandState::Editing);
     QCOMPARE(w.state.RunPos, qint16(0));
+}
+
+// A mark past the score's 16-bit range ends the run with the summary; the
+// marking step still puts back every box it coloured, so that neither the
+// next run nor the next label placing shows its colours or texts.
+void LabelQuestionTest::scoreLimitPutsBoxesBack()
+{
+    Window w;
+    appendRecord(w, QStringLiteral("tree.bmp"),
+                 { { 50, 200, QStringLiteral("a"), 199, 59, 150, 100 },
+                   { 90, 200, QStringLiteral("b"), 199, 99, 150, 140 } });
+    w.state.Score = 32767; // as a loaded test can bring it along
+
+    QStringList summaries;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        summaries << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    w.form->StartTest->trigger();
+    QTest::keyClicks(w.form->Text1[0], QStringLiteral("a"));
+    QTest::keyClicks(w.form->Text1[1], QStringLiteral("wrong"));
+    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    QCOMPARE(summaries.size(), 1);
+    QCOMPARE(w.form->commandState(), CommandState::Editing);
+    checkNothingLeft(w);
+
+    // The next run shows the boxes empty and white.
+    w.form->StartTest->trigger();
+    QCOMPARE(w.form->commandState(), CommandState::Running);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(w.form->Text1[i]->isVisible());
+        QVERIFY(w.form->Text1[i]->text().isEmpty());
+        QCOMPARE(Feedback::background(w.form->Text1[i]), Feedback::White);
+    }
+    answerMessage(nullptr);
+    w.form->HaltTest->trigger();
 }
 
 QTEST_MAIN(LabelQuestionTest)
