@@ -90,9 +90,11 @@ const QStringList CreateVersion1 = {
 
 // Version 2: the marks of each answer and which of its parts were right
 // ('1' or '0' a part, "101"), so that a stored run shows them as the Review
-// window does (NULL for answers kept before); an index for the runs of one
-// test.
+// window does (NULL for answers kept before); whether a run was a retry of
+// the questions an earlier one missed (none were before); an index for the
+// runs of one test.
 const QStringList UpgradeToVersion2 = {
+    QStringLiteral("ALTER TABLE runs ADD COLUMN retry INTEGER NOT NULL DEFAULT 0"),
     QStringLiteral("ALTER TABLE answers ADD COLUMN gained INTEGER"),
     QStringLiteral("ALTER TABLE answers ADD COLUMN marks INTEGER"),
     QStringLiteral("ALTER TABLE answers ADD COLUMN parts_right TEXT"),
@@ -306,8 +308,8 @@ bool ResultsStore::writeRuns(QSqlError *error)
     QSqlQuery insertAnswer(db);
     const bool written = [&] {
         if (!insertRun.prepare(QStringLiteral(
-                "INSERT INTO runs (ended_at, title, file, score, possible, percentage, finished)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?)"))
+                "INSERT INTO runs (ended_at, title, file, score, possible, percentage, finished,"
+                " retry) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
             || !insertAnswer.prepare(QStringLiteral(
                 "INSERT INTO answers (run_id, position, question, answer, right_answer, verdict,"
                 " gained, marks, parts_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
@@ -324,6 +326,7 @@ bool ResultsStore::writeRuns(QSqlError *error)
             insertRun.addBindValue(run.percentage ? QVariant(double(*run.percentage))
                                                   : QVariant(QMetaType(QMetaType::Double)));
             insertRun.addBindValue(run.finished ? 1 : 0);
+            insertRun.addBindValue(run.retry ? 1 : 0);
             if (!insertRun.exec()) {
                 *error = insertRun.lastError();
                 return false;
@@ -407,7 +410,7 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
         query.setForwardOnly(true);
         if (!exec(query,
                   QStringLiteral("SELECT id, ended_at, title, file, score, possible, percentage,"
-                                 " finished FROM runs ORDER BY ended_at, id"),
+                                 " finished, retry FROM runs ORDER BY ended_at, id"),
                   &sqlError))
             return false;
         while (query.next()) {
@@ -421,6 +424,7 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
             if (!query.isNull(6))
                 run.percentage = float(query.value(6).toDouble());
             run.finished = query.value(7).toInt() != 0;
+            run.retry = query.value(8).toInt() != 0;
             runs->append(run);
         }
         if (query.lastError().isValid()) {

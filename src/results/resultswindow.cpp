@@ -229,10 +229,11 @@ void ResultsWindow::showChart(const QString &title, const QString &file)
         return;
     }
 
-    // The runs are oldest first; runs with nothing possible have no percentage.
+    // The runs are oldest first; runs with nothing possible have no
+    // percentage, and a retry's is of the questions missed before alone.
     QList<QPointF> points;
     for (const StoredRun &run : m_model->runs()) {
-        if (run.title == title && run.file == file && run.percentage)
+        if (run.title == title && run.file == file && run.percentage && !run.retry)
             points.append(QPointF(double(run.endedAt.toMSecsSinceEpoch()), *run.percentage));
     }
     chart->setTitle(tr("%1: percentage over time").arg(title));

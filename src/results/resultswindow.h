@@ -18,7 +18,7 @@ struct StoredRun;
 // Results: the stored runs in a table that sorts by any column and filters
 // by test, the answers of the run chosen in it, and a chart of the
 // percentage over time of the chosen test (the one picked in the filter, or
-// with "All tests" the test of the chosen run). Export CSV... writes the
+// with "All tests" the test of the chosen run), retries left out. Export CSV... writes the
 // table as it is shown.
 class ResultsWindow : public QDialog
 {

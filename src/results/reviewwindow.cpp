@@ -36,7 +36,7 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(retryButton, &QPushButton::clicked, this, [this] {
-        Q_EMIT retryRequested();
+        emit retryRequested();
         done(RetryMissed);
     });
 

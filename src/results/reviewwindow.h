@@ -29,6 +29,6 @@ public:
     QPushButton *retryButton = nullptr;
     QPushButton *closeButton = nullptr;
 
-Q_SIGNALS:
+signals:
     void retryRequested();
 };

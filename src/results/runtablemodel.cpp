@@ -31,6 +31,8 @@ QString RunTableModel::percentageText(const StoredRun &run)
 
 QString RunTableModel::endedText(const StoredRun &run)
 {
+    if (run.retry)
+        return run.finished ? tr("Retry, finished") : tr("Retry, stopped");
     return run.finished ? tr("Finished") : tr("Stopped");
 }
 
@@ -70,7 +72,7 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         case Percentage:
             return run.percentage ? double(*run.percentage) : -1.0;
         case Ended:
-            return run.finished;
+            return int(run.finished) + 2 * int(run.retry);
         }
         break;
     case Qt::ToolTipRole:

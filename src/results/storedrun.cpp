@@ -28,7 +28,7 @@ QString rightAnswer(const TranscriptEntry &entry)
 } // namespace EntryText
 
 StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString &title,
-                                    const QString &file, const QDateTime &endedAt)
+                                    const QString &file, const QDateTime &endedAt, bool retry)
 {
     StoredRun run;
     run.endedAt = endedAt.toUTC();
@@ -39,6 +39,7 @@ StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString 
     if (transcript.possible != 0)
         run.percentage = Summary::percentage(transcript.score, transcript.possible);
     run.finished = transcript.finished;
+    run.retry = retry;
     run.answers.reserve(transcript.entries.size());
     for (const TranscriptEntry &entry : transcript.entries) {
         run.answers.append({ EntryText::question(entry.question), EntryText::answer(entry),

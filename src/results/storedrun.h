@@ -37,11 +37,15 @@ struct StoredRun
     // As the summary gives it; none when nothing was possible.
     std::optional<float> percentage;
     bool finished = false; // false when Stop Test ended the run
+    // A run of only the questions an earlier run missed (Retry Missed
+    // Questions): its percentage is of those questions alone.
+    bool retry = false;
     QList<RunAnswer> answers; // in the order asked
 
     // A run as it ended, with the summary's percentage.
     static StoredRun fromTranscript(const Transcript &transcript, const QString &title,
-                                    const QString &file, const QDateTime &endedAt);
+                                    const QString &file, const QDateTime &endedAt,
+                                    bool retry = false);
 };
 
 // The texts a transcript entry is shown and kept with.

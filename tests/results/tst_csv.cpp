@@ -9,7 +9,7 @@ class TestCsv : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void field_data()
     {
         QTest::addColumn<QString>("text");

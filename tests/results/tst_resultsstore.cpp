@@ -55,7 +55,7 @@ class TestResultsStore : public QObject
         return answers;
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -96,7 +96,7 @@ private Q_SLOTS:
                                                      QStringLiteral("/home/t/maths.tst"), at(0)))
                     .stored);
             QVERIFY(
-                store.store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {}, at(5)))
+                store.store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {}, at(5), true))
                     .stored);
         }
         // A new store, as in the next session of the program.
@@ -111,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(a.possible, 5);
         QCOMPARE(a.percentage, std::optional<float>(Summary::percentage(3, 5)));
         QCOMPARE(a.finished, true);
+        QCOMPARE(a.retry, false);
         const StoredRun &b = runs[1];
         QCOMPARE(b.endedAt, at(5));
         QCOMPARE(b.file, QString());
@@ -118,6 +119,7 @@ private Q_SLOTS:
         QCOMPARE(b.possible, 7);
         QCOMPARE(b.percentage, std::optional<float>(0.0f));
         QCOMPARE(b.finished, false);
+        QCOMPARE(b.retry, true); // a retry of missed questions
 
         const QList<RunAnswer> answers = readAnswers(store, a.id);
         QCOMPARE(answers.size(), 3);
@@ -210,6 +212,7 @@ private Q_SLOTS:
         QCOMPARE(runs[0].title, QStringLiteral("Old"));
         QCOMPARE(runs[0].endedAt, QDateTime(QDate(2025, 11, 2), QTime(8, 30), Qt::UTC));
         QCOMPARE(runs[0].percentage, std::optional<float>(50.0f));
+        QCOMPARE(runs[0].retry, false);
         // The old answers keep what they had; their marks were never kept.
         const QList<RunAnswer> old = readAnswers(store, runs[0].id);
         QCOMPARE(old.size(), 2);

@@ -1,8 +1,5 @@
-// The windows' headers use Qt's keywords; a question's `slots` member
-// needs them gone.
 #include "support/coretest.h"
 #include "support/guitest.h"
-#undef slots
 
 #include "results/answertable.h"
 #include "results/resultsstore.h"
@@ -30,10 +27,11 @@ class TestResultsWindow : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<ResultsStore> m_store;
 
-    void add(const Transcript &transcript, const QString &title, const QString &file, int minute)
+    void add(const Transcript &transcript, const QString &title, const QString &file, int minute,
+             bool retry = false)
     {
-        QVERIFY(
-            m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute))).stored);
+        QVERIFY(m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute), retry))
+                    .stored);
     }
 
     // A run of `right` right answers out of `asked` direct questions.
@@ -89,7 +87,7 @@ class TestResultsWindow : public QObject
             QPoint(header->sectionViewportPosition(section) + 8, header->height() / 2));
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase()
     {
         // Dates show in local time: make it UTC for the test.
@@ -111,6 +109,7 @@ private Q_SLOTS:
         add(scored(1, 2), QStringLiteral("Maths"), mathsA, 0);
         add(scored(1, 1), QStringLiteral("Maths"), mathsB, 5);
         add(scored(2, 2), QStringLiteral("Maths"), mathsA, 10);
+        add(scored(1, 1), QStringLiteral("Maths"), mathsA, 12, true); // a retry
         add(run({}, true), QStringLiteral("Quiz \"A\", part 1"),
             QStringLiteral("/t/quiz,\"a\".tst"), 15);
         add(scored(0, 1, false), QStringLiteral("Maths"), mathsA, 20);
@@ -130,15 +129,16 @@ private Q_SLOTS:
         QCOMPARE(
             column(window, RunTableModel::Date),
             QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
-                          "2026-03-01 09:10:00", "2026-03-01 09:05:00", "2026-03-01 09:00:00" }));
-        QCOMPARE(
-            column(window, RunTableModel::Test),
-            QStringList({ "New Test", "Maths", "Quiz \"A\", part 1", "Maths", "Maths", "Maths" }));
+                          "2026-03-01 09:12:00", "2026-03-01 09:10:00", "2026-03-01 09:05:00",
+                          "2026-03-01 09:00:00" }));
+        QCOMPARE(column(window, RunTableModel::Test),
+                 QStringList({ "New Test", "Maths", "Quiz \"A\", part 1", "Maths", "Maths", "Maths",
+                               "Maths" }));
         QCOMPARE(column(window, RunTableModel::Percentage),
-                 QStringList({ "60", "0", "", "100", "100", "50" }));
-        QCOMPARE(
-            column(window, RunTableModel::Ended),
-            QStringList({ "Finished", "Stopped", "Finished", "Finished", "Finished", "Finished" }));
+                 QStringList({ "60", "0", "", "100", "100", "100", "50" }));
+        QCOMPARE(column(window, RunTableModel::Ended),
+                 QStringList({ "Finished", "Stopped", "Finished", "Retry, finished", "Finished",
+                               "Finished", "Finished" }));
         QStringList tests;
         for (int i = 0; i < window.testBox->count(); ++i)
             tests << window.testBox->itemText(i);
@@ -161,7 +161,9 @@ private Q_SLOTS:
         QCOMPARE(window.testBox->currentText(), QStringLiteral("Maths (/t/a/maths.tst)"));
         QCOMPARE(
             column(window, RunTableModel::Date),
-            QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:10:00", "2026-03-01 09:00:00" }));
+            QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:12:00", "2026-03-01 09:10:00",
+                          "2026-03-01 09:00:00" }));
+        // The retry, of the one question missed before, is no point of the chart.
         line = series(window);
         QVERIFY(line);
         QCOMPARE(line->points(),
@@ -173,7 +175,7 @@ private Q_SLOTS:
                  QStringLiteral("\u2718 Wrong"));
 
         // Another run of it, chosen by mouse, shows its answers.
-        clickRow(window, 1);
+        clickRow(window, 2);
         QCOMPARE(window.answers->rowCount(), 2);
         QCOMPARE(window.answers->item(1, AnswerTable::Result)->text(),
                  QStringLiteral("\u2714 Right"));
@@ -186,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(window.reload(&error));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        clickRow(window, 4); // Maths in /t/b
+        clickRow(window, 5); // Maths in /t/b
         QCOMPARE(series(window)->points(),
                  QList<QPointF>({ { double(at(5).toMSecsSinceEpoch()), 100.0 } }));
         // A test whose runs had nothing to give has no points to show.
@@ -206,8 +208,8 @@ private Q_SLOTS:
         clickHeader(window, RunTableModel::Percentage);
         // Numbers by value; a run with no percentage before any with one.
         const QStringList up = column(window, RunTableModel::Percentage);
-        const QStringList ascending = { "", "0", "50", "60", "100", "100" };
-        const QStringList descending = { "100", "100", "60", "50", "0", "" };
+        const QStringList ascending = { "", "0", "50", "60", "100", "100", "100" };
+        const QStringList descending = { "100", "100", "100", "60", "50", "0", "" };
         QVERIFY2(up == ascending || up == descending, qPrintable(up.join(u'|')));
         clickHeader(window, RunTableModel::Percentage);
         QCOMPARE(column(window, RunTableModel::Percentage),
@@ -236,6 +238,7 @@ private Q_SLOTS:
                             "2026-03-01T09:20:00Z,Maths,/t/a/maths.tst,0,1,0,Stopped\r\n"
                             "2026-03-01T09:15:00Z,\"Quiz \"\"A\"\", part 1\","
                             "\"/t/quiz,\"\"a\"\".tst\",0,0,,Finished\r\n"
+                            "2026-03-01T09:12:00Z,Maths,/t/a/maths.tst,1,1,100,\"Retry, finished\"\r\n"
                             "2026-03-01T09:10:00Z,Maths,/t/a/maths.tst,2,2,100,Finished\r\n"
                             "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished\r\n"
                             "2026-03-01T09:00:00Z,Maths,/t/a/maths.tst,1,2,50,Finished\r\n"));

@@ -1,7 +1,4 @@
-// The windows' headers use Qt's keywords; a question's `slots` member
-// needs them gone.
 #include "support/guitest.h"
-#undef slots
 
 #include "results/answertable.h"
 #include "results/reviewwindow.h"
@@ -37,7 +34,7 @@ class TestReviewWindow : public QObject
         return table->item(row, AnswerTable::Result)->background().color();
     }
 
-private Q_SLOTS:
+private slots:
     void aFinishedRun()
     {
         ReviewWindow review;
