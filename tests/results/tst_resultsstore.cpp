@@ -95,9 +95,10 @@ private slots:
                     .store(StoredRun::fromTranscript(first, QStringLiteral("Maths, \"week 1\""),
                                                      QStringLiteral("/home/t/maths.tst"), at(0)))
                     .stored);
-            QVERIFY(
-                store.store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {}, at(5), true))
-                    .stored);
+            QVERIFY(store
+                        .store(StoredRun::fromTranscript(second, QStringLiteral("Empty"), {}, at(5),
+                                                         true))
+                        .stored);
         }
         // A new store, as in the next session of the program.
         ResultsStore store(m_path);

@@ -30,8 +30,9 @@ class TestResultsWindow : public QObject
     void add(const Transcript &transcript, const QString &title, const QString &file, int minute,
              bool retry = false)
     {
-        QVERIFY(m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute), retry))
-                    .stored);
+        QVERIFY(
+            m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute), retry))
+                .stored);
     }
 
     // A run of `right` right answers out of `asked` direct questions.
@@ -126,11 +127,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Results"));
-        QCOMPARE(
-            column(window, RunTableModel::Date),
-            QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
-                          "2026-03-01 09:12:00", "2026-03-01 09:10:00", "2026-03-01 09:05:00",
-                          "2026-03-01 09:00:00" }));
+        QCOMPARE(column(window, RunTableModel::Date),
+                 QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
+                               "2026-03-01 09:12:00", "2026-03-01 09:10:00", "2026-03-01 09:05:00",
+                               "2026-03-01 09:00:00" }));
         QCOMPARE(column(window, RunTableModel::Test),
                  QStringList({ "New Test", "Maths", "Quiz \"A\", part 1", "Maths", "Maths", "Maths",
                                "Maths" }));
@@ -159,10 +159,9 @@ private slots:
         window.testBox->setFocus();
         QTest::keyClick(window.testBox, Qt::Key_Down);
         QCOMPARE(window.testBox->currentText(), QStringLiteral("Maths (/t/a/maths.tst)"));
-        QCOMPARE(
-            column(window, RunTableModel::Date),
-            QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:12:00", "2026-03-01 09:10:00",
-                          "2026-03-01 09:00:00" }));
+        QCOMPARE(column(window, RunTableModel::Date),
+                 QStringList({ "2026-03-01 09:20:00", "2026-03-01 09:12:00", "2026-03-01 09:10:00",
+                               "2026-03-01 09:00:00" }));
         // The retry, of the one question missed before, is no point of the chart.
         line = series(window);
         QVERIFY(line);
@@ -232,16 +231,17 @@ private slots:
         GuiTest::whenModal<QFileDialog>([&](QFileDialog *dialog) { typeFileName(dialog, path); });
         QTest::mouseClick(window.exportButton, Qt::LeftButton);
         QTRY_VERIFY(QFileInfo::exists(path));
-        QCOMPARE(CoreTest::fileBytes(path),
-                 QByteArray("Date,Test,File,Score,Possible,Percentage,Ended\r\n"
-                            "2026-03-01T09:25:00Z,New Test,,3,5,60,Finished\r\n"
-                            "2026-03-01T09:20:00Z,Maths,/t/a/maths.tst,0,1,0,Stopped\r\n"
-                            "2026-03-01T09:15:00Z,\"Quiz \"\"A\"\", part 1\","
-                            "\"/t/quiz,\"\"a\"\".tst\",0,0,,Finished\r\n"
-                            "2026-03-01T09:12:00Z,Maths,/t/a/maths.tst,1,1,100,\"Retry, finished\"\r\n"
-                            "2026-03-01T09:10:00Z,Maths,/t/a/maths.tst,2,2,100,Finished\r\n"
-                            "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished\r\n"
-                            "2026-03-01T09:00:00Z,Maths,/t/a/maths.tst,1,2,50,Finished\r\n"));
+        QCOMPARE(
+            CoreTest::fileBytes(path),
+            QByteArray("Date,Test,File,Score,Possible,Percentage,Ended\r\n"
+                       "2026-03-01T09:25:00Z,New Test,,3,5,60,Finished\r\n"
+                       "2026-03-01T09:20:00Z,Maths,/t/a/maths.tst,0,1,0,Stopped\r\n"
+                       "2026-03-01T09:15:00Z,\"Quiz \"\"A\"\", part 1\","
+                       "\"/t/quiz,\"\"a\"\".tst\",0,0,,Finished\r\n"
+                       "2026-03-01T09:12:00Z,Maths,/t/a/maths.tst,1,1,100,\"Retry, finished\"\r\n"
+                       "2026-03-01T09:10:00Z,Maths,/t/a/maths.tst,2,2,100,Finished\r\n"
+                       "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished\r\n"
+                       "2026-03-01T09:00:00Z,Maths,/t/a/maths.tst,1,2,50,Finished\r\n"));
 
         // Filtered, only the rows shown.
         window.testBox->setCurrentIndex(2);
