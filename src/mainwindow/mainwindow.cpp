@@ -3,7 +3,9 @@
 #include "feedback.h"
 #include "imagelist.h"
 #include "lowercasebox.h"
+#include "results/resultsstore.h"
 #include "state/teststate.h"
+#include "state/transcript.h"
 #include "surface.h"
 
 #include <QAction>
@@ -164,6 +166,7 @@ void MainWindow::buildMenus()
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     toolsMenuAction = toolsMenu->menuAction();
     toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    buildResultsItems();
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);
@@ -352,6 +355,7 @@ void MainWindow::newtest_Click()
     m_state.newTest();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
+    forgetLastRun();
 }
 
 void MainWindow::Imouddahere_Click()

@@ -25,6 +25,8 @@ LoadTestDialog *MainWindow::form6()
 void MainWindow::Getone_Click()
 {
     showModal(form6());
+    if (form6()->result() == QDialog::Accepted) // a test was loaded
+        forgetLastRun();
 }
 
 void MainWindow::QSave_Click()

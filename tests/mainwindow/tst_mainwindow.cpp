@@ -123,8 +123,8 @@ void MainWindowTest::startUpState()
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
 
-    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
-    // What the user sees: only those three take room on the bar.
+    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test", "&Tools" }));
+    // What the user sees: only those four take room on the bar.
     for (QAction *action : form.menuBar()->actions())
         QCOMPARE(!form.menuBar()->actionGeometry(action).isEmpty(), action->isVisible());
     QVERIFY(!form.HaltTest->isVisible());
@@ -263,7 +263,7 @@ void MainWindowTest::commandStates_data()
     QTest::addColumn<CommandState>("to");
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<bool>("toolbar");
-    const QStringList editing { "&File", "&New Question", "&Run Test" };
+    const QStringList editing { "&File", "&New Question", "&Run Test", "&Tools" };
     QTest::addRow("Run Test") << CommandState::Editing << CommandState::Running
                               << QStringList { "&Stop Test" } << false;
     QTest::addRow("end of a run") << CommandState::Running << CommandState::Editing << editing
@@ -312,7 +312,7 @@ void MainWindowTest::newFromTheMenu()
         return;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - New Test"));
     QVERIFY(!form.LabelDone->isVisible());
-    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test" }));
+    QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test", "&Tools" }));
 
     // The next record appended starts at slot 2.
     state.append(Marker::Direct);

@@ -141,9 +141,10 @@ private slots:
     void aStoppedRunRetriesOnlyWhatItAsked()
     {
         TestState state;
-        makeTest(state, { directQuestion(QStringLiteral("a?"), QStringLiteral("a")),
-                          directQuestion(QStringLiteral("b?"), QStringLiteral("b")),
-                          directQuestion(QStringLiteral("c?"), QStringLiteral("c")) });
+        makeTest(state,
+                 { directQuestion(QStringLiteral("a?"), QStringLiteral("a")),
+                   directQuestion(QStringLiteral("b?"), QStringLiteral("b")),
+                   directQuestion(QStringLiteral("c?"), QStringLiteral("c")) });
         RunEngine engine(state);
         QVERIFY(engine.start());
         engine.mark(RunEngine::Answer::typed(QStringLiteral("x")));
