@@ -73,10 +73,10 @@ void MainWindow::runEnded(const Transcript &transcript)
     m_lastRunTest = testFingerprint();
     ReviewLastRun->setVisible(true);
 
-    const QString title = m_state.HasFile ? TstFormat::titleOf(m_state.FilePath)
-                                          : QStringLiteral("New Test");
-    const QString file =
-        m_state.HasFile ? QFileInfo(m_state.FilePath).absoluteFilePath() : QString();
+    const QString title
+        = m_state.HasFile ? TstFormat::titleOf(m_state.FilePath) : QStringLiteral("New Test");
+    const QString file
+        = m_state.HasFile ? QFileInfo(m_state.FilePath).absoluteFilePath() : QString();
     ResultsStore &store = resultsStore();
     const ResultsStore::Outcome outcome = store.store(
         StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc()));
@@ -126,9 +126,9 @@ void MainWindow::ShowResults_Click()
                 .arg(path, QDir::toNativeSeparators(setAsideAs)));
     }
     if (!read) {
-        QMessageBox::warning(this, HistoryCaption,
-                             tr("Quizmo could not read the results history \"%1\".\n\n%2")
-                                 .arg(path, error));
+        QMessageBox::warning(
+            this, HistoryCaption,
+            tr("Quizmo could not read the results history \"%1\".\n\n%2").arg(path, error));
     }
     showModal(m_resultsWindow);
 }

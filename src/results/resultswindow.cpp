@@ -2,26 +2,22 @@
 
 #include "answertable.h"
 #include "csv.h"
+#include "percentchart.h"
 #include "resultsstore.h"
 #include "runtablemodel.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -75,13 +71,17 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     runsView->setColumnWidth(RunTableModel::Percentage, digit * 11);
     runsView->setColumnWidth(RunTableModel::Ended, digit * 10);
 
-    chart = new QChart;
-    chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chartView = new QChartView(chart, this);
-    chartView->setObjectName(QStringLiteral("chart"));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(320, 240);
+    QString chartError;
+    chart = makePercentChart(this, &chartError);
+    QWidget *chartPlace = chart;
+    if (!chart) {
+        auto *missing = new QLabel(tr("The chart cannot be shown: %1").arg(chartError), this);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chartPlace = missing;
+    }
+    chartPlace->setObjectName(QStringLiteral("chart"));
+    chartPlace->setMinimumSize(320, 240);
 
     answers = new AnswerTable(this);
     answers->setObjectName(QStringLiteral("answers"));
@@ -89,7 +89,7 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
 
     auto *top = new QSplitter(Qt::Horizontal, this);
     top->addWidget(runsView);
-    top->addWidget(chartView);
+    top->addWidget(chartPlace);
     top->setStretchFactor(0, 3);
     top->setStretchFactor(1, 2);
     top->setChildrenCollapsible(false);
@@ -131,6 +131,7 @@ bool ResultsWindow::reload(QString *error, QString *setAsideAs)
     QStringList picked = testBox->currentData().toStringList();
     QList<StoredRun> runs;
     const bool read = m_store.readRuns(&runs, error, setAsideAs);
+    m_chartTest.clear(); // drawn afresh from the runs read
     m_model->setRuns(std::move(runs));
     if (picked.size() != 2)
         picked = { QString(), QString() };
@@ -218,17 +219,13 @@ void ResultsWindow::runChosen()
 void ResultsWindow::showChart(const QString &title, const QString &file)
 {
     const QStringList test = title.isNull() ? QStringList() : QStringList { title, file };
-    if (test == m_chartTest && !chart->series().isEmpty())
+    if (!chart || (test == m_chartTest && !m_chartTest.isEmpty()))
         return;
     m_chartTest = test;
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis);
     if (test.isEmpty()) {
-        chart->setTitle(tr("Choose a run to see its test's percentages over time"));
+        chart->showNothing(tr("Choose a run to see its test's percentages over time"));
         return;
     }
-
     // The runs are oldest first; runs with nothing possible have no
     // percentage, and a retry's is of the questions missed before alone.
     QList<QPointF> points;
@@ -236,41 +233,7 @@ void ResultsWindow::showChart(const QString &title, const QString &file)
         if (run.title == title && run.file == file && run.percentage && !run.retry)
             points.append(QPointF(double(run.endedAt.toMSecsSinceEpoch()), *run.percentage));
     }
-    chart->setTitle(tr("%1: percentage over time").arg(title));
-    auto *series = new QLineSeries;
-    series->setObjectName(QStringLiteral("percentages"));
-    series->setName(title);
-    series->setPointsVisible(true);
-    series->replace(points);
-    chart->addSeries(series);
-
-    auto *time = new QDateTimeAxis;
-    qint64 first
-        = points.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : qint64(points.first().x());
-    qint64 last = points.isEmpty() ? first : qint64(points.last().x());
-    // A single run, or runs within a minute, still get an axis to stand on.
-    const qint64 minimum = 60 * 1000;
-    if (last - first < minimum) {
-        first -= minimum / 2;
-        last += minimum / 2;
-    }
-    const bool sameDay = QDateTime::fromMSecsSinceEpoch(first).date()
-        == QDateTime::fromMSecsSinceEpoch(last).date();
-    time->setFormat(sameDay ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd"));
-    time->setTitleText(
-        sameDay ? QDateTime::fromMSecsSinceEpoch(first).toString(QStringLiteral("yyyy-MM-dd"))
-                : tr("Date"));
-    time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
-    time->setTickCount(5);
-    auto *percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setTickCount(6);
-    percent->setLabelFormat(QStringLiteral("%d"));
-    percent->setTitleText(tr("Percentage"));
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(percent, Qt::AlignLeft);
-    series->attachAxis(time);
-    series->attachAxis(percent);
+    chart->showPercentages(title, points);
 }
 
 QList<QStringList> ResultsWindow::csvRows() const

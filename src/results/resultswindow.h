@@ -3,11 +3,9 @@
 #include <QDialog>
 
 class AnswerTable;
-class QChart;
-class QChartView;
+class PercentChart;
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QTableView;
 class ResultsStore;
@@ -40,8 +38,8 @@ public:
     QComboBox *testBox = nullptr;
     QTableView *runsView = nullptr;
     AnswerTable *answers = nullptr;
-    QChartView *chartView = nullptr;
-    QChart *chart = nullptr;
+    // Null when the chart module cannot be loaded; a line says why instead.
+    PercentChart *chart = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *closeButton = nullptr;
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks that the
-# program, its desktop entry and its icons land where a desktop looks for them.
+# program, its chart module, its desktop entry and its icons land where the
+# program and a desktop look for them.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/quizmo share/applications/quizmo.desktop \
+for file in bin/quizmo lib/quizmo/libquizmo_chart.so share/applications/quizmo.desktop \
     share/icons/hicolor/scalable/apps/quizmo.svg; do
     [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done

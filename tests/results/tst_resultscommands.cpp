@@ -118,9 +118,8 @@ private slots:
         m_state->FilePath = QStringLiteral("nature.tst");
         GuiTest::BoxAnswerer boxes;
         m_form->runEnded(mixedRun());
-        m_form->runEnded(run({ direct(QStringLiteral("q"), QStringLiteral("a"),
-                                      QStringLiteral("a")) },
-                             false, 3));
+        m_form->runEnded(run(
+            { direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")) }, false, 3));
         QVERIFY(boxes.boxes.isEmpty()); // nothing to say when all is well
         const QList<StoredRun> runs = storedRuns();
         QCOMPARE(runs.size(), 2);
@@ -149,7 +148,8 @@ private slots:
         QTRY_COMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.titles(), QStringList({ "Results History" }));
         const QString said = boxes.texts().first();
-        QVERIFY2(said.contains(QDir::toNativeSeparators(m_data + QStringLiteral("/Quizmo/results.sqlite"))),
+        QVERIFY2(said.contains(
+                     QDir::toNativeSeparators(m_data + QStringLiteral("/Quizmo/results.sqlite"))),
                  qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(m_data)), qPrintable(said));
         // The run can still be reviewed.

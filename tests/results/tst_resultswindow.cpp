@@ -2,12 +2,14 @@
 #include "support/guitest.h"
 
 #include "results/answertable.h"
+#include "results/percentchart.h"
 #include "results/resultsstore.h"
 #include "results/resultswindow.h"
 #include "results/runtablemodel.h"
 #include "resultstesting.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -55,9 +57,13 @@ class TestResultsWindow : public QObject
         return texts;
     }
 
+    // The chart's one line, as Qt Charts draws it.
     static QLineSeries *series(const ResultsWindow &window)
     {
-        const QList<QAbstractSeries *> all = window.chart->series();
+        const auto *view = window.findChild<QChartView *>();
+        if (!view)
+            return nullptr;
+        const QList<QAbstractSeries *> all = view->chart()->series();
         return all.size() == 1 ? qobject_cast<QLineSeries *>(all.first()) : nullptr;
     }
 
@@ -127,6 +133,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Results"));
+        QVERIFY(window.chart); // the chart module loaded
         QCOMPARE(column(window, RunTableModel::Date),
                  QStringList({ "2026-03-01 09:25:00", "2026-03-01 09:20:00", "2026-03-01 09:15:00",
                                "2026-03-01 09:12:00", "2026-03-01 09:10:00", "2026-03-01 09:05:00",
