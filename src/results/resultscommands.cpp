@@ -107,6 +107,9 @@ void MainWindow::ReviewLastRun_Click()
     }
     ReviewWindow review(this);
     review.setTranscript(*m_lastRun);
+    // Retry Missed Questions needs the run control to run a temporary test
+    // through the run engine; until it does, the button is not offered.
+    review.retryButton->hide();
     showModal(&review);
 }
 
