@@ -218,8 +218,9 @@ public:
     void ShowResults_Click();
     // A run has ended and its summary is closed: the run goes into the
     // results history (a message, once, when it cannot), and Review Last
-    // Run... offers it until the test changes.
-    void runEnded(const Transcript &transcript);
+    // Run... offers it until the test changes. A retry of missed questions
+    // is kept as one, under the test it came from.
+    void runEnded(const Transcript &transcript, bool retry = false);
     // The test changed (New, Open): there is no last run to review.
     void forgetLastRun();
     // Whether Review Last Run... has a run to show (the test unchanged since).

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 const QString HistoryCaption = QStringLiteral("Results History");
@@ -67,7 +68,7 @@ void MainWindow::forgetLastRun()
     ReviewLastRun->setVisible(false);
 }
 
-void MainWindow::runEnded(const Transcript &transcript)
+void MainWindow::runEnded(const Transcript &transcript, bool retry)
 {
     m_lastRun = std::make_unique<Transcript>(transcript);
     m_lastRunTest = testFingerprint();
@@ -79,7 +80,7 @@ void MainWindow::runEnded(const Transcript &transcript)
         = m_state.HasFile ? QFileInfo(m_state.FilePath).absoluteFilePath() : QString();
     ResultsStore &store = resultsStore();
     const ResultsStore::Outcome outcome = store.store(
-        StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc()));
+        StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc(), retry));
     const QString path = QDir::toNativeSeparators(store.path());
     if (!outcome.setAsideAs.isEmpty()) {
         QMessageBox::information(

@@ -120,9 +120,15 @@ private slots:
         m_form->runEnded(mixedRun());
         m_form->runEnded(run(
             { direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")) }, false, 3));
+        m_form->runEnded(
+            run({ direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")) }, true),
+            true); // Retry Missed Questions
         QVERIFY(boxes.boxes.isEmpty()); // nothing to say when all is well
         const QList<StoredRun> runs = storedRuns();
-        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs[2].title, QStringLiteral("nature"));
+        QCOMPARE(runs[2].retry, true);
+        QCOMPARE(runs[1].retry, false);
         QCOMPARE(runs[0].title, QStringLiteral("nature"));
         QCOMPARE(runs[0].file, QFileInfo(QStringLiteral("nature.tst")).absoluteFilePath());
         QCOMPARE(runs[0].score, 3);
@@ -136,7 +142,7 @@ private slots:
             QTest::mouseClick(results->closeButton, Qt::LeftButton);
         });
         GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->ShowResults);
-        QTRY_COMPARE(rows, 2);
+        QTRY_COMPARE(rows, 3);
     }
 
     void anUnwritableHistoryIsReportedOnceAndNothingIsLost()

@@ -40,8 +40,8 @@ public:
         m_chart->addSeries(series);
 
         auto *time = new QDateTimeAxis;
-        qint64 first = points.isEmpty() ? QDateTime::currentMSecsSinceEpoch()
-                                        : qint64(points.first().x());
+        qint64 first
+            = points.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : qint64(points.first().x());
         qint64 last = points.isEmpty() ? first : qint64(points.last().x());
         // A single run, or runs within a minute, still get an axis to stand on.
         const qint64 minimum = 60 * 1000;
