@@ -42,7 +42,9 @@ class TestResultsCommands : public QObject
         if (!m_form->toolsMenu->isVisible())
             return { QStringLiteral("(no menu)") };
         for (QAction *action : m_form->toolsMenu->actions()) {
-            if (action->isVisible())
+            // The results items only; the menu holds other tools too.
+            if (action->isVisible()
+                && (action == m_form->ReviewLastRun || action == m_form->ShowResults))
                 shown << action->text();
         }
         m_form->toolsMenu->close();
