@@ -8,8 +8,10 @@ QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 
 quizmo_install_packages() {
     # Fonts too: the windows measure their texts, also on the offscreen platform.
+    # The results history needs Qt's SQLite driver, and its chart Qt Charts
+    # (whose CMake files need the OpenGL ones).
     quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-        fonts-dejavu-core "$@"
+        libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core "$@"
 }
 
 # Installs those of the named packages that are missing, without the extras

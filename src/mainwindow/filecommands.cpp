@@ -37,6 +37,7 @@ void MainWindow::Getone_Click()
     // The file was read whole; only now does it replace the test in memory.
     TstFormat::load(dialog->content(), dialog->filePath(), m_state);
     showFileCaption();
+    forgetLastRun();
 }
 
 void MainWindow::QSave_Click()

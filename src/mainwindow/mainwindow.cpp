@@ -3,7 +3,9 @@
 #include "feedback.h"
 #include "imagelist.h"
 #include "lowercasebox.h"
+#include "results/resultsstore.h"
 #include "state/teststate.h"
+#include "state/transcript.h"
 #include "surface.h"
 
 #include <QAction>
@@ -175,6 +177,7 @@ void MainWindow::buildMenus()
     exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
     printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
     printTest->setShortcut(QKeySequence::Print);
+    buildResultsItems();
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);
@@ -365,6 +368,7 @@ void MainWindow::newtest_Click()
     m_state.newTest();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
+    forgetLastRun();
 }
 
 void MainWindow::Imouddahere_Click()

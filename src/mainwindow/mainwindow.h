@@ -49,6 +49,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -70,6 +71,9 @@ class ChoiceQuestionDialog;
 class SaveAsDialog;
 class LabelDialog;
 class LoadTestDialog;
+class ResultsStore;
+class ResultsWindow;
+struct Transcript;
 
 // A straight line of the main window, drawn by its surface.
 struct LineShape
@@ -114,6 +118,8 @@ public:
     QAction *importQuestions = nullptr; // Tools > Import...
     QAction *exportTest = nullptr; // Tools > Export...
     QAction *printTest = nullptr; // Tools > Print...
+    QAction *ReviewLastRun = nullptr; // Tools > Review Last Run... (results/)
+    QAction *ShowResults = nullptr; // Tools > Results... (results/)
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -213,6 +219,20 @@ public:
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 
+    // --- results history (results/resultscommands.cpp) ---
+    void ReviewLastRun_Click();
+    void ShowResults_Click();
+    // A run has ended and its summary is closed: the run goes into the
+    // results history (a message, once, when it cannot), and Review Last
+    // Run... offers it until the test changes. A retry of missed questions
+    // is kept as one, under the test it came from.
+    void runEnded(const Transcript &transcript, bool retry = false);
+    // The test changed (New, Open): there is no last run to review.
+    void forgetLastRun();
+    // Whether Review Last Run... has a run to show (the test unchanged since).
+    bool hasLastRun() const;
+    ResultsStore &resultsStore();
+
     // --- the bare surface's events (label placing, labelplacing.cpp) ---
     void Form_MouseMove(double x, double y);
     void Form_Click();
@@ -256,6 +276,16 @@ private:
     RunEngine m_engine;
     bool m_pausing = false;
     bool m_stopRequested = false; // Stop Test chosen during the pause
+
+    // results history (results/)
+    void buildResultsItems();
+    // What identifies the test as it stands, to tell whether it changed.
+    QByteArray testFingerprint() const;
+    std::unique_ptr<ResultsStore> m_results;
+    std::unique_ptr<Transcript> m_lastRun;
+    QByteArray m_lastRunTest; // the test's fingerprint when the run ended
+    QPointer<ResultsWindow> m_resultsWindow;
+    // end of results history
 
     QPointer<DirectQuestionDialog> m_form2;
     QPointer<ChoiceQuestionDialog> m_form3;

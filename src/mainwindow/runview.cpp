@@ -158,6 +158,8 @@ void MainWindow::EndTest()
     Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
                    Summary::text(m_engine.score(), m_engine.possible()));
     m_engine.summaryClosed();
+    // Into the results history, and offered by Review Last Run...
+    runEnded(m_engine.transcript());
 }
 
 // --- direct questions ---

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks that the
-# program and its converter, its desktop entry, its test-file type and its
-# icons land where a desktop looks for them, valid, and that a file manager
-# would offer Quizmo for a .tst file.
+# program and its converter, its chart module, its desktop entry, its
+# test-file type and its icons land where the program and a desktop look for
+# them, valid, and that a file manager would offer Quizmo for a .tst file.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/quizmo bin/quizmo-convert share/applications/quizmo.desktop share/mime/packages/quizmo.xml \
+for file in bin/quizmo bin/quizmo-convert lib/quizmo/libquizmo_chart.so share/applications/quizmo.desktop share/mime/packages/quizmo.xml \
     share/icons/hicolor/scalable/apps/quizmo.svg; do
     [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done

@@ -174,7 +174,7 @@ void AccessibilityTest::mainWindowNames()
         if (!bar->child(i)->state().invisible)
             menus << bar->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(menus, QStringList({ "File", "New Question", "Run Test" }));
+    QCOMPARE(menus, QStringList({ "File", "New Question", "Run Test", "Tools" }));
 
     // Nothing that takes the focus is left without a name, hidden or not.
     for (QWidget *control : form.findChildren<QWidget *>()) {
@@ -245,18 +245,19 @@ void AccessibilityTest::runOfEachKind()
         clickBox(form.Option1[right ? 1 : 2]);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         // Right: the chosen option is green. Wrong: the right one shows red.
-        QCOMPARE(verdicts, (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
+        QTRY_COMPARE(verdicts,
+                     (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
     } else {
         QCOMPARE(nameOf(form.Text1[0]), QStringLiteral("Label 1"));
         QCOMPARE(nameOf(form.Text1[1]), QStringLiteral("Label 2"));
         QTest::keyClicks(form.Text1[0], QStringLiteral("sun"));
         QTest::keyClicks(form.Text1[1], QStringLiteral("rain"));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(verdicts,
-                 (QMap<QString, QString> { { "Text1_0", "Right" }, { "Text1_1", "Wrong" } }));
+        QTRY_COMPARE(verdicts,
+                     (QMap<QString, QString> { { "Text1_0", "Right" }, { "Text1_1", "Wrong" } }));
     }
     QCOMPARE(pauses.colours.size(), 1);
-    QCOMPARE(boxes.summaries().size(), 1);
+    QTRY_COMPARE(boxes.summaries().size(), 1); // after the pause
 
     // Cleared with the colour: no verdict is left on any control.
     for (QWidget *control : watched)

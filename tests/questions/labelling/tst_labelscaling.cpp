@@ -124,7 +124,8 @@ void LabelScalingTest::pictureAndBoxesLineUp()
     QVERIFY(shownAt(321, 100) != tree.pixel(319, 100));
     QVERIFY(shownAt(200, 241) != tree.pixel(200, 239));
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
-    QCOMPARE(boxes.summaries().size(), 1);
+    // The summary follows the half-second pause.
+    QTRY_COMPARE(boxes.summaries().size(), 1);
 }
 
 void LabelScalingTest::toolbarPicturesStayCrisp()
