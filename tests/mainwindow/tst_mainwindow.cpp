@@ -260,7 +260,8 @@ void MainWindowTest::menuTree()
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : parent == u"toolsMenu"
-        ? QStringList { "editQuestions", "importQuestions", "exportTest", "printTest" }
+        ? QStringList { "editQuestions", "importQuestions", "exportTest",
+                        "printTest",     "ReviewLastRun",   "ShowResults" }
                                  : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }

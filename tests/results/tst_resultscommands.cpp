@@ -106,8 +106,10 @@ private slots:
         GuiTest::addDirect(*m_state, QStringLiteral("Sky?"), QStringLiteral("blue"));
         m_form->runEnded(mixedRun());
         QVERIFY(m_form->hasLastRun());
-        if (change == u"new")
+        if (change == u"new") {
+            m_state->setModified(false); // as saved: New asks nothing first
             m_form->newtest->trigger();
+        }
         else
             GuiTest::addDirect(*m_state, QStringLiteral("Sea?"), QStringLiteral("blue"));
         QCOMPARE(toolsItems(), QStringList({ "Re&sults..." }));
