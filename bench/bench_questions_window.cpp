@@ -43,13 +43,22 @@ void fillFullTest(TestState &state)
     state.Possible = Questions;
 }
 
+// Everything the last step set going: the view's layout (a zero timer), the
+// events that posts, the repaint.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The window opened and painted, as Tools > Edit Questions shows it.
 std::unique_ptr<QuestionsWindow> openWindow(TestState &state)
 {
     auto window = std::make_unique<QuestionsWindow>(state);
     window->show();
-    QCoreApplication::processEvents();
-    window->list->viewport()->repaint();
+    settle(); // laid out and painted
     return window;
 }
 
@@ -67,7 +76,7 @@ void QuestionsWindowOpen(benchmark::State &run)
         if (window->model->rowCount() != Questions)
             run.SkipWithError("the list does not hold every question");
         window.reset();
-        QCoreApplication::processEvents();
+        settle();
         run.ResumeTiming();
     }
 }
@@ -87,18 +96,16 @@ void timeChange(benchmark::State &run, const char *label, Change change, bool ti
         if (timeTheUndo) {
             run.PauseTiming();
             change(w);
-            QCoreApplication::processEvents();
+            settle();
             run.ResumeTiming();
             w.undoStack->undo();
-            QCoreApplication::processEvents();
-            w.list->viewport()->repaint();
+            settle();
         } else {
             change(w);
-            QCoreApplication::processEvents();
-            w.list->viewport()->repaint();
+            settle(); // the list repainted
             run.PauseTiming();
             w.undoStack->undo();
-            QCoreApplication::processEvents();
+            settle();
             run.ResumeTiming();
         }
     }
