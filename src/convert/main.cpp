@@ -1,5 +1,6 @@
 // quizmo-convert IN OUT: converts a test or a question bank between Quizmo's
-// .tst files, Moodle XML and GIFT, the formats told by the files' endings.
+// .tst files, Moodle XML and GIFT, the formats told by the files' endings,
+// and prints it to PDF as a test sheet or (--answers) its answer key.
 //
 // Exit codes: 0 when OUT was written (each question left out or changed is
 // named on standard error); 1 when IN cannot be read, nothing in it can be
@@ -9,6 +10,7 @@
 // A new output format is one more entry in outputFormats(): its endings, its
 // name and a function that makes the file's bytes from the questions.
 
+#include "printing/testsheet.h"
 #include "questions/questionlist.h"
 #include "testfile/exchange.h"
 #include "testfile/gift.h"
@@ -16,16 +18,19 @@
 #include "testfile/picturesize.h"
 #include "testfile/tstformat.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTextStream>
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 using namespace Exchange;
 
@@ -46,6 +51,8 @@ struct Input
     // Whether IN is a test file, whose entries (its empty first item
     // included) are kept as they are.
     bool isTest = false;
+    // IN's name less its ending: the title a printed test goes by.
+    QString title;
 };
 
 // What an output format made of the questions.
@@ -64,6 +71,7 @@ struct Target
 {
     QString path;
     QStringList *createdFiles;
+    bool answers = false; // --answers: a PDF is the answer key
 };
 
 struct OutputFormat
@@ -128,12 +136,40 @@ Output writeTst(const Input &in, const Target &target)
     return out;
 }
 
+// The test on paper: the test sheet, or with --answers the answer key, laid
+// out as Tools > Print... lays it out. A labelling question whose picture
+// cannot be read is printed with a frame in its place, and named.
+Output printPdf(const Input &in, const Target &target)
+{
+    Output out;
+    Printing::Document document(in.title, in.questions);
+    document.pictureBytes = in.pictures;
+    QBuffer buffer(&out.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Printing::Report report;
+    if (!Printing::writePdf(&buffer, document,
+                            target.answers ? Printing::Sheet::AnswerKey : Printing::Sheet::Test,
+                            &report, &out.error))
+        return out;
+    forEachQuestion(in.questions, &out.skipped, [&](const Question &question, const QString &name) {
+        ++out.written;
+        if (question.kind == QuestionKind::Labelling
+            && report.missingPictures.contains(question.picturePath))
+            out.changed.append({ name,
+                                 QStringLiteral("printed without its picture \"%1\", "
+                                                "which cannot be read")
+                                     .arg(question.picturePath) });
+    });
+    return out;
+}
+
 const QList<OutputFormat> &outputFormats()
 {
     static const QList<OutputFormat> formats {
         { { "tst" }, "a Quizmo test", writeTst },
         { { "xml" }, "Moodle XML", writeMoodleXml },
         { { "gift", "txt" }, "GIFT", writeGift },
+        { { "pdf" }, "PDF", printPdf },
     };
     return formats;
 }
@@ -191,6 +227,7 @@ std::optional<Input> readInput(const QString &path, QString *error)
             return std::nullopt;
         }
         in.isTest = true;
+        in.title = TstFormat::titleOf(QFileInfo(path).fileName());
         in.questions = QuestionList::fromSlots(read.content.items);
         in.embedded.resize(in.questions.size());
         // A test names its pictures as the program, started in the test's
@@ -207,6 +244,7 @@ std::optional<Input> readInput(const QString &path, QString *error)
         *error = read.error;
         return std::nullopt;
     }
+    in.title = QFileInfo(path).completeBaseName();
     in.questions = read.questions;
     in.embedded = read.pictures;
     in.skipped = read.skipped;
@@ -240,6 +278,8 @@ QString description()
         "  .tst          a Quizmo test\n"
         "  .xml          Moodle XML\n"
         "  .gift, .txt   GIFT (UTF-8)\n"
+        "  .pdf          the test sheet to print, or with --answers the answer key\n"
+        "                (written only)\n"
         "\n"
         "A question that OUT's format cannot hold is left out, and one that loses\n"
         "something on the way is changed; each is named on standard error with the\n"
@@ -256,18 +296,40 @@ QString description()
 
 } // namespace
 
+// Whether the command line asks for a PDF, which needs fonts and so a GUI
+// application (on no display); the other formats need none.
+bool printsToPdf(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]).toLower().endsWith(".pdf"))
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char *argv[])
 {
     // Standard error is for the questions left out or changed and for the
     // one line that says why nothing was written; Qt's own warnings (a
     // picture's decoder on a broken picture) would only muddle it.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (printsToPdf(argc, argv)) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("quizmo-convert"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     parser.addHelpOption();
+    const QCommandLineOption answers(
+        QStringLiteral("answers"),
+        QStringLiteral("With a .pdf OUT: the answer key in place of the test sheet."));
+    parser.addOption(answers);
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The file to read."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -287,6 +349,12 @@ int main(int argc, char *argv[])
     const QString inPath = files[0];
     const QString outPath = files[1];
     const OutputFormat *format = outputFormatOf(outPath);
+    if (parser.isSet(answers) && format && format->write != printPdf) {
+        printLine(stderr,
+                  QStringLiteral("quizmo-convert: --answers goes with a .pdf OUT only "
+                                 "(see --help)"));
+        return Usage;
+    }
     if (!format) {
         QStringList endings;
         for (const OutputFormat &f : outputFormats()) {
@@ -310,7 +378,7 @@ int main(int argc, char *argv[])
     }
 
     QStringList created;
-    const Output out = format->write(*in, Target { outPath, &created });
+    const Output out = format->write(*in, Target { outPath, &created, parser.isSet(answers) });
     auto fail = [&](const QString &message) {
         for (const QString &file : std::as_const(created))
             QFile::remove(file);

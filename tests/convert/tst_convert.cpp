@@ -149,7 +149,7 @@ void ConvertTest::usageErrors_data()
     QTest::addRow("OUT of no known format")
         << QStringList { "test.tst", "out.doc" }
         << "quizmo-convert: cannot write \"out.doc\": its ending is none of .tst, .xml, .gift, "
-           ".txt (see --help)";
+           ".txt, .pdf (see --help)";
 }
 
 void ConvertTest::usageErrors()
