@@ -174,7 +174,11 @@ void AccessibilityTest::mainWindowNames()
         if (!bar->child(i)->state().invisible)
             menus << bar->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(menus, QStringList({ "File", "New Question", "Run Test" }));
+    // Tools follows Run Test while editing, once it holds a command.
+    QStringList expected { "File", "New Question", "Run Test" };
+    if (!form.toolsMenu->isEmpty())
+        expected << QStringLiteral("Tools");
+    QCOMPARE(menus, expected);
 
     // Nothing that takes the focus is left without a name, hidden or not.
     for (QWidget *control : form.findChildren<QWidget *>()) {
@@ -244,6 +248,7 @@ void AccessibilityTest::runOfEachKind()
         QCOMPARE(nameOf(form.Option1[2]), QStringLiteral("grass"));
         clickBox(form.Option1[right ? 1 : 2]);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
+        waitForPause(form);
         // Right: the chosen option is green. Wrong: the right one shows red.
         QCOMPARE(verdicts, (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
     } else {
@@ -252,6 +257,7 @@ void AccessibilityTest::runOfEachKind()
         QTest::keyClicks(form.Text1[0], QStringLiteral("sun"));
         QTest::keyClicks(form.Text1[1], QStringLiteral("rain"));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
+        waitForPause(form);
         QCOMPARE(verdicts,
                  (QMap<QString, QString> { { "Text1_0", "Right" }, { "Text1_1", "Wrong" } }));
     }
