@@ -1,6 +1,7 @@
 #include "exchangecommands.h"
 
 #include "mainwindow/mainwindow.h"
+#include "messages.h"
 #include "questions/questionlist.h"
 #include "state/teststate.h"
 #include "testfile/gift.h"
@@ -73,9 +74,7 @@ void showSummary(QWidget *parent, const QString &title, const QString &headline,
 
 void showFailure(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("exchangeFailure"));
-    box.exec();
+    Messages::warn(parent, QStringLiteral("exchangeFailure"), title, text);
 }
 
 const QString ImportTitle = QStringLiteral("Import Questions");

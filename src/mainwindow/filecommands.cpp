@@ -79,9 +79,9 @@ bool MainWindow::readTestFile(const QString &filePath, QWidget *parent)
 {
     const TstFormat::ReadResult result = TstFormat::readFile(filePath);
     if (!result.ok) {
-        QMessageBox::warning(parent, tr("Load Test"),
-                             tr("Quizmo could not read the test \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(filePath), result.error));
+        Messages::warn(parent, QStringLiteral("loadProblem"), tr("Load Test"),
+                       tr("Quizmo could not read the test \"%1\".\n\n%2")
+                           .arg(QDir::toNativeSeparators(filePath), result.error));
         return false;
     }
     TstFormat::load(result.content, filePath, m_state);

@@ -244,6 +244,7 @@ void AccessibilityTest::runOfEachKind()
         QCOMPARE(nameOf(form.Option1[2]), QStringLiteral("grass"));
         clickBox(form.Option1[right ? 1 : 2]);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
+        waitForPause(form);
         // Right: the chosen option is green. Wrong: the right one shows red.
         QTRY_COMPARE(verdicts,
                      (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
@@ -253,6 +254,7 @@ void AccessibilityTest::runOfEachKind()
         QTest::keyClicks(form.Text1[0], QStringLiteral("sun"));
         QTest::keyClicks(form.Text1[1], QStringLiteral("rain"));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
+        waitForPause(form);
         QTRY_COMPARE(verdicts,
                      (QMap<QString, QString> { { "Text1_0", "Right" }, { "Text1_1", "Wrong" } }));
     }
