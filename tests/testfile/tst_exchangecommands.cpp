@@ -236,14 +236,16 @@ void ExchangeCommandsTest::longListsGoIntoTheDetails()
     chooseFile("bank.gift");
     chooseTool(m_form->importQuestions);
 
-    QCOMPARE(text, "1 question imported from \"" + QDir::toNativeSeparators(m_dir->path())
+    QCOMPARE(text,
+             "1 question imported from \"" + QDir::toNativeSeparators(m_dir->path())
                  + "/bank.gift\".\n\n13 questions left out, each named with its reason under "
                    "Show Details.");
     const QStringList lines = details.split('\n');
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[0], "Left out:");
-    QCOMPARE(lines[13], "\u2022 question 14 \"Essay 13\" (line 27): an essay question, which a "
-                        "person must mark");
+    QCOMPARE(lines[13],
+             "\u2022 question 14 \"Essay 13\" (line 27): an essay question, which a "
+             "person must mark");
     QCOMPARE(m_state->LastItem, qint16(4));
 }
 
