@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/surface.h"
 #include "questions/labelling/labeldialog.h"
+#include "state/testroom.h"
 #include "state/teststate.h"
 
 #include <benchmark/benchmark.h>
@@ -100,8 +101,12 @@ struct Window
     {
         form.newtest_Click();
         LabelDialog *dialog = form.form5();
+        dialog->setRoom(TestRoom::of(state));
         dialog->Text1->setText(picturePath);
         dialog->Command2_Click();
+        if (dialog->result() != QDialog::Accepted)
+            return false;
+        form.startLabelling(dialog->path(), dialog->picture());
         QCoreApplication::processEvents();
         const QSize picture = form.surface->picture().size();
         return state.LabelMode && form.hasPicture() && form.surface->width() >= picture.width()

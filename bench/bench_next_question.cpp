@@ -1,9 +1,9 @@
 // Time from pressing OK to the next direct question being up, in a test of
 // 1,500 direct questions, at its first and at its last question. The half-
 // second pause is left out: the timer that ends it ticks at once here, so
-// what is timed is the marking, the colours, the events the pause handles
-// (the repaint among them), the scan, putting the next question up and
-// painting it.
+// what is timed is the marking, the colours, the events of the pause (the
+// repaint among them), the run engine's scan, putting the next question up
+// and painting it.
 #include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
@@ -35,9 +35,8 @@ struct Fixture
             state.addPossible(1);
         }
         form.showMaximized();
-        form.setCommandState(CommandState::Running);
-        state.Items[state.LastItem + 1] = Marker::End;
         form.Timer1->setInterval(0);
+        form.StartTest_Click(); // question 1 up; the run goes on to the end
         QCoreApplication::processEvents();
     }
 
@@ -45,7 +44,7 @@ struct Fixture
     static int marker(int n) { return 2 + 3 * n; }
 
     // Puts question `n` up with its right answer typed, as after the taker
-    // has answered it.
+    // has answered it: the engine's scan goes on from the slot before it.
     void answered(int n)
     {
         state.RunPos = qint16(marker(n) - 1);
@@ -69,6 +68,8 @@ void OkToNextQuestion(benchmark::State &run)
         fixture->answered(n);
         run.ResumeTiming();
         fixture->form.Command1_Click();
+        while (fixture->form.isPausing()) // the pause's tick, at once here
+            QCoreApplication::processEvents();
         QCoreApplication::processEvents(); // the new question painted
         benchmark::DoNotOptimize(fixture->state.RunPos);
     }
@@ -76,8 +77,8 @@ void OkToNextQuestion(benchmark::State &run)
         run.SkipWithError("the next question did not come up");
 }
 
-// The scan and ShowDirect alone: from the answer slot of question n - 1 to
-// question n on show.
+// The engine's scan and ShowDirect alone: from the answer slot of question
+// n - 1 to question n on show.
 void NextQuestionUp(benchmark::State &run)
 {
     const int n = int(run.range(0));

@@ -1,4 +1,5 @@
-// The yardstick for start-up: an empty main window, built and shown the same way.
+// The yardstick for start-up: an empty main window of Quizmo's size, built
+// and shown the same way.
 #include "startup_probe.h"
 
 #include <QMainWindow>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    window.resize(StartupProbe::WindowSize);
     StartupProbe::Watcher watcher(&window);
     window.showMaximized();
     return app.exec();

@@ -1,16 +1,25 @@
-// Starts Quizmo's main window exactly as the program does, and reports when
-// it is first shown.
+// Starts Quizmo's main window exactly as the program does (the same steps as
+// main.cpp, in the same order), and reports when it is first shown.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
 #include "startup_probe.h"
 #include "state/teststate.h"
 
 int main(int argc, char *argv[])
 {
+    Startup::answerHelpAndVersion(argc, argv);
+    Startup::FontWarmUp fonts;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quizmo"));
+    Startup::setUpApplication();
+    const QString test = Startup::testToOpen(QApplication::arguments());
+
     TestState state;
+    fonts.wait();
     MainWindow form(state);
+    Startup::setIconOnceShown(form);
     StartupProbe::Watcher watcher(&form);
-    form.showMaximized();
+    form.show();
+    if (!test.isEmpty())
+        Startup::openTest(form, test);
     return app.exec();
 }

@@ -8,8 +8,10 @@ QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 
 quizmo_install_packages() {
     # Fonts too: the windows measure their texts, also on the offscreen platform.
+    # The results history needs Qt's SQLite driver, and its chart Qt Charts
+    # (whose CMake files need the OpenGL ones).
     quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-        fonts-dejavu-core "$@"
+        libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core "$@"
 }
 
 # Installs those of the named packages that are missing, without the extras
@@ -38,14 +40,16 @@ quizmo_build() {
     cmake --build "$QUIZMO_BUILD"
 }
 
-# Starts a virtual X screen (Xvfb, 1280 x 800) with a small window manager,
-# so that windows open maximised and dialogs sit over their owner as on a
-# desktop. Sets QUIZMO_SCREEN (":N"); quizmo_stop_screen ends what it started.
+# Starts a virtual X screen (Xvfb, 1280 x 800, or QUIZMO_SCREEN_SIZE such as
+# 2560x1600) with a small window manager, so that windows open maximised and
+# dialogs sit over their owner as on a desktop. Sets QUIZMO_SCREEN (":N");
+# quizmo_stop_screen ends what it started.
 quizmo_start_screen() {
     local numberfile
     numberfile=$(mktemp)
     # -displayfd: Xvfb picks a free display number and reports it when ready.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${QUIZMO_SCREEN_SIZE:-1280x800}x24" -nolisten tcp \
+        3>"$numberfile" >/dev/null 2>&1 &
     QUIZMO_XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$numberfile" ] && break

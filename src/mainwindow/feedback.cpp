@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -27,6 +28,14 @@ void setBackground(QWidget *control, const QColor &colour)
     QPalette palette = control->palette();
     palette.setColor(roleOf(control), colour);
     control->setPalette(palette);
+    // The colour's meaning, for those who hear or feel the screen; any
+    // other colour is no verdict.
+    QString verdict;
+    if (colour == Right)
+        verdict = QCoreApplication::translate("Feedback", "Right");
+    else if (colour == Wrong)
+        verdict = QCoreApplication::translate("Feedback", "Wrong");
+    control->setAccessibleDescription(verdict);
 }
 
 QColor background(const QWidget *control)

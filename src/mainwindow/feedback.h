@@ -16,6 +16,8 @@ inline const QColor White(255, 255, 255);
 QColor buttonFace();
 
 // The background of a text box (its base colour) or of an option button.
+// Green and red also give the control the accessible description "Right" or
+// "Wrong"; any other colour clears it.
 void setBackground(QWidget *control, const QColor &colour);
 QColor background(const QWidget *control);
 

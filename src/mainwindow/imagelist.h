@@ -22,10 +22,11 @@ public:
 
     // The picture as stored, grey background included.
     QPixmap picture(int index) const;
-    // The picture with its grey made transparent, for a toolbar button.
+    // The picture with its grey made transparent, for a toolbar button; it
+    // also holds the picture at twice the size, for scaled screens.
     QIcon icon(int index) const;
 
 private:
     std::array<QPixmap, Count> m_pictures;
-    std::array<QPixmap, Count> m_masked;
+    std::array<QIcon, Count> m_icons;
 };

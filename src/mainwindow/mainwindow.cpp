@@ -3,7 +3,9 @@
 #include "feedback.h"
 #include "imagelist.h"
 #include "lowercasebox.h"
+#include "results/resultsstore.h"
 #include "state/teststate.h"
+#include "state/transcript.h"
 #include "surface.h"
 
 #include <QAction>
@@ -83,7 +85,8 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
                   // No control box: a title but no system menu and no
                   // minimise, maximise or close button. The frame stays sizable.
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state)
+      m_state(state),
+      m_engine(state)
 {
     setObjectName(QStringLiteral("Form1"));
     surface = new Surface(this);
@@ -94,16 +97,19 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     buildMenus();
     buildToolbar();
     buildQuestionControls();
+    nameControls();
 
+    // The pause that shows a verdict: one tick, 500 ms after OK. A precise
+    // timer never fires early, so the pause lasts the full half second.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    // A precise timer never fires early, so the pause lasts the full 500 ms.
+    Timer1->setSingleShot(true);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        m_state.TimerUp = true;
-        Timer1->stop();
-    });
+    connect(Timer1, &QTimer::timeout, this, [this] { m_state.TimerUp = true; });
+    // Queued: whatever else watches the tick still sees the verdict's
+    // colours before the question is taken down.
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::pauseOver, Qt::QueuedConnection);
 
     // The client area when not maximised: 446 x 276 pixels under the menu bar.
     resize(446, 276 + menuBar()->sizeHint().height());
@@ -167,6 +173,9 @@ void MainWindow::buildMenus()
     importQuestions
         = item(toolsMenu, "importQuestions", tr("&Import..."), &MainWindow::importQuestions_Click);
     exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
+    printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
+    printTest->setShortcut(QKeySequence::Print);
+    buildResultsItems();
     LabelDone = topItem("LabelDone", tr("Finished &Labelling"), &MainWindow::LabelDone_Click);
     HaltTest = topItem("HaltTest", tr("&Stop Test"), &MainWindow::HaltTest_Click);
     HaltTest->setVisible(false);
@@ -330,13 +339,13 @@ void MainWindow::updateLines()
     surface->update();
 }
 
-void MainWindow::showModal(QWidget *dialog)
+int MainWindow::showModal(QDialog *dialog)
 {
-    if (auto *modal = qobject_cast<QDialog *>(dialog))
-        modal->exec();
+    const int result = dialog->exec();
     // Back to this window at once, so the next key press lands here.
     activateWindow();
     raise();
+    return result;
 }
 
 void MainWindow::Form_Load()
@@ -355,6 +364,7 @@ void MainWindow::newtest_Click()
     m_state.newTest();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
+    forgetLastRun();
 }
 
 void MainWindow::Imouddahere_Click()

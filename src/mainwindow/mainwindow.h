@@ -1,20 +1,68 @@
 #pragma once
 
+// The main window and how a test passes through it.
+//
+// Classes
+// - MainWindow (this header): the menus, the toolbar and the three command
+//   states; the controls on which a run puts its questions up. Its work is
+//   split by task: mainwindow.cpp (the window, New, Exit), questionmaking.cpp
+//   (New Question), labelplacing.cpp (pinning labels with the mouse),
+//   runview.cpp (the run as the engine says it), filecommands.cpp (Open,
+//   Save, Save As).
+// - Surface: the client area; paints the picture and the label lines and
+//   reports clicks and pointer moves on its bare parts.
+// - Feedback (the verdict's colours), keepLowerCase (answer and label
+//   boxes), ImageList (toolbar pictures), Messages (every message box, each
+//   with an object name), NoEscapeDialog (the dialogs' base: Escape closes
+//   none of them).
+// - The dialogs, which never see this window or the test state and hand
+//   back what they made: DirectQuestionDialog and ChoiceQuestionDialog a
+//   Question, LabelDialog a path and its picture, SaveAsDialog the file it
+//   had written through the writer it is given, LoadTestDialog the file it
+//   read whole.
+// - In the core, with no window: TestState (the test and the fields the
+//   windows share), TestRoom, appendQuestion and QuestionList (questions in
+//   and out of the item list), RunEngine (the run), TstFormat (files),
+//   Summary (the summary's sentence).
+//
+// How data flows
+// - Making: a New Question command hands its dialog TestRoom::of(state); a
+//   dialog that ends accepted gives its Question to addQuestion(), which
+//   appends QuestionList::recordSlots(question) to the items and its marks to
+//   Possible, whole or not at all. Finished Labelling makes its Question from
+//   the boxes and lines placed on this window.
+// - A run: Run Test starts the engine and ShowQuestion() puts up
+//   engine().current(). OK hands the typed, chosen or labelled answer to
+//   RunEngine::mark() and paints the Verdict; WaitABit() starts Timer1 (one
+//   precise 500 ms tick) while the question's controls take no input; the
+//   tick's pauseOver() takes the question down and goes on: NextQuestion()
+//   (RunEngine::next()) or EndTest() with the summary of the engine's score.
+//   Stop Test stops the engine at once, or at the tick when chosen during
+//   the pause (the mark counts).
+// - Files: Open has LoadTestDialog read a file whole, then TstFormat::load()
+//   puts it in place of the test; Save and Save As write the test with
+//   TstFormat::writeFile().
+
+#include "state/runengine.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
+struct Question;
 struct TestState;
 class Surface;
 class ImageList;
@@ -23,6 +71,9 @@ class ChoiceQuestionDialog;
 class SaveAsDialog;
 class LabelDialog;
 class LoadTestDialog;
+class ResultsStore;
+class ResultsWindow;
+struct Transcript;
 
 // A straight line of the main window, drawn by its surface.
 struct LineShape
@@ -65,6 +116,9 @@ public:
     QAction *toolsMenuAction = nullptr;
     QAction *importQuestions = nullptr; // Tools > Import...
     QAction *exportTest = nullptr; // Tools > Export...
+    QAction *printTest = nullptr; // Tools > Print...
+    QAction *ReviewLastRun = nullptr; // Tools > Review Last Run... (results/)
+    QAction *ShowResults = nullptr; // Tools > Results... (results/)
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -97,19 +151,19 @@ public:
     bool hasPicture() const;
     void updateLines(); // repaint after Line1 changed
 
-    // --- run control ---
+    // --- the run (runview.cpp) ---
+    // The run of the test, as the engine walks it.
+    const RunEngine &engine() const { return m_engine; }
+    // Asks the engine for the next question and puts it up, or ends the run.
     void NextQuestion();
+    // Back to editing, with the summary.
     void EndTest();
+    // Starts the half-second pause that shows a verdict; the run goes on
+    // when Timer1 ticks.
     void WaitABit();
+    // The pause is on: the verdict shows, the question's controls and OK
+    // take no input.
     bool isPausing() const { return m_pausing; }
-
-    // --- question kinds (each in its own folder) ---
-    void ShowDirect();
-    void MarkDirect();
-    void ShowChoice();
-    void MarkChoice();
-    void ShowLabels();
-    void MarkLabels();
 
     // --- the dialogs, created on first use and kept for the program's life ---
     DirectQuestionDialog *form2();
@@ -119,32 +173,61 @@ public:
     LoadTestDialog *form6();
 
     // Shows `dialog` modal over this window and makes this window active
-    // again once it closes, so that keys come here at once.
-    void showModal(QWidget *dialog);
+    // again once it closes, so that keys come here at once. Returns the
+    // dialog's result (QDialog::Accepted or Rejected).
+    int showModal(QDialog *dialog);
+
+    // --- making questions (questionmaking.cpp, labelplacing.cpp) ---
+    // Appends `question`'s record to the test and adds its marks to
+    // Possible. A question the test has no room for is refused with a
+    // message ("testFull") and nothing changes; returns whether it was added.
+    bool addQuestion(const Question &question);
+    // Enters the labelling state over `picture` (null: none), whose path as
+    // typed is `path`.
+    void startLabelling(const QString &path, const QPixmap &picture);
 
     // --- command handlers (menu Click events) ---
     void newtest_Click();
-    void Getone_Click(); // testfile/
-    void QSave_Click(); // testfile/
-    void saver_Click(); // testfile/
+    void Getone_Click(); // filecommands.cpp
+    void QSave_Click(); // filecommands.cpp
+    void saver_Click(); // filecommands.cpp
     // Writes the test to `filePath`; on failure a message box over `parent`
-    // says why and nothing has changed (testfile/).
+    // says why and nothing has changed.
     bool writeTestFile(const QString &filePath, QWidget *parent);
-    // Caption "Quizmo - " and the title of FilePath (testfile/).
+    // Reads the test file `filePath` into the test in memory and shows its
+    // title in the caption; on failure a message box over `parent` says why
+    // and nothing has changed.
+    bool readTestFile(const QString &filePath, QWidget *parent);
+    // Caption "Quizmo - " and the title of FilePath.
     void showFileCaption();
     void Imouddahere_Click();
-    void Askquestion_Click(); // questions/direct/
-    void Multichoice_Click(); // questions/choice/
-    void Labelling_Click(); // questions/labelling/
+    void Askquestion_Click();
+    void Multichoice_Click();
+    void Labelling_Click();
     void StartTest_Click();
     void HaltTest_Click();
-    void LabelDone_Click(); // questions/labelling/
-    void importQuestions_Click(); // testfile/exchangecommands.cpp
-    void exportTest_Click(); // testfile/exchangecommands.cpp
+    void LabelDone_Click(); // labelplacing.cpp
+    void importQuestions_Click(); // exchangecommands.cpp
+    void exportTest_Click(); // exchangecommands.cpp
+    void printTest_Click(); // printing/
     void Command1_Click();
     void Toolbar1_ButtonClick(const QString &key);
 
-    // --- the bare surface's events (label placing, questions/labelling/) ---
+    // --- results history (results/resultscommands.cpp) ---
+    void ReviewLastRun_Click();
+    void ShowResults_Click();
+    // A run has ended and its summary is closed: the run goes into the
+    // results history (a message, once, when it cannot), and Review Last
+    // Run... offers it until the test changes. A retry of missed questions
+    // is kept as one, under the test it came from.
+    void runEnded(const Transcript &transcript, bool retry = false);
+    // The test changed (New, Open): there is no last run to review.
+    void forgetLastRun();
+    // Whether Review Last Run... has a run to show (the test unchanged since).
+    bool hasLastRun() const;
+    ResultsStore &resultsStore();
+
+    // --- the bare surface's events (label placing, labelplacing.cpp) ---
     void Form_MouseMove(double x, double y);
     void Form_Click();
 
@@ -157,32 +240,46 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildQuestionControls();
+    // Names for screen readers where a control shows no text of its own
+    // (accessibility.cpp).
+    void nameControls();
     void Form_Load();
     bool isPauseInput(QObject *watched, QEvent *event) const;
+
+    // --- the run (runview.cpp): each kind's question put up, its verdict
+    // painted, and the question taken down after the pause ---
+    void ShowQuestion(); // the engine's current question
+    void pauseOver(); // Timer1's tick
+    void ShowDirect(const RunEngine::Shown &shown);
+    void MarkDirect();
+    void TakeDownDirect();
+    void ShowChoice(const RunEngine::Shown &shown);
+    void MarkChoice();
+    void TakeDownChoice();
+    // False when the picture cannot be loaded.
+    bool ShowLabels(const RunEngine::Shown &shown);
+    void MarkLabels();
+    void TakeDownLabels();
+    // Unselects the first `count` options, gives them back the button-face
+    // colour and hides them.
+    void clearOptions(int count);
 
     TestState &m_state;
     CommandState m_commandState = CommandState::Editing;
 
-    // run control (runcontrol.cpp)
+    RunEngine m_engine;
     bool m_pausing = false;
-    bool m_stopRequested = false;
-    bool m_marking = false;
-    // end of run control
+    bool m_stopRequested = false; // Stop Test chosen during the pause
 
-    // direct questions (questions/direct/)
-    // end of direct questions
-
-    // multiple-choice questions (questions/choice/)
-    // Unselects the first `count` options, gives them back the button-face
-    // colour and hides them.
-    void clearOptions(int count);
-    // end of multiple-choice questions
-
-    // labelling questions (questions/labelling/)
-    // end of labelling questions
-
-    // test files (testfile/)
-    // end of test files
+    // results history (results/)
+    void buildResultsItems();
+    // What identifies the test as it stands, to tell whether it changed.
+    QByteArray testFingerprint() const;
+    std::unique_ptr<ResultsStore> m_results;
+    std::unique_ptr<Transcript> m_lastRun;
+    QByteArray m_lastRunTest; // the test's fingerprint when the run ended
+    QPointer<ResultsWindow> m_resultsWindow;
+    // end of results history
 
     QPointer<DirectQuestionDialog> m_form2;
     QPointer<ChoiceQuestionDialog> m_form3;

@@ -1,22 +1,18 @@
 #include "loadtestdialog.h"
 
-#include "mainwindow/mainwindow.h"
-#include "state/teststate.h"
-#include "testfile/tstformat.h"
+#include "mainwindow/messages.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
-LoadTestDialog::LoadTestDialog(TestState &state, MainWindow *form)
-    : NoEscapeDialog(form,
+LoadTestDialog::LoadTestDialog(QWidget *parent)
+    : NoEscapeDialog(parent,
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                         | Qt::WindowCloseButtonHint),
-      m_state(state),
-      m_form(form)
+                         | Qt::WindowCloseButtonHint,
+                     WindowClose::Cancels)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("Load Test"));
@@ -26,6 +22,7 @@ LoadTestDialog::LoadTestDialog(TestState &state, MainWindow *form)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(0, 0, 297, 199);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setAccessibleName(tr("Tests")); // for screen readers
     connect(File1, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::File1_DblClick);
     File1->installEventFilter(this);
 
@@ -92,22 +89,21 @@ void LoadTestDialog::OK_Click()
 {
     const QListWidgetItem *item = File1->selectedItems().value(0);
     if (!item) {
-        QMessageBox::warning(
-            this, tr("Load Test"),
-            tr("No test is selected.\n\nChoose a test from the list, then press OK."));
+        Messages::warn(this, QStringLiteral("loadProblem"), tr("Load Test"),
+                       tr("No test is selected.\n\nChoose a test from the list, then press OK."));
         return;
     }
     const QString fileName = item->text();
     const TstFormat::ReadResult result = TstFormat::readFile(fileName);
     if (!result.ok) {
         // Nothing in memory has changed; another file can be chosen.
-        QMessageBox::warning(this, tr("Load Test"),
-                             tr("Quizmo could not read the test \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), result.error));
+        Messages::warn(this, QStringLiteral("loadProblem"), tr("Load Test"),
+                       tr("Quizmo could not read the test \"%1\".\n\n%2")
+                           .arg(QDir::toNativeSeparators(fileName), result.error));
         return;
     }
-    TstFormat::load(result.content, fileName, m_state);
-    m_form->showFileCaption();
+    m_content = result.content;
+    m_filePath = fileName;
     accept();
 }
 

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "mainwindow/noescapedialog.h"
+#include "testfile/tstformat.h"
 
-class MainWindow;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-struct TestState;
 
 // The Load Test dialog: lists the current directory's .tst files and reads
-// the chosen one into the test in memory.
+// the chosen one whole. A file that is no test is reported by name and the
+// dialog stays open; a good one ends it accepted with the file's name and
+// what it holds, for the caller to put in place of the test in memory.
+//
+//     if (dialog->exec() == QDialog::Accepted)
+//         TstFormat::load(dialog->content(), dialog->filePath(), state);
 class LoadTestDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    LoadTestDialog(TestState &state, MainWindow *form);
+    explicit LoadTestDialog(QWidget *parent = nullptr);
+
+    // What the last OK read, and from which file.
+    const TstFormat::Content &content() const { return m_content; }
+    QString filePath() const { return m_filePath; }
 
     QListWidget *File1 = nullptr;
     QPushButton *OK = nullptr;
@@ -34,6 +42,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TestState &m_state;
-    MainWindow *m_form;
+    TstFormat::Content m_content;
+    QString m_filePath;
 };

@@ -1,19 +1,15 @@
 #include "saveasdialog.h"
 
-#include "mainwindow/mainwindow.h"
-#include "state/teststate.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveAsDialog::SaveAsDialog(TestState &state, MainWindow *form)
-    : NoEscapeDialog(form,
+SaveAsDialog::SaveAsDialog(QWidget *parent)
+    : NoEscapeDialog(parent,
                      // A sizable frame with a close box but no minimise or maximise button.
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state),
-      m_form(form)
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+                     WindowClose::Cancels)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Save As..."));
@@ -40,6 +36,8 @@ SaveAsDialog::SaveAsDialog(TestState &state, MainWindow *form)
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &SaveAsDialog::Command2_Click);
 
+    Label1->setBuddy(Text1); // names the box for screen readers
+
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
     Text1->setFocus();
@@ -59,12 +57,10 @@ void SaveAsDialog::Command1_Click()
     const QString filePath = Text1->text() + QStringLiteral(".tst");
     // A failed save has said why; the dialog stays open so that another
     // title can be tried, and nothing else has changed.
-    if (!m_form->writeTestFile(filePath, this))
+    if (!m_writer || !m_writer(filePath))
         return;
     Text1->clear();
-    m_state.HasFile = true;
-    m_state.FilePath = filePath;
-    m_form->showFileCaption();
+    m_filePath = filePath;
     accept();
 }
 

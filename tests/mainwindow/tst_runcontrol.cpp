@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,25 +334,28 @@ void RunControlTest::scoreAtItsLimit()
 void RunControlTest::pauseWaitsOneTick()
 {
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
     BoxAnswerer boxes;
     clickMenuBar(*m_form, m_form->StartTest);
     QTest::keyClicks(m_form->Text2, QStringLiteral("a"));
     QCoreApplication::processEvents();
 
-    // Count the window's paints, and how often the event loop wakes and goes
-    // to sleep: a loop that polls would wake thousands of times.
-    int paints = 0;
+    // Count the answer box's paints in green, and how often the event loop
+    // wakes and goes to sleep: a pause that polls would wake thousands of
+    // times.
+    int greenPaints = 0;
     struct PaintCounter : QObject
     {
         int *count;
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint)
+            if (event->type() == QEvent::Paint
+                && Feedback::background(static_cast<QWidget *>(watched)) == Feedback::Right)
                 ++*count;
             return false;
         }
     } counter;
-    counter.count = &paints;
+    counter.count = &greenPaints;
     m_form->Text2->installEventFilter(&counter);
     int sleeps = 0, wakes = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
@@ -359,11 +363,24 @@ void RunControlTest::pauseWaitsOneTick()
         = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [&] { ++sleeps; });
     auto woken = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [&] { ++wakes; });
 
-    Feedback::setBackground(m_form->Text2, Feedback::Right);
     QElapsedTimer clock;
     clock.start();
-    m_form->WaitABit();
+    QTest::keyClick(m_form->Text2, Qt::Key_Return);
+    // OK returns at once, with the verdict up and the tick to come: the
+    // pause runs in the window's own event loop, not in one nested here.
+    QVERIFY(m_form->isPausing());
+    QVERIFY(m_form->Timer1->isActive());
+    QVERIFY(m_form->Timer1->isSingleShot());
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::Right);
+
+    // Wait in a plain event loop, as the program's own: it should sleep
+    // until the tick. (Queued after the window's own step at the tick.)
+    QEventLoop untilTick;
+    connect(m_form->Timer1, &QTimer::timeout, &untilTick, &QEventLoop::quit, Qt::QueuedConnection);
+    untilTick.exec();
     const qint64 waited = clock.nsecsElapsed();
+    QVERIFY(!m_form->isPausing());
     disconnect(toSleep);
     disconnect(woken);
     m_form->Text2->removeEventFilter(&counter);
@@ -371,8 +388,9 @@ void RunControlTest::pauseWaitsOneTick()
     QVERIFY2(waited >= 500'000'000, qPrintable(QString::number(waited)));
     QVERIFY(m_state->TimerUp);
     QVERIFY(!m_form->Timer1->isActive());
-    QVERIFY(!m_form->isPausing());
-    QVERIFY(paints >= 1); // the green was painted during the pause
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(greenPaints >= 1); // the green was painted during the pause
     QVERIFY(sleeps >= 1);
     QVERIFY2(wakes < 200, qPrintable(QString::number(wakes)));
 

@@ -204,11 +204,20 @@ inline void addDirect(TestState &state, const QString &question, const QString &
     state.addPossible(1);
 }
 
-// Types an answer into the main window's answer box and presses Enter.
+// After OK: waits until the half-second pause is over and the run has gone
+// on (the next question up, or the summary shown and answered).
+inline void waitForPause(MainWindow &form)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isPausing(), 5000);
+}
+
+// Types an answer into the main window's answer box, presses Enter and
+// waits for the pause.
 inline void answer(MainWindow &form, const QString &keys)
 {
     QTest::keyClicks(form.Text2, keys);
     QTest::keyClick(form.Text2, Qt::Key_Return);
+    waitForPause(form);
 }
 
 // Fills the Multiple Choice dialog by keys, from its first stage on: the

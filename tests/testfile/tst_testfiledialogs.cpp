@@ -34,7 +34,12 @@ namespace {
 // broken dialog fails the test instead of hanging it.
 void drive(const std::function<void()> &open, std::function<void(QDialog *)> act)
 {
-    const QPointer<QTimer> poll = whenModal<QDialog>(std::move(act));
+    // Keys go to the focus widget, which a dialog has only once it is the
+    // active window: on a busy machine that comes a little after it shows.
+    const QPointer<QTimer> poll = whenModal<QDialog>([act = std::move(act)](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        act(dialog);
+    });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {

@@ -1,14 +1,13 @@
 #include "choicequestiondialog.h"
 
 #include "choicerecord.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/messages.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -29,10 +28,10 @@ bool isMarker(const QString &text)
 }
 } // namespace
 
-ChoiceQuestionDialog::ChoiceQuestionDialog(TestState &state, MainWindow *form)
-    : QDialog(form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_form(form)
+ChoiceQuestionDialog::ChoiceQuestionDialog(QWidget *parent)
+    : NoEscapeDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     // No close button: a question once begun is finished here.
+                     WindowClose::Refused)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(Caption);
@@ -82,6 +81,11 @@ ChoiceQuestionDialog::ChoiceQuestionDialog(TestState &state, MainWindow *form)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &ChoiceQuestionDialog::Command1_Click);
 
+    // Each box is named by the caption over it, for screen readers; the
+    // top one follows its changing prompt.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Check1);
     setTabOrder(Check1, Command1);
@@ -114,7 +118,8 @@ void ChoiceQuestionDialog::layOutStageOne()
     Text2->clear();
     Command1->setText(tr("Next"));
     Text1->setFocus();
-    m_rightStored = false;
+    m_question = Question {};
+    m_question.kind = QuestionKind::Choice;
 }
 
 void ChoiceQuestionDialog::Command1_Click()
@@ -127,10 +132,7 @@ void ChoiceQuestionDialog::Command1_Click()
 
 void ChoiceQuestionDialog::tell(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, Caption, text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("choiceProblem"));
-    box.exec();
-    activateWindow(); // back to the dialog, so the keys come here again
+    Messages::inform(this, QStringLiteral("choiceProblem"), Caption, text);
 }
 
 void ChoiceQuestionDialog::acceptStageOne()
@@ -145,23 +147,21 @@ void ChoiceQuestionDialog::acceptStageOne()
         Text1->setFocus();
         return;
     }
-    // The whole question must fit before any of it is stored: marker, count,
-    // question, the choices and their "Right", and one more mark.
-    if (!m_state.canAddQuestion(RecordSize::choice(*count, true), 1)) {
-        const QString reason = m_state.canAppend(RecordSize::choice(*count, true))
+    // The whole question must fit before the teacher types its choices:
+    // marker, count, question, the choices and their "Right", and one more
+    // mark.
+    if (!m_room.fits(RecordSize::choice(*count, true), 1)) {
+        const QString reason = m_room.hasSlots(RecordSize::choice(*count, true))
             ? tr("The test is full: it cannot give any more marks.")
             : tr("The test is full: there is no room in it for a question with this many choices.");
-        QMessageBox box(QMessageBox::Warning, tr("Test Full"),
-                        reason
-                            + tr("\n\nThis question has not been added. The questions already in "
-                                 "the test are kept."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("testFull"));
-        box.exec();
+        Messages::warn(this, QStringLiteral("testFull"), tr("Test Full"),
+                       reason
+                           + tr("\n\nThis question has not been added. The questions already in "
+                                "the test are kept."));
         // There is no cancel here, so a test that is full closes the dialog
         // rather than hold the author in it.
         Stage = 1;
-        accept();
+        reject();
         return;
     }
 
@@ -172,15 +172,14 @@ void ChoiceQuestionDialog::acceptStageOne()
     Text1->setFocus();
     Label1->setText(ChoicePrompt + QStringLiteral(" 1"));
 
-    m_state.append(Marker::Choice);
-    m_state.append(countText);
-    m_state.append(Text2->text());
+    m_question = Question {};
+    m_question.kind = QuestionKind::Choice;
+    m_question.countText = countText; // as typed: "3 choices" stays so
+    m_question.text = Text2->text();
     Choices = TextNum::numericValue(countText);
-    m_state.addPossible(1);
     Text1->clear();
     Stage = 2;
     SelNo = 1;
-    m_rightStored = false;
 }
 
 void ChoiceQuestionDialog::storeChoice()
@@ -201,17 +200,16 @@ void ChoiceQuestionDialog::storeChoice()
     const bool ticked = Check1->checkState() == Qt::Checked;
     // Every question needs its right choice. If none was ticked before the
     // last one, the last one must be: it stays open until it is ticked.
-    if (last && !m_rightStored && !ticked) {
+    if (last && m_question.rightChoice < 0 && !ticked) {
         tell(tr("None of the choices has been marked as the correct one. "
                 "Tick \"The Correct One\" to make this last choice the right one."));
         Check1->setFocus();
         return;
     }
 
-    m_state.append(choice);
+    m_question.choices << choice;
     if (ticked) {
-        m_state.append(Marker::Right);
-        m_rightStored = true;
+        m_question.rightChoice = int(m_question.choices.size()) - 1;
         Check1->setCheckState(Qt::PartiallyChecked);
         Check1->setEnabled(false);
     }

@@ -1,24 +1,35 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/noescapedialog.h"
+#include "questions/question.h"
+#include "state/testroom.h"
 
-class MainWindow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct TestState;
 
 // The Multiple Choice Question dialog. Stage 1 takes the number of choices
 // and the question; stage 2 takes the choices one at a time in the same box,
-// with a check box for the right one. Each press of the button stores at
-// once; the dialog hides itself after the last choice.
-class ChoiceQuestionDialog : public QDialog
+// with a check box for the right one. After the last choice it ends accepted
+// with question() made: the count as typed, the question, the choices and
+// the right one. A count the room it was given cannot take is refused at
+// stage 1 with a message, and the dialog ends rejected.
+//
+//     dialog->setRoom(TestRoom::of(state));
+//     if (dialog->exec() == QDialog::Accepted)
+//         appendQuestion(state, dialog->question());
+class ChoiceQuestionDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    ChoiceQuestionDialog(TestState &state, MainWindow *form);
+    explicit ChoiceQuestionDialog(QWidget *parent = nullptr);
+
+    // The room left in the test, checked when stage 1 is accepted.
+    void setRoom(const TestRoom &room) { m_room = room; }
+    // The question being made; complete once the dialog has been accepted.
+    const Question &question() const { return m_question; }
 
     // --- controls (names as in the design) ---
     QLabel *Label1 = nullptr;
@@ -35,10 +46,6 @@ public:
 
     void Command1_Click();
 
-public slots:
-    // No Escape, no close button: a question once begun is finished here.
-    void reject() override { }
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -48,7 +55,6 @@ private:
     void storeChoice();
     void tell(const QString &text);
 
-    TestState &m_state;
-    MainWindow *m_form;
-    bool m_rightStored = false; // a choice of this question was ticked
+    TestRoom m_room;
+    Question m_question;
 };

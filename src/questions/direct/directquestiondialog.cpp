@@ -1,16 +1,14 @@
 #include "directquestiondialog.h"
 
 #include "mainwindow/lowercasebox.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/messages.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -35,12 +33,12 @@ void fitToWidth(QLabel *label)
 }
 } // namespace
 
-DirectQuestionDialog::DirectQuestionDialog(TestState &state, MainWindow *form)
-    : NoEscapeDialog(form,
+DirectQuestionDialog::DirectQuestionDialog(QWidget *parent)
+    : NoEscapeDialog(parent,
                      // No control box: a caption but no close, minimise or maximise button.
-                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_form(form)
+                     // OK is the only way out; Alt+F4 is refused like the missing close box.
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     WindowClose::Refused)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Direct Question"));
@@ -83,32 +81,32 @@ DirectQuestionDialog::DirectQuestionDialog(TestState &state, MainWindow *form)
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
+    // Each box is named by the caption over it, for screen readers.
+    Label2->setBuddy(Text1);
+    Label3->setBuddy(Text2);
 }
 
 void DirectQuestionDialog::Command1_Click()
 {
-    // A record that does not fit whole is not started: half a record would
-    // spoil the test, and a mark without its question would spoil the score.
-    if (m_state.canAddQuestion(RecordSize::Direct, 1)) {
-        m_state.append(Marker::Direct);
-        m_state.append(Text1->toPlainText());
-        m_state.append(TextNum::lowerCase(Text2->text()));
-        m_state.addPossible(1);
+    // A record that does not fit whole is not started: the dialog says so
+    // and the question it could not take is let go.
+    const bool fits = m_room.fits(RecordSize::Direct, 1);
+    if (fits) {
+        m_question = Question {};
+        m_question.kind = QuestionKind::Direct;
+        m_question.text = Text1->toPlainText();
+        m_question.answer = TextNum::lowerCase(Text2->text());
     } else {
-        QMessageBox box(QMessageBox::Warning, tr("Test Full"),
-                        tr("The test is full: there is no room in it for another question.\n\n"
-                           "This question has not been added. The questions already in the "
-                           "test are kept."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("testFull"));
-        box.exec();
-        // The dialog has no other way out than OK, so it closes as usual;
-        // the question it could not take is let go.
+        Messages::warn(this, QStringLiteral("testFull"), tr("Test Full"),
+                       tr("The test is full: there is no room in it for another question.\n\n"
+                          "This question has not been added. The questions already in the "
+                          "test are kept."));
     }
     Text1->clear();
     Text2->clear();
     Text1->setFocus();
-    hide();
+    // The dialog has no other way out than OK, so it closes either way.
+    done(fits ? Accepted : Rejected);
 }
 
 void DirectQuestionDialog::showEvent(QShowEvent *event)
@@ -119,17 +117,6 @@ void DirectQuestionDialog::showEvent(QShowEvent *event)
     raise();
     activateWindow();
     Text1->setFocus();
-}
-
-void DirectQuestionDialog::closeEvent(QCloseEvent *event)
-{
-    // OK is the only way out; a close asked for by the window system
-    // (Alt+F4) is refused like the missing close button.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 bool DirectQuestionDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,22 +1,33 @@
 #pragma once
 
 #include "mainwindow/noescapedialog.h"
+#include "questions/question.h"
+#include "state/testroom.h"
 
-class MainWindow;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-struct TestState;
 
-// The Direct Question dialog: the author types a question and its answer,
-// and OK appends a direct record to the test.
+// The Direct Question dialog: the author types a question and its answer.
+// OK ends it accepted with question() made, or, when the room it was given
+// cannot take a direct question, says the test is full and ends it rejected.
+//
+//     dialog->setRoom(TestRoom::of(state));
+//     if (dialog->exec() == QDialog::Accepted)
+//         appendQuestion(state, dialog->question());
 class DirectQuestionDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    DirectQuestionDialog(TestState &state, MainWindow *form);
+    explicit DirectQuestionDialog(QWidget *parent = nullptr);
+
+    // The room left in the test, checked when OK is pressed.
+    void setRoom(const TestRoom &room) { m_room = room; }
+    // The question made by the last OK: the text as typed, the answer
+    // lower-cased.
+    const Question &question() const { return m_question; }
 
     // --- controls (names as in the design) ---
     QLabel *Label1 = nullptr;
@@ -30,10 +41,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TestState &m_state;
-    MainWindow *m_form;
+    TestRoom m_room;
+    Question m_question;
 };

@@ -1,12 +1,13 @@
 #include "drawwindow.h"
 
+#include "mainwindow/messages.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -92,6 +93,7 @@ DrawWindow::DrawWindow(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     m_canvas = new DrawCanvas(this);
+    m_canvas->setAccessibleName(tr("Drawing sheet")); // for screen readers
 
     m_colour = new QComboBox(this);
     m_colour->setObjectName(QStringLiteral("colour"));
@@ -190,9 +192,7 @@ QString DrawWindow::freeName()
 void DrawWindow::save()
 {
     auto tell = [this](const QString &text) {
-        QMessageBox box(QMessageBox::Warning, tr("Draw"), text, QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("drawMessage"));
-        box.exec();
+        Messages::warn(this, QStringLiteral("drawMessage"), tr("Draw"), text);
         m_name->setFocus();
     };
 
@@ -216,12 +216,8 @@ void DrawWindow::save()
         return;
     }
     if (QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::Question, tr("Draw"),
-                        tr("\"%1\" already exists. Replace it?").arg(shown),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setObjectName(QStringLiteral("replace"));
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
+        if (!Messages::askYesNo(this, QStringLiteral("replace"), tr("Draw"),
+                                tr("\"%1\" already exists. Replace it?").arg(shown)))
             return;
     }
 

@@ -1,22 +1,21 @@
 #include "labeldialog.h"
 
 #include "drawwindow.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/messages.h"
 #include "state/teststate.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
-LabelDialog::LabelDialog(TestState &state, MainWindow *form)
-    : QDialog(form,
-              // No control box: a title bar without system menu or buttons.
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_form(form)
+LabelDialog::LabelDialog(QWidget *parent)
+    : NoEscapeDialog(parent,
+                     // No control box: a title bar without system menu or buttons.
+                     // The dialog has no Cancel either: OK is the only way out.
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                     WindowClose::Refused)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("Label"));
@@ -57,51 +56,44 @@ void LabelDialog::showEvent(QShowEvent *event)
     Text1->setFocus();
 }
 
-void LabelDialog::reject()
-{ }
-
 void LabelDialog::Command2_Click()
 {
     const QString path = Text1->text(); // as typed: no trimming
-    if (!m_state.canAppend(RecordSize::labelling(0))) {
+    if (!m_room.hasSlots(RecordSize::labelling(0))) {
         // Not even the question's three head slots fit: refused here, so the
         // window never enters a labelling state that it could not store.
-        QMessageBox box(QMessageBox::Warning, tr("Label"),
-                        tr("The test is full: there is no room for another question."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("labellingFull"));
-        box.exec();
-        hide();
+        Messages::warn(this, QStringLiteral("labellingFull"), tr("Label"),
+                       tr("The test is full: there is no room for another question."));
+        reject();
         return;
     }
-    m_form->setCommandState(CommandState::Labelling);
-    if (!m_form->loadPicture(path)) {
-        // A path that names no loadable picture starts no question: the window
-        // goes back to editing with nothing stored and no mark added, and the
-        // path stays in the box so it can be corrected next time.
-        m_form->setCommandState(CommandState::Editing);
+    // An empty path makes a question without a picture.
+    QPixmap picture;
+    if (!path.isEmpty() && !picture.load(path)) {
+        // A path that names no loadable picture starts no question: nothing
+        // is stored and no mark added, and the path stays in the box so it
+        // can be corrected next time.
         QImageReader reader(path);
         const QString reason
             = reader.canRead() ? tr("the picture is damaged") : reader.errorString().toLower();
-        QMessageBox box(QMessageBox::Warning, tr("Label"),
-                        tr("The picture \"%1\" could not be loaded (%2).\n\n"
-                           "Check the path and choose New Question > Labelling again.")
-                            .arg(QDir::toNativeSeparators(path), reason),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("pictureError"));
-        box.exec();
-        hide();
+        Messages::warn(this, QStringLiteral("pictureError"), tr("Label"),
+                       tr("The picture \"%1\" could not be loaded (%2).\n\n"
+                          "Check the path and choose New Question > Labelling again.")
+                           .arg(QDir::toNativeSeparators(path), reason));
+        reject();
         return;
     }
-    m_state.PicturePath = path;
-    m_state.LabelMode = true;
-    hide();
+    m_path = path;
+    m_picture = picture;
+    accept();
 }
 
 void LabelDialog::Command1_Click()
 {
     DrawWindow drawing(this);
-    if (drawing.exec() == QDialog::Accepted) {
+    const int result = drawing.exec();
+    activateWindow(); // back to this dialog, so that keys come here again
+    if (result == QDialog::Accepted) {
         // The saved drawing is ready for OK.
         Text1->setText(drawing.savedPath());
         Command2->setFocus();

@@ -1,20 +1,35 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/noescapedialog.h"
+#include "state/testroom.h"
 
-class MainWindow;
+#include <QPixmap>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct TestState;
 
-// The Label dialog: takes the path of the picture that labels are pinned onto.
-class LabelDialog : public QDialog
+// The Label dialog: takes the path of the picture that labels are pinned
+// onto. OK ends it accepted with the path as typed and the picture loaded
+// from it (none for an empty path). A path that names no loadable picture,
+// or a test without room for a labelling question, is reported and ends it
+// rejected; the path stays in the box to be corrected.
+//
+//     dialog->setRoom(TestRoom::of(state));
+//     if (dialog->exec() == QDialog::Accepted)
+//         startLabelling(dialog->path(), dialog->picture());
+class LabelDialog : public NoEscapeDialog
 {
     Q_OBJECT
 
 public:
-    LabelDialog(TestState &state, MainWindow *form);
+    explicit LabelDialog(QWidget *parent = nullptr);
+
+    // The room left in the test, checked when OK is pressed.
+    void setRoom(const TestRoom &room) { m_room = room; }
+    // What the last OK chose.
+    QString path() const { return m_path; }
+    QPixmap picture() const { return m_picture; }
 
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr; // the path box
@@ -24,14 +39,11 @@ public:
     void Command2_Click();
     void Command1_Click();
 
-    // The dialog has no Cancel: Escape and the window manager's close do
-    // nothing, so OK is the only way out.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TestState &m_state;
-    MainWindow *m_form;
+    TestRoom m_room;
+    QString m_path;
+    QPixmap m_picture;
 };

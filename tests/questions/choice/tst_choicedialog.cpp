@@ -202,9 +202,11 @@ void ChoiceDialogTest::makesQuestion()
         QCOMPARE(focused(), dialog->Text2);
         typeAndEnter(QStringLiteral("Q"));
 
-        // The question's mark counts as soon as stage 1 is accepted.
-        QCOMPARE(m_state->Possible, qint16(1));
-        QCOMPARE(m_state->LastItem, qint16(4));
+        // Nothing goes into the test until the question is complete.
+        QCOMPARE(m_state->Possible, qint16(0));
+        QCOMPARE(m_state->LastItem, qint16(1));
+        QCOMPARE(dialog->question().countText, count);
+        QCOMPARE(dialog->question().text, QStringLiteral("Q"));
         QCOMPARE(dialog->Stage, 2);
         QCOMPARE(focused(), dialog->Text1);
         QVERIFY(dialog->Text1->text().isEmpty());
@@ -330,7 +332,7 @@ void ChoiceDialogTest::noWayOut()
         QVERIFY(!dialog->close());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Stage, 2);
-        QCOMPARE(m_state->LastItem, qint16(4));
+        QCOMPARE(dialog->question().countText, QStringLiteral("2"));
 
         typeTickedChoice(dialog, QStringLiteral("a"));
         typeAndEnter(QStringLiteral("b"));
@@ -400,7 +402,8 @@ void ChoiceDialogTest::insistsOnARightChoice()
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Label1->text(), choicePrompt(2));
         QCOMPARE(dialog->Text1->text(), QStringLiteral("b"));
-        QCOMPARE(lastSlots(4), QStringList({ "[MC]", "2", "", "a" }));
+        QCOMPARE(dialog->question().choices, QStringList { "a" });
+        QCOMPARE(m_state->LastItem, qint16(1)); // nothing stored yet
 
         // The focus waits on the check box: Space ticks it, Enter stores.
         QTRY_COMPARE(focused(), dialog->Check1);
@@ -446,7 +449,7 @@ void ChoiceDialogTest::refusesMarkerChoice()
             // The same choice is still open, still ticked, with nothing stored.
             QCOMPARE(dialog->Label1->text(), choicePrompt(1));
             QCOMPARE(dialog->Check1->checkState(), Qt::Checked);
-            QCOMPARE(m_state->LastItem, qint16(4));
+            QVERIFY(dialog->question().choices.isEmpty());
             QTRY_COMPARE(focused(), dialog->Text1);
             typeAndEnter(QStringLiteral("fixed"));
         }

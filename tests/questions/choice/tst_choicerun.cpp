@@ -133,6 +133,7 @@ QList<QList<QColor>> ChoiceRunTest::pressOkWatchingPauses(int count)
         seen << colours;
     });
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    waitForPause(*m_form);
     disconnect(connection);
     return seen;
 }
@@ -430,9 +431,11 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
         m_form->StartTest->trigger();
         QTest::keyClicks(m_form->Text2, QStringLiteral("PARIS"));
         QTest::keyClick(m_form->Text2, Qt::Key_Return);
+        waitForPause(*m_form);
         if (m_form->Option1[choice]->isVisible())
             select(choice);
         QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        waitForPause(*m_form);
         disconnect(watch);
         result.summaries = m_boxes->texts().mid(before);
         return result;

@@ -163,6 +163,7 @@ void LabelQuestionTest::threeLabelQuestion()
         box->button(QMessageBox::Ok)->click();
     });
     QTest::keyClick(w.form->focusWidget(), Qt::Key_Return);
+    waitForPause(*w.form);
 
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(watch.score, qint16(2));
@@ -193,6 +194,7 @@ void LabelQuestionTest::markingLeavesNothing()
     for (int i = 0; i < 3; ++i)
         QTest::keyClicks(w.form->Text1[i], QStringLiteral("b"));
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    waitForPause(*w.form);
 
     QCOMPARE(w.state.Score, qint16(1));
     QCOMPARE(w.form->commandState(), CommandState::Running);
@@ -241,6 +243,7 @@ void LabelQuestionTest::typedAgainstStored()
     QString summary;
     answerMessage(&summary);
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    waitForPause(*w.form);
 
     QCOMPARE(watch.colours, QList<QColor> { right ? Feedback::Right : Feedback::Wrong });
     QCOMPARE(summary.left(QStringLiteral("You got 1 marks").size()),
@@ -326,6 +329,7 @@ void LabelQuestionTest::questionWithoutLabels()
 
     QSignalSpy ticks(w.form->Timer1, &QTimer::timeout);
     QTest::keyClick(w.form.get(), Qt::Key_Return);
+    waitForPause(*w.form);
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(w.state.Score, qint16(0)); // nothing to gain
     QVERIFY(!w.form->hasPicture());
@@ -416,6 +420,7 @@ void LabelQuestionTest::scoreLimitPutsBoxesBack()
     QTest::keyClicks(w.form->Text1[0], QStringLiteral("a"));
     QTest::keyClicks(w.form->Text1[1], QStringLiteral("wrong"));
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    waitForPause(*w.form);
     QCOMPARE(summaries.size(), 1);
     QCOMPARE(w.form->commandState(), CommandState::Editing);
     checkNothingLeft(w);

@@ -91,6 +91,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     QCOMPARE(w.form->Option1[0]->text(), QStringLiteral("oak"));
     clickBox(w.form->Option1[0]);
     QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    waitForPause(*w.form);
     QTRY_VERIFY(w.form->Text1[0]->isVisible());
     QVERIFY(w.form->hasPicture());
     QTest::keyClicks(w.form->Text1[0], QStringLiteral("trunk"));
@@ -98,6 +99,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
     QString summary;
     answerMessage(&summary);
     QTest::keyClick(w.form->Text1[1], Qt::Key_Return);
+    waitForPause(*w.form);
     QCOMPARE(summary, QStringLiteral("You got 3 marks out of a possible 4 marks! thats 75%!"));
     QCOMPARE(w.form->commandState(), CommandState::Editing);
 }

@@ -1,35 +1,34 @@
 // Pinning labels onto the picture with the mouse, and Finished Labelling.
-#include "mainwindow/mainwindow.h"
-#include "questions/labelling/labeldialog.h"
+#include "mainwindow.h"
+
+#include "messages.h"
 #include "questions/labelling/labelrecord.h"
+#include "questions/question.h"
+#include "state/testroom.h"
 #include "state/teststate.h"
 #include "state/textnum.h"
+#include "surface.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace {
 
 void tellFull(MainWindow *form, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Labelling"), text, QMessageBox::Ok, form);
-    box.setObjectName(QStringLiteral("labellingFull"));
-    box.exec();
+    Messages::warn(form, QStringLiteral("labellingFull"), MainWindow::tr("Labelling"), text);
 }
 
 } // namespace
 
-LabelDialog *MainWindow::form5()
+void MainWindow::startLabelling(const QString &path, const QPixmap &picture)
 {
-    if (!m_form5)
-        m_form5 = new LabelDialog(m_state, this);
-    return m_form5;
-}
-
-void MainWindow::Labelling_Click()
-{
-    showModal(form5());
+    setCommandState(CommandState::Labelling);
+    // Drawn at its own size from the origin of every label position; an
+    // empty path leaves the window's plain background.
+    surface->setPicture(picture);
+    m_state.PicturePath = path;
+    m_state.LabelMode = true;
 }
 
 void MainWindow::Form_MouseMove(double x, double y)
@@ -88,7 +87,7 @@ void MainWindow::Form_Click()
 void MainWindow::LabelDone_Click()
 {
     const int count = m_state.LabelsPlaced;
-    if (!m_state.canAppend(RecordSize::labelling(count))) {
+    if (!TestRoom::of(m_state).hasSlots(RecordSize::labelling(count))) {
         // Nothing is stored and nothing is thrown away: the labels stay up and
         // the window stays in the labelling state.
         tellFull(this,
@@ -98,22 +97,23 @@ void MainWindow::LabelDone_Click()
         return;
     }
 
-    if (m_state.PlaceStep == 2) {
-        // The label being dragged is not stored, so the mark that anchoring it
-        // added must go too, or the summary would count a label that is not
-        // in the test.
-        m_state.Possible = checkedAdd(m_state.Possible, -1);
-    }
+    // Each anchoring click counted its mark at once. The question brings the
+    // marks of its labels itself, so those go back first; so does the mark
+    // of a label still being dragged, which is not stored, or the summary
+    // would count a label that is not in the test.
+    const int anchored = count + (m_state.PlaceStep == 2 ? 1 : 0);
+    m_state.Possible = checkedAdd(m_state.Possible, -anchored);
 
-    QList<LabelRecord::Label> labels;
+    Question question;
+    question.kind = QuestionKind::Labelling;
+    question.picturePath = m_state.PicturePath;
     for (int n = 0; n < count; ++n) {
         const QLineEdit *box = Text1[n];
         const LineShape &line = Line1[n];
-        labels.append(
+        question.labels.append(
             { float(box->y()), float(box->x()), box->text(), line.X1, line.Y1, line.X2, line.Y2 });
     }
-    for (const QString &slot : LabelRecord::recordSlots(m_state.PicturePath, labels))
-        m_state.append(slot);
+    addQuestion(question); // fits: the room was checked above
 
     // Boxes 0 to LabelsPlaced: that takes in a label anchored but not fixed.
     for (int n = 0; n <= count && n < 12; ++n)

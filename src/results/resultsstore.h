@@ -1,0 +1,76 @@
+#pragma once
+
+#include "storedrun.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QString>
+
+// The results history: every ended run, kept in an SQLite file. Two Quizmo
+// programs may store runs into one history at the same time; each waits for
+// the other's write to finish.
+//
+// A history that cannot be opened or written never gets in a run's way: the
+// store says why, and keeps the runs it could not write in memory, writing
+// them with the next run once the history can be written again. A file that
+// is no SQLite database, or a damaged one, is renamed
+// "results.sqlite.corrupt-<date>-<time>" and a new history is started.
+class ResultsStore
+{
+public:
+    // The history of this user: results.sqlite in the program's data folder
+    // (on Linux $XDG_DATA_HOME/Quizmo, ~/.local/share/Quizmo by default).
+    static QString defaultPath();
+
+    // The schema this program writes (PRAGMA user_version). A history of an
+    // older version is upgraded when it is opened; a newer one is left alone.
+    static constexpr int SchemaVersion = 2;
+
+    explicit ResultsStore(const QString &path = defaultPath());
+    ~ResultsStore();
+    ResultsStore(const ResultsStore &) = delete;
+    ResultsStore &operator=(const ResultsStore &) = delete;
+
+    QString path() const { return m_path; }
+
+    struct Outcome
+    {
+        bool stored = false; // the run (and every run kept back) is in the history
+        QString error; // why not; empty when stored
+        // The first failure since the history last worked (or since start):
+        // the one to tell the user about. Later ones say the same again.
+        bool firstFailure = false;
+        // A damaged file was renamed to this path and a new history started.
+        QString setAsideAs;
+    };
+
+    // Stores an ended run in one transaction, together with any runs that
+    // earlier failures kept back.
+    Outcome store(const StoredRun &run);
+    // Runs not yet in the history, kept in memory until it can be written.
+    qsizetype keptBack() const { return m_keptBack.size(); }
+
+    // Every run, oldest first, without its answers. A history that does not
+    // exist yet has no runs (and is not made). False, with the reason, when
+    // it cannot be read; `setAsideAs` as for store().
+    bool readRuns(QList<StoredRun> *runs, QString *error, QString *setAsideAs = nullptr);
+    // The answers of one run, in the order asked.
+    bool readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error);
+
+private:
+    bool ensureOpen(QSqlError *error, QString *setAsideAs);
+    bool openConnection(QSqlError *error);
+    void closeConnection();
+    bool prepareSchema(QSqlError *error);
+    bool setAside(QString *setAsideAs, QSqlError *error);
+    bool writeRuns(QSqlError *error);
+    // ensureOpen and writeRuns, tried again while another program holds
+    // the file in a way SQLite does not wait out, up to the busy timeout.
+    bool openAndWrite(QSqlError *error, QString *setAsideAs);
+
+    QString m_path;
+    QString m_connection; // unique to this store
+    bool m_open = false;
+    bool m_failing = false;
+    QList<StoredRun> m_keptBack;
+};

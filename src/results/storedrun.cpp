@@ -1,0 +1,51 @@
+#include "storedrun.h"
+
+#include "state/summary.h"
+
+#include <QFileInfo>
+
+namespace EntryText {
+
+QString question(const Question &question)
+{
+    if (question.kind != QuestionKind::Labelling)
+        return question.text;
+    if (question.picturePath.isEmpty())
+        return QStringLiteral("Labels (no picture)");
+    return QStringLiteral("Labels on ") + QFileInfo(question.picturePath).fileName();
+}
+
+QString answer(const TranscriptEntry &entry)
+{
+    return entry.answers.join(QLatin1Char('\n'));
+}
+
+QString rightAnswer(const TranscriptEntry &entry)
+{
+    return entry.verdict.rightAnswers.join(QLatin1Char('\n'));
+}
+
+} // namespace EntryText
+
+StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString &title,
+                                    const QString &file, const QDateTime &endedAt, bool retry)
+{
+    StoredRun run;
+    run.endedAt = endedAt.toUTC();
+    run.title = title;
+    run.file = file;
+    run.score = transcript.score;
+    run.possible = transcript.possible;
+    if (transcript.possible != 0)
+        run.percentage = Summary::percentage(transcript.score, transcript.possible);
+    run.finished = transcript.finished;
+    run.retry = retry;
+    run.answers.reserve(transcript.entries.size());
+    for (const TranscriptEntry &entry : transcript.entries) {
+        run.answers.append({ EntryText::question(entry.question), EntryText::answer(entry),
+                             EntryText::rightAnswer(entry), entry.verdict.allRight(),
+                             entry.verdict.partsRight, entry.verdict.gained,
+                             entry.verdict.possible });
+    }
+    return run;
+}

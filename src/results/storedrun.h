@@ -1,0 +1,62 @@
+#pragma once
+
+#include "state/transcript.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One ended run as the results history keeps it: plain texts and numbers,
+// so that a run reads back the same long after its test has changed.
+
+struct RunAnswer
+{
+    QString question; // the question as shown (entryText::question)
+    QString answer; // what was answered; one line a label
+    QString rightAnswer; // the right answer(s); one line a label
+    bool right = false; // every part right
+    // Which parts were right, one a label; empty for answers kept by a
+    // history older than the marks columns.
+    QList<bool> partsRight;
+    // The marks gained and possible; none for answers kept by a history
+    // older than the marks columns.
+    std::optional<int> gained;
+    std::optional<int> marks;
+};
+
+struct StoredRun
+{
+    qint64 id = 0; // given by the history
+    QDateTime endedAt; // UTC
+    QString title; // the test's title as the caption shows it
+    QString file; // its file as an absolute path; empty for a test never saved
+    int score = 0;
+    int possible = 0;
+    // As the summary gives it; none when nothing was possible.
+    std::optional<float> percentage;
+    bool finished = false; // false when Stop Test ended the run
+    // A run of only the questions an earlier run missed (Retry Missed
+    // Questions): its percentage is of those questions alone.
+    bool retry = false;
+    QList<RunAnswer> answers; // in the order asked
+
+    // A run as it ended, with the summary's percentage.
+    static StoredRun fromTranscript(const Transcript &transcript, const QString &title,
+                                    const QString &file, const QDateTime &endedAt,
+                                    bool retry = false);
+};
+
+// The texts a transcript entry is shown and kept with.
+namespace EntryText {
+
+// The question's text; a labelling question, which has none, is named by
+// its picture ("Labels on tree.bmp", "Labels (no picture)").
+QString question(const Question &question);
+// What was answered, one line a label; empty when nothing was chosen.
+QString answer(const TranscriptEntry &entry);
+// The right answer(s), one line a label.
+QString rightAnswer(const TranscriptEntry &entry);
+
+} // namespace EntryText
