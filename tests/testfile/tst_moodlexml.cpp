@@ -226,14 +226,13 @@ void MoodleXmlTest::exportForm()
     QCOMPARE(questionTypes(out.bytes),
              QStringList({ "shortanswer", "multichoice", "ddimageortext" }));
     QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
-    for (const char *part :
-         { "<name>\n\t\t\t<text>Q1</text>", "<name>\n\t\t\t<text>Q2</text>",
-           "<name>\n\t\t\t<text>Q3</text>", "<usecase>0</usecase>",
-           "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>paris</text>",
-           "<single>true</single>", "<shuffleanswers>0</shuffleanswers>",
-           "<answer fraction=\"0\" format=\"plain_text\">\n\t\t\t<text>one</text>",
-           "<answer fraction=\"100\" format=\"plain_text\">\n\t\t\t<text>two</text>",
-           "<defaultgrade>1</defaultgrade>" }) {
+    for (const char *part : { "<name>\n<text>Q1</text>", "<name>\n<text>Q2</text>",
+                              "<name>\n<text>Q3</text>", "<usecase>0</usecase>",
+                              "<answer fraction=\"100\" format=\"plain_text\">\n<text>paris</text>",
+                              "<single>true</single>", "<shuffleanswers>0</shuffleanswers>",
+                              "<answer fraction=\"0\" format=\"plain_text\">\n<text>one</text>",
+                              "<answer fraction=\"100\" format=\"plain_text\">\n<text>two</text>",
+                              "<defaultgrade>1</defaultgrade>" }) {
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     }
     // The picture inside the file, and the drop zone on the anchor.
