@@ -69,7 +69,18 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     runsView->setColumnWidth(RunTableModel::Score, digit * 7);
     runsView->setColumnWidth(RunTableModel::Possible, digit * 9);
     runsView->setColumnWidth(RunTableModel::Percentage, digit * 11);
-    runsView->setColumnWidth(RunTableModel::Ended, digit * 10);
+    // Wide enough for the longest way a run ended, "Retry, finished".
+    int ended = 0;
+    for (const bool retry : { false, true }) {
+        for (const bool finished : { false, true }) {
+            StoredRun run;
+            run.retry = retry;
+            run.finished = finished;
+            ended = std::max(
+                ended, runsView->fontMetrics().horizontalAdvance(RunTableModel::endedText(run)));
+        }
+    }
+    runsView->setColumnWidth(RunTableModel::Ended, ended + 2 * digit);
 
     QString chartError;
     chart = makePercentChart(this, &chartError);

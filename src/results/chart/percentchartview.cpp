@@ -52,10 +52,22 @@ public:
         const QDateTime from = QDateTime::fromMSecsSinceEpoch(first);
         const QDateTime to = QDateTime::fromMSecsSinceEpoch(last);
         const bool sameDay = from.date() == to.date();
-        time->setFormat(sameDay ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd"));
+        // Each tick's label tells it from its neighbours: seconds when the
+        // ticks are less than a minute apart, the time of day as long as
+        // they are less than a day apart.
+        const int ticks = 5;
+        const qint64 step = (last - first) / (ticks - 1);
+        const qint64 minute = 60 * 1000;
+        const qint64 day = 24 * 60 * minute;
+        QString format;
+        if (sameDay)
+            format = step < minute ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+        else
+            format = step < day ? QStringLiteral("MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd");
+        time->setFormat(format);
         time->setTitleText(sameDay ? from.toString(QStringLiteral("yyyy-MM-dd")) : tr("Date"));
         time->setRange(from, to);
-        time->setTickCount(5);
+        time->setTickCount(ticks);
         auto *percent = new QValueAxis;
         percent->setRange(0, 100);
         percent->setTickCount(6);
