@@ -6,9 +6,12 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,9 @@ public:
         m_chart = new QChart;
         m_chart->legend()->hide();
         m_chart->setMargins(QMargins(4, 4, 4, 4));
+        // As many ticks on the time axis as their labels have room for,
+        // whatever the width the chart is given.
+        connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitTicks(); });
         auto *view = new QChartView(m_chart, this);
         view->setObjectName(QStringLiteral("chartView"));
         view->setRenderHint(QPainter::Antialiasing);
@@ -52,22 +58,24 @@ public:
         const QDateTime from = QDateTime::fromMSecsSinceEpoch(first);
         const QDateTime to = QDateTime::fromMSecsSinceEpoch(last);
         const bool sameDay = from.date() == to.date();
-        // Each tick's label tells it from its neighbours: seconds when the
-        // ticks are less than a minute apart, the time of day as long as
-        // they are less than a day apart.
-        const int ticks = 5;
-        const qint64 step = (last - first) / (ticks - 1);
-        const qint64 minute = 60 * 1000;
-        const qint64 day = 24 * 60 * minute;
-        QString format;
-        if (sameDay)
-            format = step < minute ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+        // Each tick's label tells it from its neighbours: with at most
+        // MaxTicks ticks they are at least a fifth of the span apart, so the
+        // labels go down to the unit of which the span holds five or more.
+        // The day is in the axis's title when it is the same for all.
+        const qint64 span = last - first;
+        const qint64 day = 24 * 60 * minimum;
+        const QString date = sameDay ? QString() : QStringLiteral("MM-dd ");
+        if (span < 5 * minimum)
+            time->setFormat(date + QStringLiteral("HH:mm:ss"));
+        else if (span < 5 * day)
+            time->setFormat(date + QStringLiteral("HH:mm"));
         else
-            format = step < day ? QStringLiteral("MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd");
-        time->setFormat(format);
+            time->setFormat(QStringLiteral("yyyy-MM-dd"));
         time->setTitleText(sameDay ? from.toString(QStringLiteral("yyyy-MM-dd")) : tr("Date"));
         time->setRange(from, to);
-        time->setTickCount(ticks);
+        m_time = time;
+        fitTicks();
+
         auto *percent = new QValueAxis;
         percent->setRange(0, 100);
         percent->setTickCount(6);
@@ -95,14 +103,32 @@ public:
     }
 
 private:
+    static constexpr int MaxTicks = 6;
+
+    void fitTicks()
+    {
+        if (!m_time)
+            return;
+        const QFontMetrics metrics(m_time->labelsFont());
+        // A label, with room for two letters between neighbours.
+        const int label
+            = metrics.horizontalAdvance(m_time->min().toString(m_time->format()) + QStringLiteral("MM"));
+        const int room = int(m_chart->plotArea().width()) / std::max(label, 1) + 1;
+        const int ticks = std::clamp(room, 2, MaxTicks);
+        if (m_time->tickCount() != ticks)
+            m_time->setTickCount(ticks);
+    }
+
     void clear()
     {
+        m_time = nullptr;
         m_chart->removeAllSeries();
         for (QAbstractAxis *axis : m_chart->axes())
             m_chart->removeAxis(axis);
     }
 
     QChart *m_chart = nullptr;
+    QDateTimeAxis *m_time = nullptr; // the time axis shown, if any
 };
 
 } // namespace
