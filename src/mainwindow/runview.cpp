@@ -91,7 +91,7 @@ void MainWindow::ShowQuestion()
         // The picture cannot be loaded: nothing can be asked, so the run
         // ends here, saying which picture.
         run().end(tr("The picture \"%1\" of a labelling question cannot be loaded.")
-                         .arg(QDir::toNativeSeparators(shown.question.picturePath)));
+                      .arg(QDir::toNativeSeparators(shown.question.picturePath)));
         Messages::warn(this, QStringLiteral("runPictureError"), tr("Run Test"),
                        run().endReason() + tr("\n\nThe test ends here."));
         EndTest();

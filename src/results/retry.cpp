@@ -36,8 +36,7 @@ void makeTest(const Transcript &transcript, TestState &copy)
     }
 }
 
-Run::Run(const Transcript &transcript)
-    : m_test(std::make_unique<TestState>()), m_engine(*m_test)
+Run::Run(const Transcript &transcript) : m_test(std::make_unique<TestState>()), m_engine(*m_test)
 {
     m_test->startUp();
     makeTest(transcript, *m_test);

@@ -114,8 +114,7 @@ private slots:
         if (change == u"new") {
             m_state->setModified(false); // as saved: New asks nothing first
             m_form->newtest->trigger();
-        }
-        else
+        } else
             GuiTest::addDirect(*m_state, QStringLiteral("Sea?"), QStringLiteral("blue"));
         QCOMPARE(toolsItems(), QStringList({ "Re&sults..." }));
         QVERIFY(!m_form->hasLastRun());

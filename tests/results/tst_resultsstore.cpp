@@ -88,8 +88,8 @@ private slots:
         ResultsStore store(m_path);
         for (const auto &[title, minute] :
              QList<std::pair<QString, int>> { { "c", 5 }, { "a", 1 }, { "d", 9 }, { "b", 5 } }) {
-            QVERIFY(store.store(StoredRun::fromTranscript(mixedRun(), title, {}, at(minute)))
-                        .stored);
+            QVERIFY(
+                store.store(StoredRun::fromTranscript(mixedRun(), title, {}, at(minute))).stored);
         }
         QStringList titles;
         for (const StoredRun &run : readRuns(store))

@@ -192,7 +192,8 @@ private slots:
         engine.mark(RunEngine::Answer::typed(QStringLiteral("a")));
         QVERIFY(engine.next());
         QCOMPARE(engine.current().question.kind, QuestionKind::Labelling);
-        engine.mark(RunEngine::Answer::labelTexts({ QStringLiteral("crown"), QStringLiteral("x") }));
+        engine.mark(
+            RunEngine::Answer::labelTexts({ QStringLiteral("crown"), QStringLiteral("x") }));
         QVERIFY(!engine.next());
         QCOMPARE(engine.score(), qint16(2));
         QCOMPARE(engine.possible(), qint16(3));

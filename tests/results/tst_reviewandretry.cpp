@@ -212,10 +212,9 @@ private slots:
         content.items << QString();
         const QList<Question> questions = {
             directQuestion(QStringLiteral("Capital of France?"), QStringLiteral("paris")),
-            choiceQuestion(QStringLiteral("A mammal?"),
-                           { QStringLiteral("trout"), QStringLiteral("whale"),
-                             QStringLiteral("eagle") },
-                           1),
+            choiceQuestion(
+                QStringLiteral("A mammal?"),
+                { QStringLiteral("trout"), QStringLiteral("whale"), QStringLiteral("eagle") }, 1),
             directQuestion(QStringLiteral("2 + 2?"), QStringLiteral("4")),
             labelQuestion(QStringLiteral("tree.png"),
                           { QStringLiteral("crown"), QStringLiteral("trunk") }),
@@ -249,15 +248,16 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("canRetry");
 
-        const QStringList paris = { "1", "Capital of France?", "paris", "paris", "\u2714 Right",
-                                    "1 / 1" };
+        const QStringList paris
+            = { "1", "Capital of France?", "paris", "paris", "\u2714 Right", "1 / 1" };
         const QStringList trout = { "2", "A mammal?", "trout", "whale", "\u2718 Wrong", "0 / 1" };
         QTest::addRow("finished")
             << QStringList { "paris", "trout", "5", "crown|bark" } << false
-            << QList<QStringList> {
-                   paris, trout, { "3", "2 + 2?", "5", "4", "\u2718 Wrong", "0 / 1" },
-                   { "4", "Labels on tree.png", "\u2714 crown\n\u2718 bark", "crown\ntrunk",
-                     "\u2718 Partly right", "1 / 2" } }
+            << QList<QStringList> { paris,
+                                    trout,
+                                    { "3", "2 + 2?", "5", "4", "\u2718 Wrong", "0 / 1" },
+                                    { "4", "Labels on tree.png", "\u2714 crown\n\u2718 bark",
+                                      "crown\ntrunk", "\u2718 Partly right", "1 / 2" } }
             << "The run finished: 4 questions asked."
             << "You got 2 marks out of a possible 5 marks! thats 40%!" << true;
         QTest::addRow("stopped on the third question")
@@ -266,11 +266,11 @@ private slots:
             << "You got 1 marks out of a possible 5 marks! thats 20%!" << true;
         QTest::addRow("every answer right")
             << QStringList { "paris", "whale", "4", "crown|trunk" } << false
-            << QList<QStringList> {
-                   paris, { "2", "A mammal?", "whale", "whale", "\u2714 Right", "1 / 1" },
-                   { "3", "2 + 2?", "4", "4", "\u2714 Right", "1 / 1" },
-                   { "4", "Labels on tree.png", "\u2714 crown\n\u2714 trunk", "crown\ntrunk",
-                     "\u2714 Right", "2 / 2" } }
+            << QList<QStringList> { paris,
+                                    { "2", "A mammal?", "whale", "whale", "\u2714 Right", "1 / 1" },
+                                    { "3", "2 + 2?", "4", "4", "\u2714 Right", "1 / 1" },
+                                    { "4", "Labels on tree.png", "\u2714 crown\n\u2714 trunk",
+                                      "crown\ntrunk", "\u2714 Right", "2 / 2" } }
             << "The run finished: 4 questions asked."
             << "You got 5 marks out of a possible 5 marks! thats 100%!" << false;
     }
@@ -333,18 +333,19 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QStringList>("reviewed");
 
-        QTest::addRow("finished")
-            << false << QStringList { "whale", "5", "crown|trunk" } << false
-            << QStringList { "A mammal?", "2 + 2?", "(picture)" }
-            << QStringList { "green", "red", "green green" } << QStringList { "summary" }
-            << "You got 3 marks out of a possible 4 marks! thats 75%!"
-            << "The run finished: 3 questions asked."
-            << QStringList { "A mammal?", "2 + 2?", "Labels on tree.png" };
-        QTest::addRow("stopped")
-            << false << QStringList { "whale" } << true << QStringList { "A mammal?", "2 + 2?" }
-            << QStringList { "green" } << QStringList { "summary" }
-            << "You got 1 marks out of a possible 4 marks! thats 25%!"
-            << "The run was stopped after 1 question." << QStringList { "A mammal?" };
+        QTest::addRow("finished") << false << QStringList { "whale", "5", "crown|trunk" } << false
+                                  << QStringList { "A mammal?", "2 + 2?", "(picture)" }
+                                  << QStringList { "green", "red", "green green" }
+                                  << QStringList { "summary" }
+                                  << "You got 3 marks out of a possible 4 marks! thats 75%!"
+                                  << "The run finished: 3 questions asked."
+                                  << QStringList { "A mammal?", "2 + 2?", "Labels on tree.png" };
+        QTest::addRow("stopped") << false << QStringList { "whale" } << true
+                                 << QStringList { "A mammal?", "2 + 2?" } << QStringList { "green" }
+                                 << QStringList { "summary" }
+                                 << "You got 1 marks out of a possible 4 marks! thats 25%!"
+                                 << "The run was stopped after 1 question."
+                                 << QStringList { "A mammal?" };
         QTest::addRow("a picture that cannot be loaded")
             << true << QStringList { "trout", "4" } << false
             << QStringList { "A mammal?", "2 + 2?" } << QStringList { "red", "green" }
@@ -373,7 +374,9 @@ private slots:
         BoxAnswerer boxes;
         PauseWatcher pauseWatcher(*m_form);
         QStringList pauseSeen;
-        pauseWatcher.onPause = [&](int) { pauseSeen << pauseColours(*m_form); };
+        pauseWatcher.onPause = [&](int) {
+            pauseSeen << pauseColours(*m_form);
+        };
         review([](ReviewWindow *window) {
             QVERIFY(window->retryButton->isEnabled());
             QTest::mouseClick(window->retryButton, Qt::LeftButton);
@@ -450,9 +453,8 @@ private slots:
     {
         firstRun();
         BoxAnswerer boxes;
-        review([](ReviewWindow *window) {
-            QTest::mouseClick(window->retryButton, Qt::LeftButton);
-        });
+        review(
+            [](ReviewWindow *window) { QTest::mouseClick(window->retryButton, Qt::LeftButton); });
         // "2 + 2?" missed once more.
         for (const char *answer : { "whale", "5", "crown|trunk" })
             answerUp(QLatin1String(answer));

@@ -111,8 +111,8 @@ private:
             return;
         const QFontMetrics metrics(m_time->labelsFont());
         // A label, with room for two letters between neighbours.
-        const int label
-            = metrics.horizontalAdvance(m_time->min().toString(m_time->format()) + QStringLiteral("MM"));
+        const int label = metrics.horizontalAdvance(m_time->min().toString(m_time->format())
+                                                    + QStringLiteral("MM"));
         const int room = int(m_chart->plotArea().width()) / std::max(label, 1) + 1;
         const int ticks = std::clamp(room, 2, MaxTicks);
         if (m_time->tickCount() != ticks)
