@@ -4,6 +4,7 @@
 #include "imagelist.h"
 #include "lowercasebox.h"
 #include "results/resultsstore.h"
+#include "results/retry.h"
 #include "state/teststate.h"
 #include "state/transcript.h"
 #include "surface.h"

@@ -39,6 +39,11 @@
 //   (RunEngine::next()) or EndTest() with the summary of the engine's score.
 //   Stop Test stops the engine at once, or at the tick when chosen during
 //   the pause (the mark counts).
+// - A retry (the Review window's Retry Missed Questions): retryMissed()
+//   makes a Retry::Run, a temporary test of the last run's missed questions
+//   with a run engine of its own, and the run goes on exactly as above on
+//   that engine (run()); EndTest() lets it go once its summary is closed.
+//   The test itself is neither read nor written meanwhile.
 // - Files: Open has LoadTestDialog read a file whole, then TstFormat::load()
 //   puts it in place of the test; Save and Save As write the test with
 //   TstFormat::writeFile().
@@ -74,6 +79,9 @@ class LoadTestDialog;
 class ResultsStore;
 class ResultsWindow;
 struct Transcript;
+namespace Retry {
+class Run;
+}
 
 // A straight line of the main window, drawn by its surface.
 struct LineShape
@@ -153,8 +161,11 @@ public:
     void updateLines(); // repaint after Line1 changed
 
     // --- the run (runview.cpp) ---
-    // The run of the test, as the engine walks it.
-    const RunEngine &engine() const { return m_engine; }
+    // The run under way (or the last one), as its engine walks it: the
+    // test's, or during a retry the retry's.
+    const RunEngine &engine() const;
+    // A retry of missed questions is under way.
+    bool retrying() const { return m_retry != nullptr; }
     // Asks the engine for the next question and puts it up, or ends the run.
     void NextQuestion();
     // Back to editing, with the summary.
@@ -210,6 +221,11 @@ public:
     void Multichoice_Click();
     void Labelling_Click();
     void StartTest_Click();
+    // Retry Missed Questions: runs the questions of the last run that were
+    // not fully right, in the order they were asked, from a temporary copy;
+    // the test in memory and its file are not touched. Nothing happens
+    // without such a run (see hasLastRun()) or a missed question.
+    void retryMissed(); // runview.cpp
     void HaltTest_Click();
     void LabelDone_Click(); // labelplacing.cpp
     void editQuestions_Click(); // editing/
@@ -254,6 +270,8 @@ private:
 
     // --- the run (runview.cpp): each kind's question put up, its verdict
     // painted, and the question taken down after the pause ---
+    RunEngine &run(); // the run under way: m_engine, or the retry's
+    void startRun(); // Run Test, or a retry: the first question up
     void ShowQuestion(); // the engine's current question
     void pauseOver(); // Timer1's tick
     void ShowDirect(const RunEngine::Shown &shown);
@@ -273,7 +291,8 @@ private:
     TestState &m_state;
     CommandState m_commandState = CommandState::Editing;
 
-    RunEngine m_engine;
+    RunEngine m_engine; // runs of the test
+    std::unique_ptr<Retry::Run> m_retry; // during a retry only
     bool m_pausing = false;
     bool m_stopRequested = false; // Stop Test chosen during the pause
 

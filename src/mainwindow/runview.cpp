@@ -1,11 +1,13 @@
 // The run on the main window. The run engine walks the test, marks the
 // answers and keeps the score; this puts up the question it says is up,
 // hands it the answer on OK, paints its verdict for one half-second pause,
-// and then asks it for the next question or shows the summary.
+// and then asks it for the next question or shows the summary. A retry of
+// missed questions is the same run on another engine, over a temporary test.
 #include "mainwindow.h"
 
 #include "feedback.h"
 #include "messages.h"
+#include "results/retry.h"
 #include "state/summary.h"
 #include "state/teststate.h"
 #include "surface.h"
@@ -19,10 +21,35 @@
 #include <QRadioButton>
 #include <QTimer>
 
+RunEngine &MainWindow::run()
+{
+    return m_retry ? m_retry->engine() : m_engine;
+}
+
+const RunEngine &MainWindow::engine() const
+{
+    return m_retry ? m_retry->engine() : m_engine;
+}
+
 void MainWindow::StartTest_Click()
 {
+    m_retry.reset();
+    startRun();
+}
+
+void MainWindow::retryMissed()
+{
+    if (m_commandState != CommandState::Editing || !hasLastRun() || !Retry::hasMissed(*m_lastRun))
+        return;
+    // The copy is made from the transcript: the test is not even read.
+    m_retry = std::make_unique<Retry::Run>(*m_lastRun);
+    startRun();
+}
+
+void MainWindow::startRun()
+{
     setCommandState(CommandState::Running);
-    if (m_engine.start())
+    if (run().start())
         ShowQuestion();
     else
         EndTest();
@@ -36,13 +63,13 @@ void MainWindow::HaltTest_Click()
         m_stopRequested = true;
         return;
     }
-    m_engine.stop();
+    run().stop();
     EndTest();
 }
 
 void MainWindow::NextQuestion()
 {
-    if (m_engine.next())
+    if (run().next())
         ShowQuestion();
     else
         EndTest();
@@ -50,7 +77,7 @@ void MainWindow::NextQuestion()
 
 void MainWindow::ShowQuestion()
 {
-    const RunEngine::Shown &shown = m_engine.current();
+    const RunEngine::Shown &shown = run().current();
     switch (shown.question.kind) {
     case QuestionKind::Direct:
         ShowDirect(shown);
@@ -63,10 +90,10 @@ void MainWindow::ShowQuestion()
             return;
         // The picture cannot be loaded: nothing can be asked, so the run
         // ends here, saying which picture.
-        m_engine.end(tr("The picture \"%1\" of a labelling question cannot be loaded.")
-                         .arg(QDir::toNativeSeparators(shown.question.picturePath)));
+        run().end(tr("The picture \"%1\" of a labelling question cannot be loaded.")
+                      .arg(QDir::toNativeSeparators(shown.question.picturePath)));
         Messages::warn(this, QStringLiteral("runPictureError"), tr("Run Test"),
-                       m_engine.endReason() + tr("\n\nThe test ends here."));
+                       run().endReason() + tr("\n\nThe test ends here."));
         EndTest();
         return;
     case QuestionKind::Unreadable:
@@ -79,9 +106,9 @@ void MainWindow::Command1_Click()
 {
     // A second OK during the pause marks nothing twice; without a question
     // up there is nothing to mark.
-    if (m_pausing || !m_engine.asking())
+    if (m_pausing || !run().asking())
         return;
-    switch (m_engine.current().question.kind) {
+    switch (run().current().question.kind) {
     case QuestionKind::Direct:
         MarkDirect();
         break;
@@ -115,7 +142,7 @@ void MainWindow::pauseOver()
     qApp->removeEventFilter(this);
     m_pausing = false;
 
-    switch (m_engine.current().question.kind) {
+    switch (run().current().question.kind) {
     case QuestionKind::Direct:
         TakeDownDirect();
         break;
@@ -131,7 +158,7 @@ void MainWindow::pauseOver()
 
     if (m_stopRequested) {
         m_stopRequested = false;
-        m_engine.stop();
+        run().stop();
         EndTest();
     } else {
         NextQuestion();
@@ -155,11 +182,18 @@ void MainWindow::EndTest()
     // With nothing possible (no questions, or only labelling questions
     // without labels) there is no percentage to give: the sentence then ends
     // after the marks rather than showing a made-up figure.
+    RunEngine &ended = run();
     Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
-                   Summary::text(m_engine.score(), m_engine.possible()));
-    m_engine.summaryClosed();
+                   Summary::text(ended.score(), ended.possible()));
+    ended.summaryClosed();
+    // A retry's temporary test goes with its summary, however the retry
+    // ended (finished, stopped, or a question that could not be put up):
+    // the window is back on the test, as it was.
+    const Transcript transcript = ended.transcript();
+    const bool retry = m_retry != nullptr;
+    m_retry.reset();
     // Into the results history, and offered by Review Last Run...
-    runEnded(m_engine.transcript());
+    runEnded(transcript, retry);
 }
 
 // --- direct questions ---
@@ -180,7 +214,7 @@ void MainWindow::ShowDirect(const RunEngine::Shown &shown)
 void MainWindow::MarkDirect()
 {
     // Exact comparison: blanks count; both sides are lower-case already.
-    const Verdict verdict = m_engine.mark(RunEngine::Answer::typed(Text2->text()));
+    const Verdict verdict = run().mark(RunEngine::Answer::typed(Text2->text()));
     Feedback::setBackground(Text2, verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
 }
 
@@ -225,11 +259,11 @@ void MainWindow::ShowChoice(const RunEngine::Shown &shown)
 
 void MainWindow::MarkChoice()
 {
-    const Question &question = m_engine.current().question;
+    const Question &question = run().current().question;
     const int shown = int(question.choices.size());
     const int right = question.rightChoice; // -1: no choice is right
     const int chosen = Option1Group->checkedId();
-    const Verdict verdict = m_engine.mark(RunEngine::Answer::choice(chosen));
+    const Verdict verdict = run().mark(RunEngine::Answer::choice(chosen));
     if (verdict.partsRight.value(0)) {
         Feedback::setBackground(Option1[size_t(right)], Feedback::Right);
     } else if (right >= 0 && right < shown) {
@@ -244,7 +278,7 @@ void MainWindow::MarkChoice()
 void MainWindow::TakeDownChoice()
 {
     Label1->hide();
-    clearOptions(int(m_engine.current().question.choices.size()));
+    clearOptions(int(run().current().question.choices.size()));
     Command1->hide();
 }
 
@@ -274,13 +308,13 @@ bool MainWindow::ShowLabels(const RunEngine::Shown &shown)
 
 void MainWindow::MarkLabels()
 {
-    const int shown = int(m_engine.current().places.size());
+    const int shown = int(run().current().places.size());
     QStringList typed;
     for (int i = 0; i < shown; ++i)
         typed << Text1[size_t(i)]->text();
     // Exact and case-sensitive: the boxes lower-case as they are typed in,
     // and the stored texts were lower-cased when the question was made.
-    const Verdict verdict = m_engine.mark(RunEngine::Answer::labelTexts(typed));
+    const Verdict verdict = run().mark(RunEngine::Answer::labelTexts(typed));
     for (int i = 0; i < shown; ++i) {
         Feedback::setBackground(Text1[size_t(i)],
                                 verdict.partsRight.value(i) ? Feedback::Right : Feedback::Wrong);

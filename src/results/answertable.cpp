@@ -73,6 +73,22 @@ AnswerTable::AnswerTable(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
     const int wide = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12;
     setColumnWidth(Answered, wide);
     setColumnWidth(RightAnswer, wide);
+    // A row is as tall as its wrapped texts at the columns' widths, which
+    // change once the table is laid out and whenever it is resized (the
+    // Question column takes what is left): the heights follow, once for
+    // each round of column changes.
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        if (m_rowsDue)
+            return;
+        m_rowsDue = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_rowsDue = false;
+                resizeRowsToContents();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AnswerTable::setAnswers(const QList<RunAnswer> &answers)

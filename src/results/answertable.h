@@ -22,4 +22,7 @@ public:
     static QColor rightBackground();
     static QColor wrongBackground();
     static QColor partlyBackground();
+
+private:
+    bool m_rowsDue = false; // row heights to fit again, queued
 };

@@ -108,10 +108,10 @@ void MainWindow::ReviewLastRun_Click()
     }
     ReviewWindow review(this);
     review.setTranscript(*m_lastRun);
-    // Retry Missed Questions needs the run control to run a temporary test
-    // through the run engine; until it does, the button is not offered.
-    review.retryButton->hide();
-    showModal(&review);
+    // Retry Missed Questions closes the window; the retry runs here, on the
+    // main window, as a run of the test would.
+    if (showModal(&review) == ReviewWindow::RetryMissed)
+        retryMissed();
 }
 
 void MainWindow::ShowResults_Click()

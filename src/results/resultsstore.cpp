@@ -408,6 +408,14 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
         }
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
         query.setForwardOnly(true);
+        // The list is made as long as it will be at once: grown one run at
+        // a time it was copied over and over, which took as long as reading
+        // a long history itself.
+        if (!exec(query, QStringLiteral("SELECT count(*) FROM runs"), &sqlError))
+            return false;
+        if (query.next())
+            runs->reserve(query.value(0).toLongLong());
+        query.finish();
         if (!exec(query,
                   QStringLiteral("SELECT id, ended_at, title, file, score, possible, percentage,"
                                  " finished, retry FROM runs ORDER BY ended_at, id"),

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -69,7 +70,18 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     runsView->setColumnWidth(RunTableModel::Score, digit * 7);
     runsView->setColumnWidth(RunTableModel::Possible, digit * 9);
     runsView->setColumnWidth(RunTableModel::Percentage, digit * 11);
-    runsView->setColumnWidth(RunTableModel::Ended, digit * 10);
+    // Wide enough for the longest way a run ended, "Retry, finished".
+    int ended = 0;
+    for (const bool retry : { false, true }) {
+        for (const bool finished : { false, true }) {
+            StoredRun run;
+            run.retry = retry;
+            run.finished = finished;
+            ended = std::max(
+                ended, runsView->fontMetrics().horizontalAdvance(RunTableModel::endedText(run)));
+        }
+    }
+    runsView->setColumnWidth(RunTableModel::Ended, ended + 2 * digit);
 
     QString chartError;
     chart = makePercentChart(this, &chartError);
@@ -143,14 +155,21 @@ void ResultsWindow::fillTestBox(const QString &title, const QString &file)
 {
     // One entry a test: a title with its file. Tests of one title in
     // different files are told apart by their file.
+    // A long history holds many runs of a few tests: the tests are found
+    // first, and only they are sorted (comparing by locale is slow).
     QList<QStringList> tests;
-    for (const StoredRun &run : m_model->runs())
-        tests.append(testKey(run));
+    QSet<QStringList> seen;
+    for (const StoredRun &run : m_model->runs()) {
+        QStringList test = testKey(run);
+        if (!seen.contains(test)) {
+            seen.insert(test);
+            tests.append(std::move(test));
+        }
+    }
     std::sort(tests.begin(), tests.end(), [](const QStringList &a, const QStringList &b) {
         const int byTitle = a[0].localeAwareCompare(b[0]);
         return byTitle != 0 ? byTitle < 0 : a[1] < b[1];
     });
-    tests.erase(std::unique(tests.begin(), tests.end()), tests.end());
 
     const QSignalBlocker blocker(testBox);
     testBox->clear();

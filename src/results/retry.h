@@ -1,8 +1,11 @@
 #pragma once
 
+#include "state/runengine.h"
 #include "state/transcript.h"
 
 #include <QStringList>
+
+#include <memory>
 
 struct TestState;
 
@@ -27,5 +30,24 @@ QStringList missedSlots(const Transcript &transcript);
 // Makes `copy` the temporary test: a new test holding those records, with
 // the marks they give as Possible and no file.
 void makeTest(const Transcript &transcript, TestState &copy);
+
+// A retry under way: the temporary test of the missed questions and a run
+// engine of its own that walks it, marks the answers and keeps the score
+// there. The test the run came from is neither read nor written: it stays
+// exactly as it was, its end marker slot and its run fields included.
+class Run
+{
+public:
+    explicit Run(const Transcript &transcript);
+
+    RunEngine &engine() { return m_engine; }
+    const RunEngine &engine() const { return m_engine; }
+    // The temporary test.
+    const TestState &test() const { return *m_test; }
+
+private:
+    std::unique_ptr<TestState> m_test; // 5001 slots: on the heap
+    RunEngine m_engine;
+};
 
 } // namespace Retry

@@ -56,6 +56,11 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         setProgramNames();
+        // Before any test sets a folder of its own, the program already has
+        // a temporary one (support/privatehome.cpp): never the user's.
+        const QString history = ResultsStore::defaultPath();
+        QVERIFY2(history.startsWith(QDir::tempPath() + QStringLiteral("/quizmo-test-")),
+                 qPrintable(history));
     }
 
     void init()

@@ -80,6 +80,23 @@ private slots:
         QVERIFY(QFileInfo::exists(ResultsStore::defaultPath()));
     }
 
+    void runsReadBackOldestFirst()
+    {
+        // Stored out of the order they ended, as a run kept back while the
+        // history could not be written, or one stored by a second program,
+        // can be; two ended at the same moment.
+        ResultsStore store(m_path);
+        for (const auto &[title, minute] :
+             QList<std::pair<QString, int>> { { "c", 5 }, { "a", 1 }, { "d", 9 }, { "b", 5 } }) {
+            QVERIFY(
+                store.store(StoredRun::fromTranscript(mixedRun(), title, {}, at(minute))).stored);
+        }
+        QStringList titles;
+        for (const StoredRun &run : readRuns(store))
+            titles << run.title;
+        QCOMPARE(titles, QStringList({ "a", "c", "b", "d" }));
+    }
+
     void aRunReadsBackAsStored()
     {
         // Texts with quotes, commas, line breaks and characters beyond Latin-1.

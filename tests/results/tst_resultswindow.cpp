@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -292,6 +293,70 @@ private slots:
         QCOMPARE(window.testBox->currentText(), QStringLiteral("New Test"));
         QCOMPARE(window.testBox->count(), 6);
         QCOMPARE(window.runsView->model()->rowCount(), 1);
+    }
+
+    void theChartsTimeLabelsTellTheTicksApartAndFit_data()
+    {
+        QTest::addColumn<QList<int>>("seconds"); // when each run ended
+        QTest::addColumn<QString>("format");
+        QTest::addRow("one run") << QList<int> { 0 } << "HH:mm:ss";
+        QTest::addRow("three runs in three minutes") << QList<int> { 0, 70, 170 } << "HH:mm:ss";
+        QTest::addRow("an afternoon") << QList<int> { 0, 3600, 7200 } << "HH:mm";
+        QTest::addRow("three days") << QList<int> { 0, 86400, 3 * 86400 } << "MM-dd HH:mm";
+        QTest::addRow("a month") << QList<int> { 0, 86400, 30 * 86400 } << "yyyy-MM-dd";
+    }
+
+    void theChartsTimeLabelsTellTheTicksApartAndFit()
+    {
+        QFETCH(QList<int>, seconds);
+        QFETCH(QString, format);
+        for (const int second : seconds) {
+            QVERIFY(m_store
+                        ->store(StoredRun::fromTranscript(scored(1, 2), QStringLiteral("Span"),
+                                                          QStringLiteral("/t/span.tst"),
+                                                          at(30).addSecs(second)))
+                        .stored);
+        }
+        ResultsWindow window(*m_store);
+        QString error;
+        QVERIFY(window.reload(&error));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.testBox->setCurrentIndex(window.testBox->findText(QStringLiteral("Span")));
+        QTRY_COMPARE(series(window)->count(), int(seconds.size()));
+
+        QChart *chart = window.findChild<QChartView *>()->chart();
+        const QList<QAbstractAxis *> axes = chart->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        auto *time = qobject_cast<QDateTimeAxis *>(axes.first());
+        QVERIFY(time);
+        QCOMPARE(time->format(), format);
+        // For every width the chart is given: at least two ticks, no two of
+        // them labelled alike, and room for each label.
+        for (const int width : { 1000, 800 }) {
+            window.resize(width, window.height());
+            QTest::qWait(50);
+            const int ticks = time->tickCount();
+            QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+            QStringList labels;
+            int widest = 0;
+            const QFontMetrics metrics(time->labelsFont());
+            const qint64 from = time->min().toMSecsSinceEpoch();
+            const qint64 to = time->max().toMSecsSinceEpoch();
+            for (int i = 0; i < ticks; ++i) {
+                const QString label
+                    = QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (ticks - 1))
+                          .toString(format);
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+                QVERIFY2(!labels.contains(label), qPrintable(labels.join(u' ') + u' ' + label));
+                labels << label;
+            }
+            QVERIFY2(widest * (ticks - 1) <= chart->plotArea().width(),
+                     qPrintable(QStringLiteral("%1 ticks of %2 pixels on %3")
+                                    .arg(ticks)
+                                    .arg(widest)
+                                    .arg(chart->plotArea().width())));
+        }
     }
 };
 

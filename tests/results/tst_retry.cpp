@@ -57,10 +57,9 @@ void makeTest(TestState &state, const QList<Question> &questions)
     }
 }
 
-// Runs the test to its end with these answers, one a question.
-Transcript runWith(TestState &state, const QList<RunEngine::Answer> &answers)
+// Runs the engine's test to its end with these answers, one a question.
+Transcript runOn(RunEngine &engine, const QList<RunEngine::Answer> &answers)
 {
-    RunEngine engine(state);
     bool up = engine.start();
     for (const RunEngine::Answer &answer : answers) {
         if (!up)
@@ -71,6 +70,12 @@ Transcript runWith(TestState &state, const QList<RunEngine::Answer> &answers)
     const Transcript transcript = engine.transcript();
     engine.summaryClosed();
     return transcript;
+}
+
+Transcript runWith(TestState &state, const QList<RunEngine::Answer> &answers)
+{
+    RunEngine engine(state);
+    return runOn(engine, answers);
 }
 
 } // namespace
@@ -159,6 +164,87 @@ private slots:
         QCOMPARE(copy.Possible, qint16(1));
         QCOMPARE(Retry::missedSlots(stopped),
                  QStringList({ Marker::Direct, QStringLiteral("a?"), QStringLiteral("a") }));
+    }
+
+    void aRetryRunLeavesTheTestAsItWas()
+    {
+        const QList<Question> questions = {
+            directQuestion(QStringLiteral("a?"), QStringLiteral("a")),
+            choiceQuestion(QStringLiteral("b?"), { QStringLiteral("x"), QStringLiteral("y") }, 0),
+            labelQuestion({ QStringLiteral("crown"), QStringLiteral("trunk") }),
+        };
+        TestState state;
+        makeTest(state, questions);
+        state.HasFile = true;
+        state.FilePath = QStringLiteral("nature.tst");
+        state.setModified(false);
+        const Transcript first = runWith(
+            state,
+            { RunEngine::Answer::typed(QStringLiteral("x")), RunEngine::Answer::choice(0),
+              RunEngine::Answer::labelTexts({ QStringLiteral("crown"), QStringLiteral("x") }) });
+        // Every field as the run left it, the end marker after LastItem included.
+        const TestState before = state;
+
+        Retry::Run retry(first);
+        RunEngine &engine = retry.engine();
+        QVERIFY(engine.start());
+        QCOMPARE(engine.current().question.text, QStringLiteral("a?"));
+        engine.mark(RunEngine::Answer::typed(QStringLiteral("a")));
+        QVERIFY(engine.next());
+        QCOMPARE(engine.current().question.kind, QuestionKind::Labelling);
+        engine.mark(
+            RunEngine::Answer::labelTexts({ QStringLiteral("crown"), QStringLiteral("x") }));
+        QVERIFY(!engine.next());
+        QCOMPARE(engine.score(), qint16(2));
+        QCOMPARE(engine.possible(), qint16(3));
+        engine.summaryClosed();
+        QCOMPARE(retry.test().HasFile, false);
+        QCOMPARE(retry.test().Modified, true); // never asked about: it is let go
+
+        QCOMPARE(state.LastItem, before.LastItem);
+        QCOMPARE(state.Possible, before.Possible);
+        QCOMPARE(state.Score, before.Score);
+        QCOMPARE(state.HasFile, before.HasFile);
+        QCOMPARE(state.FilePath, before.FilePath);
+        QCOMPARE(state.Modified, before.Modified);
+        QCOMPARE(state.RunPos, before.RunPos);
+        QCOMPARE(state.CurrentKind, before.CurrentKind);
+        QCOMPARE(state.DirectAnswer, before.DirectAnswer);
+        QCOMPARE(state.LabelsShown, before.LabelsShown);
+        QCOMPARE(state.LabelAnswers, before.LabelAnswers);
+        for (int i = 0; i <= ItemList::LastSlot; ++i)
+            QCOMPARE(state.Items[i], before.Items[i]);
+    }
+
+    void aTestFullFromItsFirstSlotIsRetriedWhole()
+    {
+        // A file may start with a record: 1,665 direct questions and one
+        // multiple-choice question of one choice fill all 5000 slots.
+        TestState state;
+        state.newTest();
+        state.LastItem = 0;
+        QList<Question> questions;
+        for (int i = 0; i < 1665; ++i)
+            questions << directQuestion(QStringLiteral("q%1").arg(i), QStringLiteral("a"));
+        questions << choiceQuestion(QStringLiteral("last"), { QStringLiteral("only") }, 0);
+        for (const Question &question : questions) {
+            for (const QString &slot : QuestionList::recordSlots(question))
+                state.append(slot);
+            state.addPossible(question.marks());
+        }
+        QCOMPARE(state.LastItem, qint16(ItemList::LastSlot));
+        QList<RunEngine::Answer> wrong(1665, RunEngine::Answer::typed(QStringLiteral("x")));
+        wrong << RunEngine::Answer::choice(-1);
+        const Transcript first = runWith(state, wrong);
+        QCOMPARE(first.entries.size(), 1666);
+
+        Retry::Run retry(first);
+        QCOMPARE(retry.test().LastItem, qint16(ItemList::LastSlot));
+        QCOMPARE(retry.test().Possible, qint16(1666));
+        const Transcript again = runOn(retry.engine(), wrong);
+        QCOMPARE(again.entries.size(), 1666);
+        QCOMPARE(again.entries.last().question.text, QStringLiteral("last"));
+        QVERIFY(again.finished);
     }
 };
 

@@ -62,6 +62,10 @@ private slots:
         // Every line of a multi-line answer is on show.
         const int lineHeight = review.answers->fontMetrics().height();
         QVERIFY(review.answers->rowHeight(2) >= 3 * lineHeight);
+        // And no more: heights follow the columns' widths once the window
+        // is laid out, so a one-line question takes one line, however
+        // narrow its column was when the answers came in.
+        QTRY_VERIFY(review.answers->rowHeight(0) < 2 * lineHeight);
     }
 
     void aStoppedRun()

@@ -139,4 +139,32 @@ inline void checkNewTestOf(const TestState &state)
     QCOMPARE(state.LabelsShown, qint16(4));
 }
 
+// Checks that `now` is `before` in every field: the 5001 slots, the test's
+// counters, file and changed flag, and the run's and labelling's fields.
+inline void checkSameState(const TestState &now, const TestState &before)
+{
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        QVERIFY2(now.Items[i] == before.Items[i], qPrintable(QStringLiteral("slot %1").arg(i)));
+    QCOMPARE(now.LastItem, before.LastItem);
+    QCOMPARE(now.Score, before.Score);
+    QCOMPARE(now.Possible, before.Possible);
+    QCOMPARE(now.HasFile, before.HasFile);
+    QCOMPARE(now.FilePath, before.FilePath);
+    QCOMPARE(now.Modified, before.Modified);
+    QCOMPARE(now.TimerUp, before.TimerUp);
+    QCOMPARE(now.LabelMode, before.LabelMode);
+    QCOMPARE(now.PlaceStep, before.PlaceStep);
+    QCOMPARE(now.LabelsPlaced, before.LabelsPlaced);
+    QCOMPARE(now.PicturePath, before.PicturePath);
+    QCOMPARE(now.MouseX, before.MouseX);
+    QCOMPARE(now.MouseY, before.MouseY);
+    QCOMPARE(now.RunPos, before.RunPos);
+    QCOMPARE(now.CurrentKind, before.CurrentKind);
+    QCOMPARE(now.DirectAnswer, before.DirectAnswer);
+    QCOMPARE(now.RightChoice, before.RightChoice);
+    QCOMPARE(now.LabelAnswers, before.LabelAnswers);
+    QCOMPARE(now.ChoicesShown, before.ChoicesShown);
+    QCOMPARE(now.LabelsShown, before.LabelsShown);
+}
+
 } // namespace CoreTest

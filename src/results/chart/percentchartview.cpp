@@ -6,9 +6,12 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,9 @@ public:
         m_chart = new QChart;
         m_chart->legend()->hide();
         m_chart->setMargins(QMargins(4, 4, 4, 4));
+        // As many ticks on the time axis as their labels have room for,
+        // whatever the width the chart is given.
+        connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitTicks(); });
         auto *view = new QChartView(m_chart, this);
         view->setObjectName(QStringLiteral("chartView"));
         view->setRenderHint(QPainter::Antialiasing);
@@ -52,10 +58,24 @@ public:
         const QDateTime from = QDateTime::fromMSecsSinceEpoch(first);
         const QDateTime to = QDateTime::fromMSecsSinceEpoch(last);
         const bool sameDay = from.date() == to.date();
-        time->setFormat(sameDay ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd"));
+        // Each tick's label tells it from its neighbours: with at most
+        // MaxTicks ticks they are at least a fifth of the span apart, so the
+        // labels go down to the unit of which the span holds five or more.
+        // The day is in the axis's title when it is the same for all.
+        const qint64 span = last - first;
+        const qint64 day = 24 * 60 * minimum;
+        const QString date = sameDay ? QString() : QStringLiteral("MM-dd ");
+        if (span < 5 * minimum)
+            time->setFormat(date + QStringLiteral("HH:mm:ss"));
+        else if (span < 5 * day)
+            time->setFormat(date + QStringLiteral("HH:mm"));
+        else
+            time->setFormat(QStringLiteral("yyyy-MM-dd"));
         time->setTitleText(sameDay ? from.toString(QStringLiteral("yyyy-MM-dd")) : tr("Date"));
         time->setRange(from, to);
-        time->setTickCount(5);
+        m_time = time;
+        fitTicks();
+
         auto *percent = new QValueAxis;
         percent->setRange(0, 100);
         percent->setTickCount(6);
@@ -83,8 +103,25 @@ public:
     }
 
 private:
+    static constexpr int MaxTicks = 6;
+
+    void fitTicks()
+    {
+        if (!m_time)
+            return;
+        const QFontMetrics metrics(m_time->labelsFont());
+        // A label, with room for two letters between neighbours.
+        const int label = metrics.horizontalAdvance(m_time->min().toString(m_time->format())
+                                                    + QStringLiteral("MM"));
+        const int room = int(m_chart->plotArea().width()) / std::max(label, 1) + 1;
+        const int ticks = std::clamp(room, 2, MaxTicks);
+        if (m_time->tickCount() != ticks)
+            m_time->setTickCount(ticks);
+    }
+
     void clear()
     {
+        m_time = nullptr;
         m_chart->removeAllSeries(); // deletes them
         // A removed axis is handed back to us, not deleted.
         for (QAbstractAxis *axis : m_chart->axes()) {
@@ -94,6 +131,7 @@ private:
     }
 
     QChart *m_chart = nullptr;
+    QDateTimeAxis *m_time = nullptr; // the time axis shown, if any
 };
 
 } // namespace

@@ -1,0 +1,35 @@
+// Compiled into every test program (see tests/CMakeLists.txt). Before main()
+// runs, the program is given data and configuration folders of its own,
+// empty, in a temporary folder that goes when the program ends: no test
+// reads or writes the user's results history (~/.local/share/Quizmo) or
+// settings (~/.config/Quizmo), whether CTest runs it or someone runs it by
+// hand, and no test sees what another one left there. The programs a test
+// starts inherit them. A test that wants a folder of its own per case sets
+// XDG_DATA_HOME itself, later.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct PrivateHome
+{
+    QTemporaryDir folder { QDir::tempPath() + QStringLiteral("/quizmo-test-XXXXXX") };
+
+    PrivateHome()
+    {
+        if (!folder.isValid()) {
+            std::fprintf(stderr, "no temporary folder for the test's data: %s\n",
+                         qPrintable(folder.errorString()));
+            std::exit(EXIT_FAILURE);
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    }
+};
+
+const PrivateHome privateHome;
+
+} // namespace
