@@ -19,7 +19,7 @@ namespace StartupProbe {
 
 // Each window asks to open maximised, but the virtual display the start-up
 // is measured on has no window manager to do it: each first paints at the
-// size it has when not maximised. Quizmo's is the design's 446 x 276 client
+// size it has when not maximised. Quizmo's is its 446 x 276 client
 // area under a menu bar; the other windows take the same size, so that all
 // of them paint the same area.
 inline constexpr QSize WindowSize(446, 300);

@@ -105,7 +105,7 @@ public:
 
     TestState &state() { return m_state; }
 
-    // --- controls (names as in the design) ---
+    // --- controls (the form's names) ---
     QMenu *filemenu = nullptr;
     QAction *filemenuAction = nullptr;
     QAction *newtest = nullptr;

@@ -250,7 +250,7 @@ void MainWindowTest::menuTree()
         : w.form->findChild<QMenu *>(parent)->actions();
     QVERIFY(siblings.contains(action));
 
-    // The items stand in the design's order on their bar or menu.
+    // The items stand in their fixed order on their bar or menu.
     QStringList order;
     for (QAction *sibling : siblings)
         order << sibling->objectName();

@@ -58,7 +58,7 @@ ChoiceQuestionDialog::ChoiceQuestionDialog(QWidget *parent)
     Check1 = new QCheckBox(tr("The Correct One"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(8, 120, 105, 17);
-    // The design's width was measured for a smaller system font; with
+    // This width was measured for a smaller system font; with
     // today's fonts the caption would be cut off, so it grows to fit.
     if (Check1->sizeHint().width() > Check1->width())
         Check1->resize(Check1->sizeHint().width(), Check1->height());

@@ -31,7 +31,7 @@ public:
     // The question being made; complete once the dialog has been accepted.
     const Question &question() const { return m_question; }
 
-    // --- controls (names as in the design) ---
+    // --- controls (the form's names) ---
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -29,7 +29,7 @@ public:
     // lower-cased.
     const Question &question() const { return m_question; }
 
-    // --- controls (names as in the design) ---
+    // --- controls (the form's names) ---
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QPlainTextEdit *Text1 = nullptr; // the question, several lines

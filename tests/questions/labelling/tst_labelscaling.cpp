@@ -1,6 +1,6 @@
 // Labelling on a scaled screen. This program is built twice and run by CTest
 // once as it is and once under QT_SCALE_FACTOR=2 (QUIZMO_SCALE says which):
-// the labels placed must store the same slots, in the design's pixels, and
+// the labels placed must store the same slots, in unscaled pixels, and
 // the picture, the boxes and the toolbar pictures must sit where they do on
 // an unscaled screen.
 #include "labellinghelpers.h"
