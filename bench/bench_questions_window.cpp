@@ -134,9 +134,8 @@ void QuestionsWindowMove(benchmark::State &run)
 
 void QuestionsWindowMoveFirstToLast(benchmark::State &run)
 {
-    timeChange(run, "Questions window: drag question 1 of 1,249 to the end", [](QuestionsWindow &w) {
-        w.moveRow(0, Questions - 1);
-    });
+    timeChange(run, "Questions window: drag question 1 of 1,249 to the end",
+               [](QuestionsWindow &w) { w.moveRow(0, Questions - 1); });
 }
 
 void QuestionsWindowDelete(benchmark::State &run)
@@ -171,7 +170,10 @@ void QuestionsWindowUndo(benchmark::State &run)
 BENCHMARK(QuestionsWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 BENCHMARK(QuestionsWindowEdit)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
 BENCHMARK(QuestionsWindowMove)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
-BENCHMARK(QuestionsWindowMoveFirstToLast)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
+BENCHMARK(QuestionsWindowMoveFirstToLast)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MinTime(0.2);
 BENCHMARK(QuestionsWindowDelete)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
 BENCHMARK(QuestionsWindowDeleteFirst)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
 BENCHMARK(QuestionsWindowUndo)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);

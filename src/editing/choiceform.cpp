@@ -26,13 +26,13 @@ ChoiceForm::ChoiceForm(const Question &question, Check check, QWidget *parent)
 
     choiceList = new QListWidget(this);
     choiceList->setObjectName(QStringLiteral("choiceList"));
-    choiceList->setEditTriggers(QAbstractItemView::DoubleClicked
-                                | QAbstractItemView::EditKeyPressed
+    choiceList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::SelectedClicked);
     choiceList->installEventFilter(this);
     for (qsizetype i = 0; i < question.choices.size(); ++i)
         newItem(question.choices[i], i == question.rightChoice);
-    auto *choicesLabel = new QLabel(tr("&Choices (tick the right one; F2 changes a choice):"), this);
+    auto *choicesLabel
+        = new QLabel(tr("&Choices (tick the right one; F2 changes a choice):"), this);
     choicesLabel->setBuddy(choiceList);
     connect(choiceList, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (item->checkState() == Qt::Checked)

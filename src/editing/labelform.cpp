@@ -362,9 +362,8 @@ bool LabelForm::loadPicture()
     }
     canvas->setPicture(picture);
     pictureProblem->setVisible(!m_pictureError.isEmpty());
-    pictureProblem->setText(
-        tr("The picture \"%1\" cannot be loaded (%2).")
-            .arg(QDir::toNativeSeparators(path), m_pictureError));
+    pictureProblem->setText(tr("The picture \"%1\" cannot be loaded (%2).")
+                                .arg(QDir::toNativeSeparators(path), m_pictureError));
     return m_pictureError.isEmpty();
 }
 

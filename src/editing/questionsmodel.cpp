@@ -13,6 +13,7 @@ QuestionsModel::QuestionsModel(TestState &state, QObject *parent)
 
 void QuestionsModel::listRows()
 {
+    m_listed = m_editor.entries();
     m_rows.clear();
     m_rows.reserve(m_editor.count());
     for (qsizetype i = 0; i < m_editor.count(); ++i) {
@@ -232,6 +233,7 @@ TestEditor::Result QuestionsModel::replaceEntry(qsizetype entry, const Question 
     const TestEditor::Result result = m_editor.replace(entry, question);
     if (!result)
         return result;
+    m_listed = m_editor.entries();
     const int row = rowOfEntry(entry);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     emit rowChanged(row);
@@ -288,16 +290,20 @@ TestEditor::Result QuestionsModel::moveEntry(qsizetype from, qsizetype to)
     }
     // The row it takes in the new listing.
     QList<qsizetype> before = std::move(m_rows);
+    QList<Question> listedBefore = std::move(m_listed);
     listRows();
     const int toRow = rowOfEntry(to);
     std::swap(before, m_rows);
+    std::swap(listedBefore, m_listed);
     if (toRow != fromRow
         && beginMoveRows({}, fromRow, fromRow, {}, toRow > fromRow ? toRow + 1 : toRow)) {
         m_rows = std::move(before);
+        m_listed = std::move(listedBefore);
         endMoveRows();
         numbersChanged(std::min(fromRow, toRow));
     } else {
         m_rows = std::move(before);
+        m_listed = std::move(listedBefore);
         emit dataChanged(index(toRow, 0), index(toRow, ColumnCount - 1));
     }
     emit rowChanged(toRow);

@@ -43,7 +43,10 @@ public:
     Qt::DropActions supportedDragActions() const override;
 
     const TestEditor &editor() const { return m_editor; }
-    const Question &question(int row) const { return m_editor.entry(entryOfRow(row)); }
+    // The question a row shows: as the entries stood when the rows were last
+    // listed, so that a view asking between a change's begin and end
+    // signals is answered from the listing it still has.
+    const Question &question(int row) const { return m_listed[entryOfRow(row)]; }
     qsizetype entryOfRow(int row) const { return m_rows[row]; }
     // The row of an entry, or -1 for an entry that is not listed.
     int rowOfEntry(qsizetype entry) const;
@@ -79,5 +82,6 @@ private:
 
     TestEditor m_editor;
     QList<qsizetype> m_rows; // entry index of each row
+    QList<Question> m_listed; // the editor's entries when m_rows was listed (shared until changed)
     std::array<QIcon, 4> m_icons;
 };

@@ -113,7 +113,9 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
                           style()->standardIcon(QStyle::SP_MessageBoxWarning) });
 
     auto *table = new QuestionTable(this);
-    table->moveRow = [this](int from, int to) { moveRow(from, to); };
+    table->moveRow = [this](int from, int to) {
+        moveRow(from, to);
+    };
     list = table;
     list->setObjectName(QStringLiteral("questionList"));
     list->setModel(model);
@@ -147,8 +149,8 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
     header->setSectionResizeMode(QuestionsModel::Text, QHeaderView::Stretch);
     header->resizeSection(QuestionsModel::Answer, 30 * digit);
     header->resizeSection(QuestionsModel::Marks,
-                          fontMetrics().horizontalAdvance(model->headerData(
-                              QuestionsModel::Marks, Qt::Horizontal).toString())
+                          fontMetrics().horizontalAdvance(
+                              model->headerData(QuestionsModel::Marks, Qt::Horizontal).toString())
                               + 24);
     list->installEventFilter(this);
     connect(list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -162,13 +164,12 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction = undoStack->createRedoAction(this, tr("&Redo"));
     redoAction->setObjectName(QStringLiteral("redo"));
-    redoAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                               QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    redoAction->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
     // Undone back to where the window opened, the test is as changed or
     // unchanged as it was then.
-    connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_state.setModified(clean ? m_modifiedAtOpen : true);
-    });
+    connect(undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { m_state.setModified(clean ? m_modifiedAtOpen : true); });
 
     auto button = [this](const char *name, const QString &caption, const QString &tip) {
         auto *control = new QPushButton(caption, this);
@@ -219,8 +220,7 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    key("duplicateKey", { QKeySequence(Qt::CTRL | Qt::Key_D) },
-        [this] { duplicateQuestion(); });
+    key("duplicateKey", { QKeySequence(Qt::CTRL | Qt::Key_D) }, [this] { duplicateQuestion(); });
     key("deleteKey", { QKeySequence(Qt::Key_Delete) }, [this] { deleteQuestion(); });
     key("moveUpKey", { QKeySequence(Qt::CTRL | Qt::Key_Up) }, [this] { moveQuestion(-1); });
     key("moveDownKey", { QKeySequence(Qt::CTRL | Qt::Key_Down) }, [this] { moveQuestion(1); });
@@ -295,8 +295,8 @@ void QuestionsWindow::selectRow(int row)
         return;
     }
     const QModelIndex index = model->index(row, QuestionsModel::Text);
-    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                       | QItemSelectionModel::Rows);
+    list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->scrollTo(index);
     // Back to the list after a button, so that the keys go on working.
     list->setFocus();
@@ -357,8 +357,7 @@ void QuestionsWindow::editQuestion()
     list->setFocus();
     if (!accepted || !form->changed())
         return;
-    tell(QuestionCommand::push(undoStack,
-                               new EditQuestionCommand(model, entry, form->question())));
+    tell(QuestionCommand::push(undoStack, new EditQuestionCommand(model, entry, form->question())));
 }
 
 void QuestionsWindow::deleteQuestion()
@@ -366,8 +365,8 @@ void QuestionsWindow::deleteQuestion()
     const int row = currentRow();
     if (row < 0)
         return;
-    tell(QuestionCommand::push(undoStack,
-                               new DeleteQuestionCommand(model, model->entryOfRow(row))));
+    tell(
+        QuestionCommand::push(undoStack, new DeleteQuestionCommand(model, model->entryOfRow(row))));
 }
 
 void QuestionsWindow::duplicateQuestion()
@@ -376,9 +375,9 @@ void QuestionsWindow::duplicateQuestion()
     if (row < 0 || !TestEditor::isEditable(model->question(row)))
         return;
     const qsizetype entry = model->entryOfRow(row);
-    tell(QuestionCommand::push(undoStack, new InsertQuestionCommand(model, entry + 1,
-                                                                    model->question(row),
-                                                                    tr("Duplicate"))));
+    tell(QuestionCommand::push(
+        undoStack,
+        new InsertQuestionCommand(model, entry + 1, model->question(row), tr("Duplicate"))));
 }
 
 void QuestionsWindow::moveQuestion(int by)
@@ -393,9 +392,9 @@ void QuestionsWindow::moveRow(int from, int to)
 {
     if (from < 0 || from >= model->rowCount() || to < 0 || to >= model->rowCount() || from == to)
         return;
-    tell(QuestionCommand::push(undoStack,
-                               new MoveQuestionCommand(model, model->entryOfRow(from),
-                                                       model->moveTarget(from, to))));
+    tell(QuestionCommand::push(
+        undoStack,
+        new MoveQuestionCommand(model, model->entryOfRow(from), model->moveTarget(from, to))));
 }
 
 void QuestionsWindow::addQuestion(QuestionKind kind)

@@ -112,7 +112,8 @@ bool TestEditor::storedAlike(const Question &a, const Question &b)
     return QuestionList::recordSlots(x) == QuestionList::recordSlots(y);
 }
 
-TestEditor::Result TestEditor::checkFits(qsizetype slotCount, int marks, const QString &noRoom) const
+TestEditor::Result TestEditor::checkFits(qsizetype slotCount, int marks,
+                                         const QString &noRoom) const
 {
     if (m_slotCount + slotCount > ItemList::LastSlot)
         return { noRoom };

@@ -16,7 +16,11 @@
 #include <QTimer>
 
 #include <dlfcn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -159,6 +163,15 @@ FontWarmUp::FontWarmUp()
         dlclose(library);
         return;
     }
+#ifdef __GLIBC__
+    // A second thread would get a memory pool (malloc arena) of its own, and
+    // the pages that the reading uses for a moment and frees there (parsed
+    // XML, file names) would stay with the pool, out of the main thread's
+    // reach: about 170 KiB more at the first frame. While the thread runs
+    // there is one pool, shared; wait() lifts the limit again.
+    mallopt(M_ARENA_MAX, 1);
+    m_limitedPools = true;
+#endif
     m_thread = std::thread([init, library] {
         init();
         dlclose(library);
@@ -169,6 +182,14 @@ void FontWarmUp::wait()
 {
     if (m_thread.joinable())
         m_thread.join();
+#ifdef __GLIBC__
+    if (m_limitedPools) {
+        // glibc's own limit when none is set: eight pools per processor.
+        const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+        mallopt(M_ARENA_MAX, int(8 * processors));
+        m_limitedPools = false;
+    }
+#endif
 }
 
 void setUpApplication()

@@ -34,6 +34,7 @@ public:
 
 private:
     std::thread m_thread;
+    bool m_limitedPools = false; // the memory pools are limited to one meanwhile
 };
 
 // The application's name, version, desktop entry and style.

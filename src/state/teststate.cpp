@@ -12,23 +12,56 @@ RecordCutShort::RecordCutShort(int index)
     : std::out_of_range("a record reaches past the last item, to slot " + std::to_string(index))
 { }
 
+namespace {
+// What every slot reads as before the first is written: all-zero empty
+// strings, set up by the loader and never touched unless read.
+constinit const std::array<QString, ItemList::Size> EmptySlots {};
+} // namespace
+
+ItemList::ItemList(const ItemList &other)
+    : m_slots(other.m_slots ? std::make_unique<Slots>(*other.m_slots) : nullptr)
+{ }
+
+ItemList &ItemList::operator=(const ItemList &other)
+{
+    if (this != &other)
+        m_slots = other.m_slots ? std::make_unique<Slots>(*other.m_slots) : nullptr;
+    return *this;
+}
+
+ItemList::Slots &ItemList::writable()
+{
+    if (!m_slots)
+        m_slots = std::make_unique<Slots>();
+    return *m_slots;
+}
+
 QString &ItemList::operator[](int index)
 {
     if (!inRange(index))
         throw ItemIndexError(index);
-    return m_slots[static_cast<size_t>(index)];
+    return writable()[static_cast<size_t>(index)];
 }
 
 const QString &ItemList::operator[](int index) const
 {
     if (!inRange(index))
         throw ItemIndexError(index);
-    return m_slots[static_cast<size_t>(index)];
+    return view()[static_cast<size_t>(index)];
+}
+
+std::span<const QString, ItemList::Size> ItemList::view() const
+{
+    if (m_slots)
+        return *m_slots;
+    return EmptySlots;
 }
 
 void ItemList::clear()
 {
-    for (QString &slot : m_slots)
+    if (!m_slots)
+        return; // nothing written yet: every slot is empty
+    for (QString &slot : *m_slots)
         slot.clear();
 }
 

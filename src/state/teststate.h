@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -67,16 +68,28 @@ public:
 
     static bool inRange(int index) { return index >= 0 && index <= LastSlot; }
 
+    ItemList() = default;
+    ItemList(const ItemList &other);
+    ItemList &operator=(const ItemList &other);
+    ItemList(ItemList &&) noexcept = default;
+    ItemList &operator=(ItemList &&) noexcept = default;
+    ~ItemList() = default;
+
     QString &operator[](int index);
     const QString &operator[](int index) const;
 
     void clear(); // empties every slot, 0 to 5000, in ascending order
 
     // Every slot, 0 to 5000, for the record readers (index = slot).
-    std::span<const QString, Size> view() const { return m_slots; }
+    std::span<const QString, Size> view() const;
 
 private:
-    std::array<QString, Size> m_slots;
+    using Slots = std::array<QString, Size>;
+    Slots &writable();
+
+    // Made when a slot is first written to; until then every slot reads as
+    // empty. A program that is only started never fills in the 120 KiB.
+    std::unique_ptr<Slots> m_slots;
 };
 
 // Adds to a 16-bit counter, throwing CounterOverflow rather than wrapping.

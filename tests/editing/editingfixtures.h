@@ -5,6 +5,7 @@
 
 #include "questions/question.h"
 #include "state/teststate.h"
+#include "support/questionfixtures.h"
 
 #include <QStringList>
 
@@ -63,24 +64,8 @@ inline QStringList slotsOf(const TestState &state)
     return items;
 }
 
-inline Question direct(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
-
-inline Question choice(const QString &text, const QStringList &choices, int right)
-{
-    Question question;
-    question.kind = QuestionKind::Choice;
-    question.text = text;
-    question.choices = choices;
-    question.rightChoice = right;
-    return question;
-}
+using QuestionFixtures::choice;
+using QuestionFixtures::direct;
 
 inline Question labelling(const QString &path, int labels)
 {
@@ -88,8 +73,10 @@ inline Question labelling(const QString &path, int labels)
     question.kind = QuestionKind::Labelling;
     question.picturePath = path;
     for (int n = 0; n < labels; ++n)
-        question.labels << LabelRecord::Label { float(40 + 24 * n), 8, QStringLiteral("l%1").arg(n),
-                                                121, float(49 + 24 * n), 300, float(60 + 24 * n) };
+        question.labels << LabelRecord::Label {
+            float(40 + 24 * n), 8, QStringLiteral("l%1").arg(n), 121, float(49 + 24 * n), 300,
+            float(60 + 24 * n)
+        };
     return question;
 }
 

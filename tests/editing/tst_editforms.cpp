@@ -125,15 +125,14 @@ void EditFormsTest::choiceFormKeys_data()
         << QStringList { "Home", "Space" } << QStringList { "a", "b", "c" } << 0;
     QTest::addRow("Insert adds after the current one")
         << QStringList { "Insert", "type d" } << QStringList { "a", "b", "d", "c" } << 1;
-    QTest::addRow("Delete removes") << QStringList { "Home", "Delete" } << QStringList { "b", "c" }
-                                    << 0;
+    QTest::addRow("Delete removes")
+        << QStringList { "Home", "Delete" } << QStringList { "b", "c" } << 0;
     QTest::addRow("Ctrl+Up moves, the tick with it")
         << QStringList { "Ctrl+Up" } << QStringList { "b", "a", "c" } << 0;
     QTest::addRow("Ctrl+Down twice stops at the end")
         << QStringList { "Ctrl+Down", "Ctrl+Down" } << QStringList { "a", "c", "b" } << 2;
-    QTest::addRow("F2 changes a choice")
-        << QStringList { "End", "F2", "Ctrl+A", "type Crow" } << QStringList { "a", "b", "Crow" }
-        << 1;
+    QTest::addRow("F2 changes a choice") << QStringList { "End", "F2", "Ctrl+A", "type Crow" }
+                                         << QStringList { "a", "b", "Crow" } << 1;
     QTest::addRow("the right one removed, another ticked")
         << QStringList { "Delete", "Space" } << QStringList { "a", "c" } << 1;
 }
@@ -322,16 +321,16 @@ void EditFormsTest::labelDrags_data()
     // Label 0: box (10, 20), free end (133, 29), anchor (200, 100). The box
     // goes with its free end, 9 pixels above it, left of it while the anchor
     // is to its right.
-    QTest::addRow("box down and left") << false << QPoint(-30, 40)
-                                       << QList<int> { 60, -10, 103, 69, 200, 100 };
+    QTest::addRow("box down and left")
+        << false << QPoint(-30, 40) << QList<int> { 60, -10, 103, 69, 200, 100 };
     // Past the anchor: the box goes to the free end's right.
-    QTest::addRow("box past the anchor") << false << QPoint(150, 0)
-                                         << QList<int> { 20, 284, 283, 29, 200, 100 };
+    QTest::addRow("box past the anchor")
+        << false << QPoint(150, 0) << QList<int> { 20, 284, 283, 29, 200, 100 };
     QTest::addRow("anchor moved") << true << QPoint(15, -20)
                                   << QList<int> { 20, 20, 133, 29, 215, 80 };
     // The anchor to the free end's left: the box goes to its right.
-    QTest::addRow("anchor past the free end") << true << QPoint(-100, 0)
-                                              << QList<int> { 20, 134, 133, 29, 100, 100 };
+    QTest::addRow("anchor past the free end")
+        << true << QPoint(-100, 0) << QList<int> { 20, 134, 133, 29, 100, 100 };
 }
 
 void EditFormsTest::labelDrags()
@@ -346,8 +345,8 @@ void EditFormsTest::labelDrags()
     const QPoint from = anchor ? LabelCanvas::anchor(label) : LabelCanvas::boxRect(label).center();
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
     // The pointer moves in two steps, as a hand does.
-    QMouseEvent halfway(QEvent::MouseMove, QPointF(from + by / 2), canvas->mapToGlobal(from + by / 2),
-                        Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent halfway(QEvent::MouseMove, QPointF(from + by / 2),
+                        canvas->mapToGlobal(from + by / 2), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(canvas, &halfway);
     QMouseEvent there(QEvent::MouseMove, QPointF(from + by), canvas->mapToGlobal(from + by),
                       Qt::NoButton, Qt::LeftButton, {});
@@ -451,7 +450,8 @@ void EditFormsTest::labelPicturePath()
     if (taken) {
         QCOMPARE(form.question().picturePath, typed == u"=" ? stored : typed);
     } else {
-        QVERIFY(said.startsWith(QStringLiteral("The picture \"%1\" could not be loaded (").arg(typed)));
+        QVERIFY(
+            said.startsWith(QStringLiteral("The picture \"%1\" could not be loaded (").arg(typed)));
         QVERIFY(form.isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form.pathBox);
     }

@@ -58,9 +58,10 @@ QString step(QuestionsModel &model, QUndoStack &stack, const QString &text)
                                      new DeleteQuestionCommand(&model, model.entryOfRow(row)));
     if (what == u"duplicate") {
         const qsizetype entry = model.entryOfRow(row);
-        return QuestionCommand::push(&stack, new InsertQuestionCommand(&model, entry + 1,
-                                                                       model.question(row),
-                                                                       QStringLiteral("Duplicate")));
+        return QuestionCommand::push(&stack,
+                                     new InsertQuestionCommand(&model, entry + 1,
+                                                               model.question(row),
+                                                               QStringLiteral("Duplicate")));
     }
     if (what == u"move") {
         const int to = words[2].toInt() - 1;
@@ -71,9 +72,10 @@ QString step(QuestionsModel &model, QUndoStack &stack, const QString &text)
     if (what == u"add") {
         const qsizetype entry
             = row < model.rowCount() ? model.entryOfRow(row) : model.editor().count();
-        return QuestionCommand::push(
-            &stack,
-            new InsertQuestionCommand(&model, entry, direct(words[2], words[3]), QStringLiteral("Add")));
+        return QuestionCommand::push(&stack,
+                                     new InsertQuestionCommand(&model, entry,
+                                                               direct(words[2], words[3]),
+                                                               QStringLiteral("Add")));
     }
     return QStringLiteral("unknown step \"%1\"").arg(text);
 }
@@ -108,9 +110,8 @@ void QuestionEditsTest::edits_data()
 
     QStringList answered = Direct1;
     answered[2] = QStringLiteral("four");
-    QTest::addRow("edit a direct answer")
-        << mixed << p << QStringList { "edit 1 answer=four" }
-        << Blank + answered + Choice1 + Label1 + Direct2 << p;
+    QTest::addRow("edit a direct answer") << mixed << p << QStringList { "edit 1 answer=four" }
+                                          << Blank + answered + Choice1 + Label1 + Direct2 << p;
     QTest::addRow("edit, undo") << mixed << p << QStringList { "edit 1 answer=four", "undo" }
                                 << mixed << p;
     QTest::addRow("edit, undo, redo")
@@ -119,16 +120,14 @@ void QuestionEditsTest::edits_data()
     QTest::addRow("edit a question onto two lines")
         << mixed << p << QStringList { "edit 4 text=A\nB" }
         << Blank + Direct1 + Choice1 + Label1 + QStringList { "[AQ]", "A\nB", "paris" } << p;
-    QTest::addRow("edit the right choice")
-        << mixed << p << QStringList { "edit 2 right=0" }
-        << Blank + Direct1 + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" }
-            + Label1 + Direct2
-        << p;
-    QTest::addRow("edit a label's text")
-        << mixed << p << QStringList { "edit 3 label0=leaf" }
-        << Blank + Direct1 + Choice1 + Label1.mid(0, 5) + QStringList { "leaf" } + Label1.mid(6)
-            + Direct2
-        << p;
+    QTest::addRow("edit the right choice") << mixed << p << QStringList { "edit 2 right=0" }
+                                           << Blank + Direct1
+            + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" } + Label1 + Direct2
+                                           << p;
+    QTest::addRow("edit a label's text") << mixed << p << QStringList { "edit 3 label0=leaf" }
+                                         << Blank + Direct1 + Choice1 + Label1.mid(0, 5)
+            + QStringList { "leaf" } + Label1.mid(6) + Direct2
+                                         << p;
     const QStringList oneLabel = QStringList { "[L]", "tree.bmp", "1" } + Label1.mid(3, 7);
     QTest::addRow("edit away a label: a mark less")
         << mixed << p << QStringList { "edit 3 labels=1" }
@@ -136,12 +135,12 @@ void QuestionEditsTest::edits_data()
     QTest::addRow("edit away a label, undo")
         << mixed << p << QStringList { "edit 3 labels=1", "undo" } << mixed << p;
 
-    QTest::addRow("delete a choice question") << mixed << p << QStringList { "delete 2" }
-                                              << Blank + Direct1 + Label1 + Direct2 << p - 1;
-    QTest::addRow("delete two labels") << mixed << p << QStringList { "delete 3" }
-                                       << Blank + Direct1 + Choice1 + Direct2 << p - 2;
-    QTest::addRow("delete the last") << mixed << p << QStringList { "delete 4" }
-                                     << Blank + Direct1 + Choice1 + Label1 << p - 1;
+    QTest::addRow("delete a choice question")
+        << mixed << p << QStringList { "delete 2" } << Blank + Direct1 + Label1 + Direct2 << p - 1;
+    QTest::addRow("delete two labels")
+        << mixed << p << QStringList { "delete 3" } << Blank + Direct1 + Choice1 + Direct2 << p - 2;
+    QTest::addRow("delete the last")
+        << mixed << p << QStringList { "delete 4" } << Blank + Direct1 + Choice1 + Label1 << p - 1;
     QTest::addRow("delete, undo") << mixed << p << QStringList { "delete 2", "undo" } << mixed << p;
     QTest::addRow("delete, undo, redo") << mixed << p << QStringList { "delete 2", "undo", "redo" }
                                         << Blank + Direct1 + Label1 + Direct2 << p - 1;
@@ -149,16 +148,15 @@ void QuestionEditsTest::edits_data()
         << mixed << p << QStringList { "delete 1", "delete 1", "delete 1", "delete 1" } << Blank
         << 2;
     QTest::addRow("delete every question, undo all")
-        << mixed << p
-        << QStringList { "delete 1", "delete 1", "delete 1", "delete 1", "undo", "undo", "undo",
-                         "undo" }
+        << mixed << p << QStringList { "delete 1", "delete 1", "delete 1", "delete 1",
+                                       "undo",     "undo",     "undo",     "undo" }
         << mixed << p;
 
     QTest::addRow("duplicate the labels")
         << mixed << p << QStringList { "duplicate 3" }
         << Blank + Direct1 + Choice1 + Label1 + Label1 + Direct2 << p + 2;
-    QTest::addRow("duplicate, undo") << mixed << p << QStringList { "duplicate 3", "undo" } << mixed
-                                     << p;
+    QTest::addRow("duplicate, undo")
+        << mixed << p << QStringList { "duplicate 3", "undo" } << mixed << p;
     QTest::addRow("duplicate the last, undo, redo")
         << mixed << p << QStringList { "duplicate 4", "undo", "redo" }
         << Blank + Direct1 + Choice1 + Label1 + Direct2 + Direct2 << p + 1;
@@ -178,39 +176,38 @@ void QuestionEditsTest::edits_data()
     QTest::addRow("move, undo, redo") << mixed << p << QStringList { "move 1 4", "undo", "redo" }
                                       << Blank + Choice1 + Label1 + Direct2 + Direct1 << p;
 
-    QTest::addRow("add at the end")
-        << mixed << p << QStringList { "add 5 Why? because" }
-        << mixed + QStringList { "[AQ]", "Why?", "because" } << p + 1;
+    QTest::addRow("add at the end") << mixed << p << QStringList { "add 5 Why? because" }
+                                    << mixed + QStringList { "[AQ]", "Why?", "because" } << p + 1;
     QTest::addRow("add before the first")
         << mixed << p << QStringList { "add 1 Why? because" }
         << Blank + QStringList { "[AQ]", "Why?", "because" } + Direct1 + Choice1 + Label1 + Direct2
         << p + 1;
-    QTest::addRow("add, undo") << mixed << p << QStringList { "add 2 Why? because", "undo" } << mixed
-                               << p;
+    QTest::addRow("add, undo") << mixed << p << QStringList { "add 2 Why? because", "undo" }
+                               << mixed << p;
     QTest::addRow("add to an empty test") << Blank << 0 << QStringList { "add 1 Why? because" }
                                           << Blank + QStringList { "[AQ]", "Why?", "because" } << 1;
 
     QTest::addRow("a new change drops the redo")
         << mixed << p << QStringList { "delete 1", "undo", "move 4 1", "redo" }
         << Blank + Direct2 + Direct1 + Choice1 + Label1 << p;
-    QTest::addRow("undo with nothing done") << mixed << p << QStringList { "undo", "redo" } << mixed
-                                            << p;
-    QTest::addRow("a mixed day")
-        << mixed << p
-        << QStringList { "delete 2", "duplicate 1", "move 4 1", "edit 2 answer=four", "undo",
-                         "undo", "redo" }
-        << Blank + Direct2 + Direct1 + Direct1 + Label1 << p;
+    QTest::addRow("undo with nothing done")
+        << mixed << p << QStringList { "undo", "redo" } << mixed << p;
+    QTest::addRow("a mixed day") << mixed << p << QStringList { "delete 2", "duplicate 1",
+                                                                "move 4 1", "edit 2 answer=four",
+                                                                "undo",     "undo",
+                                                                "redo" }
+                                 << Blank + Direct2 + Direct1 + Direct1 + Label1 << p;
 
     // Unreadable records are written back exactly, wherever they go.
     const QStringList unreadable = Blank + Unreadable + Direct3;
-    QTest::addRow("delete an unreadable record") << unreadable << 1 << QStringList { "delete 1" }
-                                                 << Blank + Direct3 << 1;
+    QTest::addRow("delete an unreadable record")
+        << unreadable << 1 << QStringList { "delete 1" } << Blank + Direct3 << 1;
     QTest::addRow("move an unreadable record down")
         << unreadable << 1 << QStringList { "move 1 2" } << Blank + Direct3 + Unreadable << 1;
-    QTest::addRow("move it down, undo") << unreadable << 1 << QStringList { "move 1 2", "undo" }
-                                        << unreadable << 1;
-    QTest::addRow("delete it, undo") << unreadable << 1 << QStringList { "delete 1", "undo" }
-                                     << unreadable << 1;
+    QTest::addRow("move it down, undo")
+        << unreadable << 1 << QStringList { "move 1 2", "undo" } << unreadable << 1;
+    QTest::addRow("delete it, undo")
+        << unreadable << 1 << QStringList { "delete 1", "undo" } << unreadable << 1;
 }
 
 void QuestionEditsTest::edits()

@@ -166,9 +166,9 @@ void QuestionsWindowTest::listsEveryQuestion()
     QCOMPARE(window.model->rowCount(), 5);
     QCOMPARE(column(window, QuestionsModel::Number), QStringList({ "1", "2", "3", "4", "5" }));
     // The first line of a question; a labelling question's picture.
-    QCOMPARE(column(window, QuestionsModel::Text),
-             QStringList({ "What is 2+2?", "Pick one", "tree.bmp", "Line one",
-                           "Unreadable record" }));
+    QCOMPARE(
+        column(window, QuestionsModel::Text),
+        QStringList({ "What is 2+2?", "Pick one", "tree.bmp", "Line one", "Unreadable record" }));
     QCOMPARE(column(window, QuestionsModel::Answer).mid(0, 4),
              QStringList({ "4", "b", "crown, trunk", "paris" }));
     QVERIFY(column(window, QuestionsModel::Answer)[4].contains(u"not a whole number"));
@@ -177,8 +177,9 @@ void QuestionsWindowTest::listsEveryQuestion()
     // kinds, all different.
     QList<qint64> pictures;
     for (int row = 0; row < 5; ++row) {
-        const QIcon icon
-            = window.model->index(row, QuestionsModel::Kind).data(Qt::DecorationRole).value<QIcon>();
+        const QIcon icon = window.model->index(row, QuestionsModel::Kind)
+                               .data(Qt::DecorationRole)
+                               .value<QIcon>();
         QVERIFY(!icon.isNull());
         pictures << icon.pixmap(24, 21).toImage().cacheKey();
     }
@@ -224,8 +225,8 @@ void QuestionsWindowTest::keys_data()
     QTest::addRow("Ctrl+Z") << "Delete Ctrl+Z" << mixedSlots() << p << 0;
     QTest::addRow("Ctrl+Z, Ctrl+Shift+Z")
         << "Delete Ctrl+Z Ctrl+Shift+Z" << blank + Choice1 + Label1 + Direct2 << p - 1 << 0;
-    QTest::addRow("Ctrl+Z, Ctrl+Y") << "Down Ctrl+Down Ctrl+Z Ctrl+Y"
-                                    << blank + Direct1 + Label1 + Choice1 + Direct2 << p << 2;
+    QTest::addRow("Ctrl+Z, Ctrl+Y")
+        << "Down Ctrl+Down Ctrl+Z Ctrl+Y" << blank + Direct1 + Label1 + Choice1 + Direct2 << p << 2;
     QTest::addRow("every change undone")
         << "Delete Ctrl+D Ctrl+Down Ctrl+Z Ctrl+Z Ctrl+Z" << mixedSlots() << p << 0;
 }
@@ -283,10 +284,9 @@ void QuestionsWindowTest::enterEditsInTheFormOfItsKind_data()
     const QStringList blank { "" };
     QTest::addRow("direct: Tab to the answer, a new answer")
         << 0 << blank + QStringList { "[AQ]", "What is 2+2?", "four" } + Choice1 + Label1 + Direct2;
-    QTest::addRow("multiple choice: Space ticks the first")
-        << 1
-        << blank + Direct1 + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" }
-            + Label1 + Direct2;
+    QTest::addRow("multiple choice: Space ticks the first") << 1
+                                                            << blank + Direct1
+            + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" } + Label1 + Direct2;
     QStringList label = Label1;
     label[5] = QStringLiteral("leaf");
     QTest::addRow("labelling: the first label's text")
@@ -454,8 +454,9 @@ void QuestionsWindowTest::refusedChangeSaysWhy()
         form->reject();
     });
     QTest::keyClick(w.window->list, Qt::Key_Return);
-    QCOMPARE(formSaid, QStringLiteral("The test is full: there is no room in it for the question "
-                                      "as it now stands."));
+    QCOMPARE(formSaid,
+             QStringLiteral("The test is full: there is no room in it for the question "
+                            "as it now stands."));
     QCOMPARE(slotsOf(*w.state), full);
 }
 
@@ -518,8 +519,8 @@ void QuestionsWindowTest::dragAndDropMoves_data()
         << 0 << 2 << false << blank + Choice1 + Direct1 + Label1 + Direct2;
     QTest::addRow("last onto the first's upper half")
         << 3 << 0 << false << blank + Direct2 + Direct1 + Choice1 + Label1;
-    QTest::addRow("below every row") << 1 << -1 << false
-                                     << blank + Direct1 + Label1 + Direct2 + Choice1;
+    QTest::addRow("below every row")
+        << 1 << -1 << false << blank + Direct1 + Label1 + Direct2 + Choice1;
     QTest::addRow("onto itself") << 1 << 1 << true << mixedSlots();
 }
 

@@ -85,18 +85,17 @@ void TestEditorTest::refusals_data()
 
     const QStringList mixed = mixedSlots();
     const auto insertAtEnd = [](const Question &question) {
-        return Operation([question](TestEditor &editor) {
-            return editor.insert(editor.count(), question);
-        });
+        return Operation(
+            [question](TestEditor &editor) { return editor.insert(editor.count(), question); });
     };
     const auto replaceChoice = [](const Question &question) {
         return Operation([question](TestEditor &editor) { return editor.replace(2, question); });
     };
     const QStringList twelve { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" };
 
-    QTest::addRow("13 choices")
-        << mixed << 7 << replaceChoice(choice("Q", twelve + QStringList { "13" }, 0))
-        << "A multiple-choice question has from 1 to 12 choices.";
+    QTest::addRow("13 choices") << mixed << 7
+                                << replaceChoice(choice("Q", twelve + QStringList { "13" }, 0))
+                                << "A multiple-choice question has from 1 to 12 choices.";
     QTest::addRow("no choice") << mixed << 7 << replaceChoice(choice("Q", {}, -1))
                                << "A multiple-choice question has from 1 to 12 choices.";
     for (const char *marker : { "Right", "[AQ]", "[MC]", "[L]", "|" }) {
@@ -124,11 +123,10 @@ void TestEditorTest::refusals_data()
     QTest::addRow("no room for a direct question")
         << slotsUpTo(4998) << 1 << insertAtEnd(direct("q", "a"))
         << "The test is full: there is no room in it for another question.";
-    QTest::addRow("no room for a duplicate") << slotsUpTo(4998) << 1
-                                             << Operation([](TestEditor &editor) {
-                                                    return editor.insert(2, editor.entry(1));
-                                                })
-                                             << "The test is full: there is no room";
+    QTest::addRow("no room for a duplicate")
+        << slotsUpTo(4998) << 1
+        << Operation([](TestEditor &editor) { return editor.insert(2, editor.entry(1)); })
+        << "The test is full: there is no room";
     QTest::addRow("no room for a longer question")
         << slotsUpTo(5000) << 1
         << Operation([](TestEditor &editor) { return editor.replace(1, labelling("a.bmp", 1)); })
@@ -217,10 +215,9 @@ void TestEditorTest::possibleChangesByTheMarksOnly_data()
         << 7 << Operation([](TestEditor &editor) { return editor.remove(1); }) << 6;
     QTest::addRow("delete two labels")
         << 7 << Operation([](TestEditor &editor) { return editor.remove(3); }) << 5;
-    QTest::addRow("a label more")
-        << 7
-        << Operation([](TestEditor &editor) { return editor.replace(3, labelling("t.bmp", 3)); })
-        << 8;
+    QTest::addRow("a label more") << 7 << Operation([](TestEditor &editor) {
+        return editor.replace(3, labelling("t.bmp", 3));
+    }) << 8;
     QTest::addRow("a direct question for the labels")
         << 7 << Operation([](TestEditor &editor) { return editor.replace(3, direct("q", "a")); })
         << 6;

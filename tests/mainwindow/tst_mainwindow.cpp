@@ -259,9 +259,8 @@ void MainWindowTest::menuTree()
                         "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-        : parent == u"toolsMenu"
-        ? QStringList { "editQuestions", "importQuestions", "exportTest",
-                        "printTest",     "ReviewLastRun",   "ShowResults" }
+        : parent == u"toolsMenu" ? QStringList { "editQuestions", "importQuestions", "exportTest",
+                                                 "printTest",     "ReviewLastRun",   "ShowResults" }
                                  : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
@@ -378,7 +377,8 @@ void MainWindowTest::shownItemsAnswerTheirAccessKeys_data()
     QTest::addRow("editing: Alt+N opens New Question")
         << CommandState::Editing << Qt::Key_N << "Newquestonmenu";
     QTest::addRow("editing: Alt+R runs") << CommandState::Editing << Qt::Key_R << "StartTest";
-    QTest::addRow("editing: Alt+T opens Tools") << CommandState::Editing << Qt::Key_T << "toolsMenu";
+    QTest::addRow("editing: Alt+T opens Tools")
+        << CommandState::Editing << Qt::Key_T << "toolsMenu";
     QTest::addRow("running: Alt+S stops") << CommandState::Running << Qt::Key_S << "HaltTest";
     QTest::addRow("labelling: Alt+L finishes")
         << CommandState::Labelling << Qt::Key_L << "LabelDone";

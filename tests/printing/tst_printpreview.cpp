@@ -4,6 +4,7 @@
 #include "printing/printpreview.h"
 #include "support/guitest.h"
 #include "support/pdftest.h"
+#include "support/questionfixtures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,24 +15,8 @@
 
 namespace {
 
-Question direct(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
-
-Question choice(const QString &text, const QStringList &choices, int right)
-{
-    Question question;
-    question.kind = QuestionKind::Choice;
-    question.text = text;
-    question.choices = choices;
-    question.rightChoice = right;
-    return question;
-}
+using QuestionFixtures::choice;
+using QuestionFixtures::direct;
 
 // A record that cannot be read as its kind.
 Question unreadable()

@@ -4,6 +4,7 @@
 #include "printing/testsheet.h"
 #include "support/coretest.h"
 #include "support/pdftest.h"
+#include "support/questionfixtures.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
@@ -15,24 +16,8 @@
 
 namespace {
 
-Question direct(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
-
-Question choice(const QString &text, const QStringList &choices, int right)
-{
-    Question question;
-    question.kind = QuestionKind::Choice;
-    question.text = text;
-    question.choices = choices;
-    question.rightChoice = right;
-    return question;
-}
+using QuestionFixtures::choice;
+using QuestionFixtures::direct;
 
 LabelRecord::Label label(float top, float left, const QString &text, QPointF freeEnd,
                          QPointF anchor)

@@ -3,7 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 class TestStateTest : public QObject
 {
@@ -11,6 +13,8 @@ class TestStateTest : public QObject
 
 private slots:
     void startsEmpty();
+    void untouchedListReadsEmpty();
+    void copiesAreIndependent();
     void startUpValues();
     void newValues();
     void appendConvention();
@@ -30,6 +34,46 @@ void TestStateTest::startsEmpty()
     QVERIFY(!state->TimerUp && !state->LabelMode && !state->HasFile);
     for (int i = 0; i <= ItemList::LastSlot; ++i)
         QVERIFY(state->Items[i].isEmpty());
+}
+
+void TestStateTest::untouchedListReadsEmpty()
+{
+    // Read only, never written: every slot reads empty, the ends are checked.
+    const auto items = std::make_unique<const ItemList>();
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        QVERIFY((*items)[i].isEmpty());
+    QVERIFY(std::all_of(items->view().begin(), items->view().end(),
+                        [](const QString &slot) { return slot.isNull(); }));
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, (*items)[-1]);
+    QVERIFY_THROWS_EXCEPTION(ItemIndexError, (*items)[ItemList::Size]);
+
+    // Cleared before anything was written, then written to.
+    auto list = std::make_unique<ItemList>();
+    list->clear();
+    (*list)[ItemList::LastSlot] = QStringLiteral("last");
+    QCOMPARE(std::as_const(*list)[ItemList::LastSlot], QStringLiteral("last"));
+    QCOMPARE(list->view()[ItemList::LastSlot], QStringLiteral("last"));
+    QVERIFY(std::as_const(*list)[0].isEmpty());
+}
+
+void TestStateTest::copiesAreIndependent()
+{
+    auto original = std::make_unique<ItemList>();
+    (*original)[1] = QStringLiteral("[AQ]");
+    (*original)[2] = QStringLiteral("What is 2 + 2?");
+
+    const auto copy = std::make_unique<ItemList>(*original);
+    (*original)[2] = QStringLiteral("changed");
+    QCOMPARE((*copy)[1], QStringLiteral("[AQ]"));
+    QCOMPARE((*copy)[2], QStringLiteral("What is 2 + 2?"));
+
+    // Assigning an untouched list empties every slot.
+    const auto untouched = std::make_unique<ItemList>();
+    *original = *untouched;
+    QVERIFY(std::as_const(*original)[1].isEmpty());
+    QVERIFY(std::as_const(*original)[2].isEmpty());
+    (*original)[3] = QStringLiteral("again");
+    QVERIFY(std::as_const(*untouched)[3].isEmpty());
 }
 
 void TestStateTest::startUpValues()

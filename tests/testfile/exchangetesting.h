@@ -5,6 +5,7 @@
 
 #include "questions/question.h"
 #include "state/textnum.h"
+#include "support/questionfixtures.h"
 #include "testfile/exchange.h"
 
 #include <QMetaType>
@@ -12,24 +13,8 @@
 
 namespace ExchangeTesting {
 
-inline Question direct(const QString &text, const QString &answer)
-{
-    Question q;
-    q.kind = QuestionKind::Direct;
-    q.text = text;
-    q.answer = answer;
-    return q;
-}
-
-inline Question choice(const QString &text, const QStringList &choices, int right)
-{
-    Question q;
-    q.kind = QuestionKind::Choice;
-    q.text = text;
-    q.choices = choices;
-    q.rightChoice = right;
-    return q;
-}
+using QuestionFixtures::choice;
+using QuestionFixtures::direct;
 
 // A label as pinning leaves it: the box to the right of the free end, which
 // is 40 pixels right of the anchor and 20 above it.

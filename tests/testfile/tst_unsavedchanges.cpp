@@ -228,8 +228,8 @@ void UnsavedChangesTest::newAsks_data()
         << true << false << int(Answer::Save) << true << TwoQuestions;
     QTest::addRow("Save from the toolbar")
         << true << true << int(Answer::Save) << true << TwoQuestions;
-    QTest::addRow("Discard: New at once") << true << false << int(Answer::Discard) << true
-                                          << OneQuestion;
+    QTest::addRow("Discard: New at once")
+        << true << false << int(Answer::Discard) << true << OneQuestion;
     QTest::addRow("Cancel: nothing happens")
         << true << false << int(Answer::Cancel) << false << OneQuestion;
     QTest::addRow("Escape: nothing happens")
@@ -271,8 +271,9 @@ void UnsavedChangesTest::newAsks()
     if (asked.seen) {
         QCOMPARE(asked.text, QStringLiteral("Save changes to the test?"));
         std::sort(asked.buttons.begin(), asked.buttons.end()); // (their order is the style's)
-        QCOMPARE(asked.buttons, QList<int>({ int(QMessageBox::Save), int(QMessageBox::Cancel),
-                                             int(QMessageBox::Discard) }));
+        QCOMPARE(asked.buttons,
+                 QList<int>({ int(QMessageBox::Save), int(QMessageBox::Cancel),
+                              int(QMessageBox::Discard) }));
     }
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), file);
     if (newDone) {

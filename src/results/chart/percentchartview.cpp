@@ -122,9 +122,12 @@ private:
     void clear()
     {
         m_time = nullptr;
-        m_chart->removeAllSeries();
-        for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAllSeries(); // deletes them
+        // A removed axis is handed back to us, not deleted.
+        for (QAbstractAxis *axis : m_chart->axes()) {
             m_chart->removeAxis(axis);
+            delete axis;
+        }
     }
 
     QChart *m_chart = nullptr;
