@@ -7,6 +7,7 @@
 #include "questions/questionlist.h"
 #include "state/runengine.h"
 #include "state/teststate.h"
+#include "support/questionfixtures.h"
 
 #include <QTest>
 
@@ -53,14 +54,7 @@ QStringList shape(const QList<Question> &entries)
     return result;
 }
 
-Question direct(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
+using QuestionFixtures::direct;
 
 Question choice(const QString &countText, const QString &text, const QStringList &choices,
                 int rightChoice)

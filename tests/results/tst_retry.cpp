@@ -2,29 +2,11 @@
 #include "results/retry.h"
 #include "state/runengine.h"
 #include "state/teststate.h"
+#include "support/questionfixtures.h"
 
 #include <QTest>
 
 namespace {
-
-Question directQuestion(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
-
-Question choiceQuestion(const QString &text, const QStringList &choices, int right)
-{
-    Question question;
-    question.kind = QuestionKind::Choice;
-    question.text = text;
-    question.choices = choices;
-    question.rightChoice = right;
-    return question;
-}
 
 Question labelQuestion(const QStringList &texts)
 {
@@ -88,10 +70,10 @@ private slots:
     void theMissedQuestionsRunAgainFromACopy()
     {
         const QList<Question> questions = {
-            directQuestion(QStringLiteral("Capital of France?"), QStringLiteral("paris")),
-            choiceQuestion(QStringLiteral("A mammal?"),
-                           { QStringLiteral("trout"), QStringLiteral("whale") }, 1),
-            directQuestion(QStringLiteral("2 + 2?"), QStringLiteral("4")),
+            QuestionFixtures::direct(QStringLiteral("Capital of France?"), QStringLiteral("paris")),
+            QuestionFixtures::choice(QStringLiteral("A mammal?"),
+                                     { QStringLiteral("trout"), QStringLiteral("whale") }, 1),
+            QuestionFixtures::direct(QStringLiteral("2 + 2?"), QStringLiteral("4")),
             labelQuestion({ QStringLiteral("crown"), QStringLiteral("trunk") }),
         };
         TestState state;
@@ -147,9 +129,9 @@ private slots:
     {
         TestState state;
         makeTest(state,
-                 { directQuestion(QStringLiteral("a?"), QStringLiteral("a")),
-                   directQuestion(QStringLiteral("b?"), QStringLiteral("b")),
-                   directQuestion(QStringLiteral("c?"), QStringLiteral("c")) });
+                 { QuestionFixtures::direct(QStringLiteral("a?"), QStringLiteral("a")),
+                   QuestionFixtures::direct(QStringLiteral("b?"), QStringLiteral("b")),
+                   QuestionFixtures::direct(QStringLiteral("c?"), QStringLiteral("c")) });
         RunEngine engine(state);
         QVERIFY(engine.start());
         engine.mark(RunEngine::Answer::typed(QStringLiteral("x")));
@@ -169,8 +151,9 @@ private slots:
     void aRetryRunLeavesTheTestAsItWas()
     {
         const QList<Question> questions = {
-            directQuestion(QStringLiteral("a?"), QStringLiteral("a")),
-            choiceQuestion(QStringLiteral("b?"), { QStringLiteral("x"), QStringLiteral("y") }, 0),
+            QuestionFixtures::direct(QStringLiteral("a?"), QStringLiteral("a")),
+            QuestionFixtures::choice(QStringLiteral("b?"),
+                                     { QStringLiteral("x"), QStringLiteral("y") }, 0),
             labelQuestion({ QStringLiteral("crown"), QStringLiteral("trunk") }),
         };
         TestState state;
@@ -225,8 +208,10 @@ private slots:
         state.LastItem = 0;
         QList<Question> questions;
         for (int i = 0; i < 1665; ++i)
-            questions << directQuestion(QStringLiteral("q%1").arg(i), QStringLiteral("a"));
-        questions << choiceQuestion(QStringLiteral("last"), { QStringLiteral("only") }, 0);
+            questions << QuestionFixtures::direct(QStringLiteral("q%1").arg(i),
+                                                  QStringLiteral("a"));
+        questions << QuestionFixtures::choice(QStringLiteral("last"), { QStringLiteral("only") },
+                                              0);
         for (const Question &question : questions) {
             for (const QString &slot : QuestionList::recordSlots(question))
                 state.append(slot);

@@ -4,6 +4,7 @@
 // started from its button.
 #include "support/coretest.h"
 #include "support/guitest.h"
+#include "support/questionfixtures.h"
 
 #include "questions/questionlist.h"
 #include "results/answertable.h"
@@ -22,25 +23,6 @@ using namespace CoreTest;
 using namespace GuiTest;
 
 namespace {
-
-Question directQuestion(const QString &text, const QString &answer)
-{
-    Question question;
-    question.kind = QuestionKind::Direct;
-    question.text = text;
-    question.answer = answer;
-    return question;
-}
-
-Question choiceQuestion(const QString &text, const QStringList &choices, int right)
-{
-    Question question;
-    question.kind = QuestionKind::Choice;
-    question.text = text;
-    question.choices = choices;
-    question.rightChoice = right;
-    return question;
-}
 
 Question labelQuestion(const QString &picture, const QStringList &texts)
 {
@@ -211,11 +193,11 @@ private slots:
         TstFormat::Content content;
         content.items << QString();
         const QList<Question> questions = {
-            directQuestion(QStringLiteral("Capital of France?"), QStringLiteral("paris")),
-            choiceQuestion(
+            QuestionFixtures::direct(QStringLiteral("Capital of France?"), QStringLiteral("paris")),
+            QuestionFixtures::choice(
                 QStringLiteral("A mammal?"),
                 { QStringLiteral("trout"), QStringLiteral("whale"), QStringLiteral("eagle") }, 1),
-            directQuestion(QStringLiteral("2 + 2?"), QStringLiteral("4")),
+            QuestionFixtures::direct(QStringLiteral("2 + 2?"), QStringLiteral("4")),
             labelQuestion(QStringLiteral("tree.png"),
                           { QStringLiteral("crown"), QStringLiteral("trunk") }),
         };
