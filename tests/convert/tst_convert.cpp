@@ -1,3 +1,4 @@
+#include "convertrun.h"
 #include "questions/questionlist.h"
 #include "support/coretest.h"
 #include "testfile/gift.h"
@@ -5,19 +6,12 @@
 #include "testfile/tstformat.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
+using namespace ConvertTesting;
 using namespace CoreTest;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QStringList errLines;
-};
 
 // A picture's bytes: a PNG file of one white pixel, made by hand.
 const QByteArray TreePicture
@@ -83,7 +77,6 @@ private slots:
     void tooManyForOneTest();
 
 private:
-    Run convert(const QStringList &arguments);
     QStringList files() const;
 
     std::optional<TemporaryCurrentDir> m_dir;
@@ -98,20 +91,6 @@ void ConvertTest::init()
 void ConvertTest::cleanup()
 {
     m_dir.reset();
-}
-
-Run ConvertTest::convert(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUIZMO_CONVERT), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errLines
-        = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return run;
 }
 
 QStringList ConvertTest::files() const

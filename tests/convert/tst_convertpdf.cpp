@@ -1,41 +1,25 @@
 // quizmo-convert printing a test to PDF, run as a user runs it (with no
 // display at all), the PDF read back with pdftotext.
+#include "convertrun.h"
 #include "support/coretest.h"
 #include "support/pdftest.h"
 #include "testfile/tstformat.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
+using namespace ConvertTesting;
 using namespace CoreTest;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QStringList errLines;
-};
-
 // quizmo-convert with no display and no platform named, as on a server.
-Run convert(const QStringList &arguments)
+Run convertHeadless(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUIZMO_CONVERT), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errLines
-        = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return run;
+    return convert(arguments, environment);
 }
 
 // A test as the dialogs make it: the empty first item, a direct, a
@@ -87,7 +71,7 @@ private slots:
 
     void sheetAndKey()
     {
-        const Run sheet = convert({ "maths.tst", "sheet.pdf" });
+        const Run sheet = convertHeadless({ "maths.tst", "sheet.pdf" });
         QCOMPARE(sheet.exitCode, 0);
         QCOMPARE(sheet.errLines, QStringList());
         QCOMPARE(sheet.out, QStringLiteral("3 question(s) written to \"sheet.pdf\" as PDF\n"));
@@ -99,7 +83,7 @@ private slots:
         QVERIFY(!sheetText.contains(QStringLiteral("paris")));
         QVERIFY(!sheetText.contains(QStringLiteral("leaf")));
 
-        const Run key = convert({ "--answers", "maths.tst", "key.pdf" });
+        const Run key = convertHeadless({ "--answers", "maths.tst", "key.pdf" });
         QCOMPARE(key.exitCode, 0);
         QCOMPARE(key.errLines, QStringList());
         const QString keyText = PdfTest::text(QStringLiteral("key.pdf"));
@@ -113,7 +97,7 @@ private slots:
     void missingPictureIsNamed()
     {
         QVERIFY(QFile::remove(QStringLiteral("tree.png")));
-        const Run run = convert({ "maths.tst", "sheet.pdf" });
+        const Run run = convertHeadless({ "maths.tst", "sheet.pdf" });
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errLines.size(), 1);
         QVERIFY2(run.errLines[0].contains(QStringLiteral("tree.png")), qPrintable(run.errLines[0]));
@@ -123,7 +107,7 @@ private slots:
 
     void answersGoWithAPdfOnly()
     {
-        const Run run = convert({ "--answers", "maths.tst", "bank.xml" });
+        const Run run = convertHeadless({ "--answers", "maths.tst", "bank.xml" });
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(
             run.errLines,
@@ -135,11 +119,11 @@ private slots:
     {
         QVERIFY(putFile(QStringLiteral("old.pdf"), "old contents"));
         QVERIFY(QDir().mkdir(QStringLiteral("folder.pdf")));
-        const Run run = convert({ "maths.tst", "folder.pdf" });
+        const Run run = convertHeadless({ "maths.tst", "folder.pdf" });
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errLines.size(), 1);
         QVERIFY(run.errLines[0].startsWith(QStringLiteral("quizmo-convert: cannot write")));
-        QCOMPARE(convert({ "maths.tst", "nowhere/out.pdf" }).exitCode, 1);
+        QCOMPARE(convertHeadless({ "maths.tst", "nowhere/out.pdf" }).exitCode, 1);
         QCOMPARE(fileBytes(QStringLiteral("old.pdf")), QByteArray("old contents"));
     }
 
