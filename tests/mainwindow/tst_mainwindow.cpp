@@ -703,17 +703,7 @@ void MainWindowTest::closingEndsTheProgram()
     w.state->setModified(false); // saved as it is: nothing asks about it
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
-    QTimer::singleShot(0, &form, [&] {
-        if (how == u"menu") {
-            QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::activePopupWidget(), form.filemenu);
-            QTest::keyClick(form.filemenu, Qt::Key_X);
-        } else if (how == u"toolbar") {
-            QTest::mouseClick(form.toolbarButton(QStringLiteral("exit")), Qt::LeftButton);
-        } else {
-            form.windowHandle()->close(); // as the desktop asks a window to close
-        }
-    });
+    QTimer::singleShot(0, &form, [&] { askToExit(form, how); });
     // The program's own event loop must end; a guard stops a hung test.
     QTimer guard;
     guard.setSingleShot(true);

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -184,6 +186,22 @@ inline void chooseFromMenu(MainWindow &form, QMenu *menu, QAction *item)
     clickMenuBar(form, menu->menuAction());
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+// Asks the program to end as a user does: "menu" (Alt+F, then X for Exit),
+// "toolbar" (the Exit button) or anything else (the desktop closing the
+// window). Call it from within the event loop that is to end.
+inline void askToExit(MainWindow &form, QStringView how)
+{
+    if (how == u"menu") {
+        QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.filemenu);
+        QTest::keyClick(form.filemenu, Qt::Key_X);
+    } else if (how == u"toolbar") {
+        QTest::mouseClick(form.toolbarButton(QStringLiteral("exit")), Qt::LeftButton);
+    } else {
+        form.windowHandle()->close(); // as the desktop asks a window to close
+    }
 }
 
 // Clicks an option or check box on its box, left of the caption.

@@ -372,15 +372,7 @@ void UnsavedChangesTest::exitAsks()
     stillHere.setSingleShot(true);
     connect(&stillHere, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
     QTimer::singleShot(0, &form, [&] {
-        if (how == u"menu") {
-            QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::activePopupWidget(), form.filemenu);
-            QTest::keyClick(form.filemenu, Qt::Key_X);
-        } else if (how == u"toolbar") {
-            QTest::mouseClick(form.toolbarButton(QStringLiteral("exit")), Qt::LeftButton);
-        } else {
-            form.windowHandle()->close(); // as the desktop asks a window to close
-        }
+        askToExit(form, how);
         // Still here: the program goes on (the test ends the loop itself).
         stillHere.start(100);
     });
