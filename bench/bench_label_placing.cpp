@@ -2,6 +2,7 @@
 // window keeps up with while a label is dragged (each move handled and its
 // line and box repainted before the next), and how long placing all twelve
 // takes, each one anchored, dragged and fixed with the mouse.
+#include "benchmain.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/surface.h"
 #include "questions/labelling/labeldialog.h"
@@ -251,13 +252,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     picturePath = dir.filePath(QStringLiteral("scene.bmp"));
     if (!scene().save(picturePath, "BMP"))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

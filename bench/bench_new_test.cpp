@@ -1,5 +1,6 @@
 // File > New on a full list: every slot, 0 to 5000, holds its own text and
 // LastItem is 5000, so New has the most to throw away.
+#include "benchmain.h"
 #include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
@@ -48,13 +49,7 @@ BENCHMARK(NewOnFullList)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

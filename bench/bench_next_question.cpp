@@ -4,6 +4,7 @@
 // what is timed is the marking, the colours, the events of the pause (the
 // repaint among them), the run engine's scan, putting the next question up
 // and painting it.
+#include "benchmain.h"
 #include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
@@ -110,15 +111,9 @@ BENCHMARK(NextQuestionUp)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     Fixture data;
     fixture = &data;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

@@ -3,6 +3,7 @@
 // getrusage(RUSAGE_SELF) as a share of the wall-clock time. The pause waits
 // on a timer in the window's own event loop, so the program should sleep
 // through it rather than poll.
+#include "benchmain.h"
 #include "mainwindow/mainwindow.h"
 #include "state/teststate.h"
 
@@ -73,13 +74,7 @@ BENCHMARK(PauseCpuShare)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

@@ -3,6 +3,7 @@
 // from its file each time, as printing does) and six labels, the others
 // direct and multiple-choice questions in turn. 50, 100 and 200 questions
 // show how the time grows with the test; the key is measured at 100.
+#include "benchmain.h"
 #include "printing/testsheet.h"
 
 #include <benchmark/benchmark.h>
@@ -136,18 +137,12 @@ BENCHMARK(PrintToPdf)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;
     for (int i = 0; i < 20; ++i)
         if (!scene(i).save(dir.filePath(QStringLiteral("picture%1.png").arg(i))))
             return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

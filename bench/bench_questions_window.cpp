@@ -3,6 +3,7 @@
 // slots. How long the window takes to open, and each change made in it:
 // an edit, a move, a delete, and the undo of a delete, each with the list
 // repainted.
+#include "benchmain.h"
 #include "editing/editcommands.h"
 #include "editing/questionsmodel.h"
 #include "editing/questionswindow.h"
@@ -180,15 +181,9 @@ BENCHMARK(QuestionsWindowUndo)->Unit(benchmark::kMicrosecond)->UseRealTime()->Mi
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     // The window keeps its size in the settings: not in the user's.
     QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }

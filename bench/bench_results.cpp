@@ -1,5 +1,6 @@
 // The results history: storing an ended run, and opening the Results window
 // on a long history.
+#include "benchmain.h"
 #include "results/resultsstore.h"
 #include "results/resultswindow.h"
 
@@ -106,13 +107,7 @@ BENCHMARK(OpenResultsWindow)->Arg(10000)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::run(argc, argv);
 }
