@@ -3,6 +3,7 @@
 // Transcripts made by hand, as the run engine would leave them, for the
 // results history and the windows that look back on a run.
 
+#include "results/resultsstore.h"
 #include "state/transcript.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,24 @@ inline void setProgramNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quizmo"));
     QCoreApplication::setOrganizationName(QString());
+}
+
+// Every run a store holds, oldest first; what keeps them from being read
+// is said as a warning (and none are given).
+inline QList<StoredRun> readRuns(ResultsStore &store)
+{
+    QList<StoredRun> runs;
+    QString error;
+    if (!store.readRuns(&runs, &error))
+        qWarning("readRuns: %s", qPrintable(error));
+    return runs;
+}
+
+// The runs of the history in the user's data folder.
+inline QList<StoredRun> storedRuns()
+{
+    ResultsStore store;
+    return readRuns(store);
 }
 
 } // namespace ResultsTest

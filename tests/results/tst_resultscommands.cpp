@@ -24,16 +24,6 @@ class TestResultsCommands : public QObject
     std::unique_ptr<MainWindow> m_form;
     QString m_data; // this test's XDG_DATA_HOME
 
-    QList<StoredRun> storedRuns()
-    {
-        ResultsStore store;
-        QList<StoredRun> runs;
-        QString error;
-        if (!store.readRuns(&runs, &error))
-            qWarning("%s", qPrintable(error));
-        return runs;
-    }
-
     // Opens the Tools menu and tells which of its items are shown.
     QStringList toolsItems()
     {
@@ -132,7 +122,7 @@ private slots:
             run({ direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")) }, true),
             true); // Retry Missed Questions
         QVERIFY(boxes.boxes.isEmpty()); // nothing to say when all is well
-        const QList<StoredRun> runs = storedRuns();
+        const QList<StoredRun> runs = ResultsTest::storedRuns();
         QCOMPARE(runs.size(), 3);
         QCOMPARE(runs[2].title, QStringLiteral("nature"));
         QCOMPARE(runs[2].retry, true);
@@ -176,7 +166,7 @@ private slots:
         QVERIFY(QFile::remove(m_data));
         m_form->runEnded(run({}, true));
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(storedRuns().size(), 3);
+        QCOMPARE(ResultsTest::storedRuns().size(), 3);
     }
 };
 

@@ -37,15 +37,6 @@ class TestResultsStore : public QObject
         return value;
     }
 
-    static QList<StoredRun> readRuns(ResultsStore &store)
-    {
-        QList<StoredRun> runs;
-        QString error;
-        if (!store.readRuns(&runs, &error))
-            qWarning("readRuns: %s", qPrintable(error));
-        return runs;
-    }
-
     static QList<RunAnswer> readAnswers(ResultsStore &store, qint64 id)
     {
         QList<RunAnswer> answers;

@@ -147,16 +147,6 @@ class TestReviewAndRetry : public QObject
         QTRY_VERIFY(shown);
     }
 
-    QList<StoredRun> storedRuns()
-    {
-        ResultsStore store;
-        QList<StoredRun> runs;
-        QString error;
-        if (!store.readRuns(&runs, &error))
-            qWarning("%s", qPrintable(error));
-        return runs;
-    }
-
     // The run of the whole test that comes before each retry: the direct
     // question right, the multiple choice wrong, "2 + 2?" wrong, one label
     // of two right.
@@ -409,7 +399,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
         // The history has the run and the retry, flagged as one, under the test.
-        const QList<StoredRun> runs = storedRuns();
+        const QList<StoredRun> runs = ResultsTest::storedRuns();
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs[0].retry, false);
         QCOMPARE(runs[0].score, 2);
@@ -458,7 +448,7 @@ private slots:
             QTest::keyClick(window->answers, Qt::Key_Escape);
         });
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(storedRuns().size(), 3);
+        QCOMPARE(ResultsTest::storedRuns().size(), 3);
     }
 };
 
