@@ -432,7 +432,12 @@ private slots:
             answerUp(QLatin1String(answer));
         review([](ReviewWindow *window) {
             QVERIFY(window->retryButton->isEnabled());
-            // From the keyboard: Tab on to the button, the space bar.
+            // From the keyboard: Tab on to the button, the space bar. The
+            // answers have the focus as the window opens; the offscreen
+            // platform may hand the activation back to the main window
+            // before the keys come, so the focus is put where a desktop
+            // leaves it.
+            window->answers->setFocus(Qt::ActiveWindowFocusReason);
             QTest::keyClick(window->answers, Qt::Key_Tab);
             QCOMPARE(window->focusWidget(), window->retryButton);
             QTest::keyClick(window->retryButton, Qt::Key_Space);
