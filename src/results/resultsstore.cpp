@@ -1,4 +1,4 @@
-#include "resultsstore.h"
+#include "results/resultsstore.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>

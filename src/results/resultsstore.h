@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storedrun.h"
+#include "results/storedrun.h"
 
 #include <QList>
 #include <QSqlError>

@@ -1,6 +1,6 @@
-#include "storedrun.h"
+#include "results/storedrun.h"
 
-#include "state/summary.h"
+#include "core/summary.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/transcript.h"
+#include "core/transcript.h"
 
 #include <QDateTime>
 #include <QList>

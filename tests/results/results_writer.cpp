@@ -3,7 +3,7 @@
 // stores COUNT runs of the test NAME, each of three answers, and exits 0
 // once every one is stored, or 1 with the reason.
 #include "results/resultsstore.h"
-#include "resultstesting.h"
+#include "support/resultstesting.h"
 
 #include <QCoreApplication>
 

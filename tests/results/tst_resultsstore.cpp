@@ -1,7 +1,7 @@
+#include "core/summary.h"
 #include "results/resultsstore.h"
-#include "resultstesting.h"
-#include "state/summary.h"
 #include "support/coretest.h"
+#include "support/resultstesting.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // directory, files read and written whole, a full disk, and a test state with every field set (and
 // what New must make of it).
 
-#include "state/teststate.h"
+#include "core/teststate.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -4,10 +4,10 @@
 // message boxes answered from the event loop as they come up, the menu bar
 // by mouse, the answer box by keys, and a look at each half-second pause.
 
-#include "mainwindow/feedback.h"
-#include "mainwindow/mainwindow.h"
-#include "questions/choice/choicequestiondialog.h"
-#include "state/teststate.h"
+#include "core/teststate.h"
+#include "gui/dialogs/choicequestiondialog.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/widgets/feedback.h"
 
 #include <QAbstractButton>
 #include <QApplication>

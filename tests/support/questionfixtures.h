@@ -2,7 +2,7 @@
 
 // Questions made by hand, as the dialogs would make them, for any test.
 
-#include "questions/question.h"
+#include "core/question.h"
 
 #include <QStringList>
 

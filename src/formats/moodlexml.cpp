@@ -1,0 +1,903 @@
+#include "formats/moodlexml.h"
+
+#include "core/teststate.h"
+#include "core/textnum.h"
+#include "formats/htmltext.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+using namespace Exchange;
+
+namespace MoodleXml {
+
+namespace {
+
+// Moodle shrinks a drag-and-drop question's picture to this size at most.
+constexpr int MoodleMaxPictureWidth = 600;
+constexpr int MoodleMaxPictureHeight = 400;
+
+// The element on each drop zone that keeps the label's box and line.
+const QString LabelElement = QStringLiteral("quizmolabel");
+// The element that keeps a multiple-choice question's count as typed.
+const QString CountElement = QStringLiteral("quizmocount");
+
+// ---------------------------------------------------------------- writing
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+class Writer
+{
+public:
+    explicit Writer(QByteArray *bytes) : m_xml(bytes)
+    {
+        // Each element on a line of its own, not indented: Qt's reader
+        // takes twice as long over a file indented by tabs or blanks.
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(0);
+    }
+
+    QXmlStreamWriter &xml() { return m_xml; }
+
+    // Characters as written: a carriage return as a reference (a reader
+    // would take a bare one for a line feed), and a character XML cannot
+    // hold at all as the replacement character, remembered in `replaced`.
+    void characters(const QString &text)
+    {
+        QString run;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                run += c;
+                run += text[++i];
+            } else if (c == u'\r') {
+                m_xml.writeCharacters(run);
+                run.clear();
+                m_xml.writeEntityReference(QStringLiteral("#13"));
+            } else if (c.isSurrogate() || !isXmlCharacter(c.unicode())) {
+                run += QChar::ReplacementCharacter;
+                replaced = true;
+            } else {
+                run += c;
+            }
+        }
+        m_xml.writeCharacters(run);
+    }
+
+    // <element><text>...</text></element>, with a format when given.
+    void textBlock(const QString &element, const QString &text, const QString &format = QString())
+    {
+        m_xml.writeStartElement(element);
+        if (!format.isEmpty())
+            m_xml.writeAttribute(QStringLiteral("format"), format);
+        textElement(QStringLiteral("text"), text);
+        m_xml.writeEndElement();
+    }
+
+    void textElement(const QString &element, const QString &text)
+    {
+        m_xml.writeStartElement(element);
+        characters(text);
+        m_xml.writeEndElement();
+    }
+
+    bool replaced = false;
+
+private:
+    QXmlStreamWriter m_xml;
+};
+
+const QString PlainText = QStringLiteral("plain_text");
+
+void writeHead(Writer &out, const QString &type, const QString &name, const QString &text,
+               int marks)
+{
+    out.xml().writeStartElement(QStringLiteral("question"));
+    out.xml().writeAttribute(QStringLiteral("type"), type);
+    out.textBlock(QStringLiteral("name"), name);
+    out.textBlock(QStringLiteral("questiontext"), text, PlainText);
+    out.xml().writeTextElement(QStringLiteral("defaultgrade"), QString::number(marks));
+}
+
+void writeDirect(Writer &out, const Question &question, const QString &name)
+{
+    writeHead(out, QStringLiteral("shortanswer"), name, question.text, 1);
+    out.xml().writeTextElement(QStringLiteral("usecase"), QStringLiteral("0"));
+    out.xml().writeStartElement(QStringLiteral("answer"));
+    out.xml().writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
+    out.xml().writeAttribute(QStringLiteral("format"), PlainText);
+    out.textElement(QStringLiteral("text"), shortAnswerPattern(question.answer));
+    out.xml().writeEndElement();
+    out.xml().writeEndElement();
+}
+
+void writeChoice(Writer &out, const Question &question, const QString &name)
+{
+    writeHead(out, QStringLiteral("multichoice"), name, question.text, 1);
+    out.xml().writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
+    out.xml().writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("0"));
+    out.xml().writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("none"));
+    if (!question.countText.isEmpty())
+        out.textElement(CountElement, question.countText);
+    for (qsizetype i = 0; i < question.choices.size(); ++i) {
+        out.xml().writeStartElement(QStringLiteral("answer"));
+        out.xml().writeAttribute(QStringLiteral("fraction"),
+                                 i == question.rightChoice ? QStringLiteral("100")
+                                                           : QStringLiteral("0"));
+        out.xml().writeAttribute(QStringLiteral("format"), PlainText);
+        out.textElement(QStringLiteral("text"), question.choices[i]);
+        out.xml().writeEndElement();
+    }
+    out.xml().writeEndElement();
+}
+
+// Where a drop zone's top-left corner goes for an anchor: Moodle's places
+// are whole pixels inside the picture.
+int zoneCoordinate(float anchor)
+{
+    return std::max(0, int(TextNum::toInt16(anchor)));
+}
+
+void writeLabelling(Writer &out, const Question &question, const QString &name,
+                    const QByteArray &picture, const QList<int> &labels)
+{
+    writeHead(out, QStringLiteral("ddimageortext"), name, QString(), int(labels.size()));
+    // No <shuffleanswers/>: the labels are offered in the test's order.
+    out.xml().writeStartElement(QStringLiteral("file"));
+    out.xml().writeAttribute(QStringLiteral("name"),
+                             pictureFileName(question.picturePath, picture));
+    out.xml().writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
+    out.xml().writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
+    out.xml().writeCharacters(QString::fromLatin1(picture.toBase64()));
+    out.xml().writeEndElement();
+
+    for (qsizetype n = 0; n < labels.size(); ++n) {
+        const LabelRecord::Label &label = question.labels[labels[n]];
+        out.xml().writeStartElement(QStringLiteral("drag"));
+        out.xml().writeTextElement(QStringLiteral("no"), QString::number(n + 1));
+        out.textElement(QStringLiteral("text"), HtmlText::fromLine(label.text));
+        out.xml().writeTextElement(QStringLiteral("draggroup"), QStringLiteral("1"));
+        out.xml().writeEndElement();
+    }
+    for (qsizetype n = 0; n < labels.size(); ++n) {
+        const LabelRecord::Label &label = question.labels[labels[n]];
+        out.xml().writeStartElement(QStringLiteral("drop"));
+        out.xml().writeTextElement(QStringLiteral("text"), QString());
+        out.xml().writeTextElement(QStringLiteral("no"), QString::number(n + 1));
+        out.xml().writeTextElement(QStringLiteral("choice"), QString::number(n + 1));
+        out.xml().writeTextElement(QStringLiteral("xleft"),
+                                   QString::number(zoneCoordinate(label.X2)));
+        out.xml().writeTextElement(QStringLiteral("ytop"),
+                                   QString::number(zoneCoordinate(label.Y2)));
+        out.xml().writeEmptyElement(LabelElement);
+        out.xml().writeAttribute(QStringLiteral("top"), TextNum::singleText(label.top));
+        out.xml().writeAttribute(QStringLiteral("left"), TextNum::singleText(label.left));
+        out.xml().writeAttribute(QStringLiteral("x1"), TextNum::singleText(label.X1));
+        out.xml().writeAttribute(QStringLiteral("y1"), TextNum::singleText(label.Y1));
+        out.xml().writeAttribute(QStringLiteral("x2"), TextNum::singleText(label.X2));
+        out.xml().writeAttribute(QStringLiteral("y2"), TextNum::singleText(label.Y2));
+        out.xml().writeEndElement();
+    }
+    out.xml().writeEndElement();
+}
+
+// ---------------------------------------------------------------- reading
+
+// An element of the file with its attributes, its own text and its
+// children, for questions read whole before they are looked at.
+struct Node
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    QList<Node> children;
+
+    const Node *child(QStringView childName) const
+    {
+        for (const Node &node : children) {
+            if (node.name == childName)
+                return &node;
+        }
+        return nullptr;
+    }
+    QList<const Node *> all(QStringView childName) const
+    {
+        QList<const Node *> found;
+        for (const Node &node : children) {
+            if (node.name == childName)
+                found.append(&node);
+        }
+        return found;
+    }
+    // The text of the child element of that name, or of its <text> child.
+    QString childText(QStringView childName) const
+    {
+        const Node *node = child(childName);
+        return node ? node->text : QString();
+    }
+    QString textOf(QStringView childName) const
+    {
+        const Node *node = child(childName);
+        return node ? node->childText(u"text") : QString();
+    }
+    QString attribute(QStringView attributeName) const
+    {
+        return attributes.value(QString(), attributeName.toString()).toString();
+    }
+};
+
+// Questions nest a few elements deep; anything deeper is read past unkept,
+// so that no file can make the reader recurse without end.
+constexpr int MaxDepth = 24;
+
+// The elements whose text is read: a question's other elements only hold
+// elements. Their names are shared, not made anew for every element.
+const QStringList &textElements()
+{
+    static const QStringList names { QStringLiteral("text"),   QStringLiteral("no"),
+                                     QStringLiteral("choice"), QStringLiteral("xleft"),
+                                     QStringLiteral("ytop"),   QStringLiteral("shape"),
+                                     QStringLiteral("coords"), QStringLiteral("single"),
+                                     QStringLiteral("file"),   CountElement };
+    return names;
+}
+
+const QStringList &otherElements()
+{
+    static const QStringList names { QStringLiteral("question"),     QStringLiteral("name"),
+                                     QStringLiteral("questiontext"), QStringLiteral("answer"),
+                                     QStringLiteral("drag"),         QStringLiteral("drop"),
+                                     QStringLiteral("feedback"),     LabelElement };
+    return names;
+}
+
+QString sharedName(QStringView name, const QStringList &names)
+{
+    for (const QString &known : names) {
+        if (known == name)
+            return known;
+    }
+    return QString();
+}
+
+void readElement(QXmlStreamReader &xml, Node &node, int depth)
+{
+    node.attributes = xml.attributes();
+    node.name = sharedName(xml.name(), textElements());
+    if (!node.name.isNull()) {
+        // The text, with that of any elements inside it (HTML written
+        // unescaped by some programs).
+        node.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        return;
+    }
+    node.name = sharedName(xml.name(), otherElements());
+    if (node.name.isNull())
+        node.name = xml.name().toString();
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth >= MaxDepth) {
+                xml.skipCurrentElement();
+            } else {
+                node.children.append(Node());
+                readElement(xml, node.children.last(), depth + 1);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+// Texts by the format the file gives them.
+enum class TextUse { Question, Line };
+
+QString plainText(const Node *holder, TextUse use, QStringView defaultFormat = u"html")
+{
+    if (!holder)
+        return QString();
+    const QString text = holder->childText(u"text");
+    QString format = holder->attribute(u"format");
+    if (format.isEmpty())
+        format = defaultFormat.toString();
+    if (format == u"plain_text" || format == u"markdown")
+        return text;
+    const bool autoFormat = format == u"moodle_auto_format";
+    return use == TextUse::Line ? HtmlText::toLine(text) : HtmlText::toText(text, autoFormat);
+}
+
+bool holdsPicture(const Node *holder)
+{
+    if (!holder)
+        return false;
+    const QString format = holder->attribute(u"format");
+    return format != u"plain_text" && format != u"markdown"
+        && HtmlText::hasPicture(holder->childText(u"text"));
+}
+
+// What a question of the file gives: a question, or why not.
+struct Outcome
+{
+    std::optional<Question> question;
+    Picture picture;
+    QString skipped; // reason, when no question
+    QStringList changes;
+};
+
+Outcome skip(const QString &reason)
+{
+    Outcome outcome;
+    outcome.skipped = reason;
+    return outcome;
+}
+
+// The answers of a question with their grades; nothing when a grade is no
+// number from -100 to 100.
+struct Answer
+{
+    const Node *node;
+    double fraction;
+};
+
+std::optional<QList<Answer>> answers(const Node &question, QString *badGrade)
+{
+    QList<Answer> list;
+    for (const Node *node : question.all(u"answer")) {
+        const QString grade = node->attribute(u"fraction").trimmed();
+        bool ok = true;
+        const double fraction = grade.isEmpty() ? 0.0 : grade.toDouble(&ok);
+        if (!ok || !std::isfinite(fraction) || fraction < -100.0 - 1e-4
+            || fraction > 100.0 + 1e-4) {
+            *badGrade = grade;
+            return std::nullopt;
+        }
+        list.append({ node, fraction });
+    }
+    return list;
+}
+
+QString invalidGrade(const QString &grade)
+{
+    return QStringLiteral("an answer's grade %1 is no grade from -100 to 100").arg(quoted(grade));
+}
+
+void notePictureInText(const Node &question, Outcome &outcome)
+{
+    if (outcome.question && holdsPicture(question.child(u"questiontext")))
+        outcome.changes << QStringLiteral("a picture in its text is left out");
+}
+
+Outcome fromQuestion(std::optional<Question> question, const QString &skipped,
+                     const QStringList &changes)
+{
+    if (!question)
+        return skip(skipped);
+    Outcome outcome;
+    outcome.question = question;
+    outcome.changes = changes;
+    return outcome;
+}
+
+Outcome readShortAnswer(const Node &node)
+{
+    QString grade;
+    const auto list = answers(node, &grade);
+    if (!list)
+        return skip(invalidGrade(grade));
+    QList<Graded> graded;
+    for (const Answer &a : *list)
+        graded.append({ a.node->childText(u"text"), a.fraction });
+    QString skipped;
+    QStringList changes;
+    const QString text = plainText(node.child(u"questiontext"), TextUse::Question);
+    Outcome outcome
+        = fromQuestion(directQuestion(text, graded, &skipped, &changes), skipped, changes);
+    notePictureInText(node, outcome);
+    return outcome;
+}
+
+Outcome readMultichoice(const Node &node)
+{
+    const QString single = node.childText(u"single").trimmed().toLower();
+    if (single == u"false" || single == u"0")
+        return skip(QStringLiteral("a multiple-answer question (more than one choice may be "
+                                   "chosen)"));
+    QString grade;
+    const auto list = answers(node, &grade);
+    if (!list)
+        return skip(invalidGrade(grade));
+    QList<Graded> graded;
+    bool pictures = false;
+    for (const Answer &a : *list) {
+        graded.append({ plainText(a.node, TextUse::Line), a.fraction });
+        pictures = pictures || holdsPicture(a.node);
+    }
+    QString skipped;
+    QStringList changes;
+    const QString text = plainText(node.child(u"questiontext"), TextUse::Question);
+    Outcome outcome
+        = fromQuestion(choiceQuestion(text, graded, &skipped, &changes), skipped, changes);
+    if (outcome.question && node.child(CountElement))
+        keepCountText(*outcome.question, node.childText(CountElement));
+    notePictureInText(node, outcome);
+    if (pictures && outcome.question)
+        outcome.changes << QStringLiteral("a picture in a choice is left out");
+    return outcome;
+}
+
+Outcome readTrueFalse(const Node &node)
+{
+    QString grade;
+    const auto list = answers(node, &grade);
+    if (!list)
+        return skip(invalidGrade(grade));
+    Question question;
+    question.kind = QuestionKind::Choice;
+    question.text = plainText(node.child(u"questiontext"), TextUse::Question);
+    question.choices = QStringList { QStringLiteral("True"), QStringLiteral("False") };
+    for (const Answer &a : *list) {
+        const QString value = HtmlText::toLine(a.node->childText(u"text")).toLower();
+        if (isFullMarks(a.fraction) && (value == u"true" || value == u"false")) {
+            question.rightChoice = value == u"true" ? 0 : 1;
+            break;
+        }
+    }
+    if (question.rightChoice < 0)
+        return skip(QStringLiteral("neither true nor false is worth full marks"));
+    Outcome outcome;
+    notePictureInText(node, outcome);
+    outcome.question = question;
+    return outcome;
+}
+
+// The picture a drag-and-drop question is built on.
+std::optional<Picture> backgroundPicture(const Node &node, QString *why)
+{
+    const Node *file = node.child(u"file");
+    if (!file) {
+        *why = QStringLiteral("a labelling question without a picture");
+        return std::nullopt;
+    }
+    QByteArray base64 = file->text.toLatin1();
+    base64.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+    const auto decoded
+        = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty()) {
+        *why = QStringLiteral("its picture cannot be read from the file");
+        return std::nullopt;
+    }
+    return Picture { file->attribute(u"name"), decoded.decoded };
+}
+
+// The label's box and line as this program wrote them, when they are there
+// whole and still fit the drop zone's place.
+std::optional<LabelRecord::Label> keptLabel(const Node &drop, int xleft, int ytop)
+{
+    const Node *kept = drop.child(LabelElement);
+    if (!kept)
+        return std::nullopt;
+    float values[6];
+    const char16_t *names[6] = { u"top", u"left", u"x1", u"y1", u"x2", u"y2" };
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        values[i] = kept->attribute(names[i]).toFloat(&ok);
+        if (!ok || !std::isfinite(values[i]))
+            return std::nullopt;
+    }
+    LabelRecord::Label label;
+    label.top = values[0];
+    label.left = values[1];
+    label.X1 = values[2];
+    label.Y1 = values[3];
+    label.X2 = values[4];
+    label.Y2 = values[5];
+    if (zoneCoordinate(label.X2) != xleft || zoneCoordinate(label.Y2) != ytop)
+        return std::nullopt;
+    return label;
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > 100000)
+        return std::nullopt;
+    return int(TextNum::roundHalfEven(value));
+}
+
+struct Place
+{
+    QPointF anchor;
+    QString text;
+    std::optional<LabelRecord::Label> kept;
+};
+
+Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture picture,
+                          const PictureSizer &sizer)
+{
+    if (places.isEmpty())
+        return skip(QStringLiteral("a labelling question without places for labels"));
+    if (places.size() > 12)
+        return skip(QStringLiteral("%1 places for labels; a labelling question holds at most 12")
+                        .arg(places.size()));
+    QList<QPointF> anchors;
+    QStringList texts;
+    for (const Place &place : places) {
+        anchors << place.anchor;
+        texts << TextNum::lowerCase(place.text);
+    }
+    const QSize size = sizer ? sizer(picture.bytes) : QSize();
+    QList<LabelRecord::Label> labels = placeLabels(anchors, texts, size);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (places[i].kept) {
+            labels[i] = *places[i].kept;
+            labels[i].text = texts[i];
+        }
+    }
+    Question question;
+    question.kind = QuestionKind::Labelling;
+    question.picturePath = pictureFileName(picture.fileName, picture.bytes);
+    question.labels = labels;
+    Outcome outcome;
+    if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
+        || holdsPicture(node.child(u"questiontext")))
+        outcome.changes << QStringLiteral("its question text is not kept (a labelling question "
+                                          "shows its picture alone)");
+    outcome.question = question;
+    outcome.picture = picture;
+    return outcome;
+}
+
+struct Drag
+{
+    QString text;
+    bool picture = false;
+};
+
+QMap<int, Drag> drags(const Node &node)
+{
+    QMap<int, Drag> found;
+    for (const Node *drag : node.all(u"drag")) {
+        const std::optional<int> no = wholeNumber(drag->childText(u"no"));
+        if (!no)
+            continue;
+        found.insert(
+            *no, { HtmlText::toLine(drag->childText(u"text")), drag->child(u"file") != nullptr });
+    }
+    return found;
+}
+
+// Drop zones in the order of their numbers.
+QList<const Node *> drops(const Node &node)
+{
+    QList<const Node *> list = node.all(u"drop");
+    std::stable_sort(list.begin(), list.end(), [](const Node *a, const Node *b) {
+        return wholeNumber(a->childText(u"no")).value_or(0)
+            < wholeNumber(b->childText(u"no")).value_or(0);
+    });
+    return list;
+}
+
+Outcome readDragOntoImage(const Node &node, const PictureSizer &sizer)
+{
+    QString why;
+    const std::optional<Picture> picture = backgroundPicture(node, &why);
+    if (!picture)
+        return skip(why);
+    const QMap<int, Drag> items = drags(node);
+    QList<Place> places;
+    for (const Node *drop : drops(node)) {
+        const std::optional<int> choice = wholeNumber(drop->childText(u"choice"));
+        if (!choice || *choice == 0)
+            continue; // a zone that takes nothing
+        if (!items.contains(*choice))
+            return skip(QStringLiteral("a drop zone takes an item the question does not have"));
+        const Drag &item = items[*choice];
+        if (item.picture)
+            return skip(QStringLiteral("the items dragged onto its picture are pictures, which "
+                                       "cannot be typed as labels"));
+        const std::optional<int> x = wholeNumber(drop->childText(u"xleft"));
+        const std::optional<int> y = wholeNumber(drop->childText(u"ytop"));
+        if (!x || !y)
+            return skip(QStringLiteral("a drop zone's place cannot be read"));
+        places.append({ QPointF(*x, *y), item.text, keptLabel(*drop, *x, *y) });
+    }
+    return labellingQuestion(node, places, *picture, sizer);
+}
+
+std::optional<double> coordinate(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > 100000)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QPointF> point(const QString &text)
+{
+    const QStringList pair = text.split(u',');
+    if (pair.size() != 2)
+        return std::nullopt;
+    const std::optional<double> x = coordinate(pair[0]);
+    const std::optional<double> y = coordinate(pair[1]);
+    if (!x || !y)
+        return std::nullopt;
+    return QPointF(*x, *y);
+}
+
+// A marker's place: the centre of its circle ("x,y;r"), rectangle
+// ("x,y;width,height") or polygon ("x,y;x,y;x,y...").
+std::optional<QPointF> shapeCentre(const QString &shape, const QString &coordinates)
+{
+    const QStringList parts = coordinates.split(u';', Qt::SkipEmptyParts);
+    const QString kind = shape.trimmed().toLower();
+    if (kind == u"circle" && parts.size() == 2) {
+        if (!coordinate(parts[1]))
+            return std::nullopt;
+        return point(parts[0]);
+    }
+    if (kind == u"rectangle" && parts.size() == 2) {
+        const std::optional<QPointF> corner = point(parts[0]);
+        const std::optional<QPointF> size = point(parts[1]);
+        if (!corner || !size)
+            return std::nullopt;
+        return *corner + *size / 2.0;
+    }
+    if (kind == u"polygon" && parts.size() >= 3) {
+        QPointF sum;
+        for (const QString &part : parts) {
+            const std::optional<QPointF> corner = point(part);
+            if (!corner)
+                return std::nullopt;
+            sum += *corner;
+        }
+        return sum / double(parts.size());
+    }
+    return std::nullopt;
+}
+
+Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
+{
+    QString why;
+    const std::optional<Picture> picture = backgroundPicture(node, &why);
+    if (!picture)
+        return skip(why);
+    const QMap<int, Drag> items = drags(node);
+    QList<Place> places;
+    QSet<int> placed;
+    for (const Node *drop : drops(node)) {
+        const std::optional<int> choice = wholeNumber(drop->childText(u"choice"));
+        if (!choice || *choice == 0)
+            continue;
+        if (!items.contains(*choice))
+            return skip(QStringLiteral("a place takes a marker the question does not have"));
+        const std::optional<QPointF> centre
+            = shapeCentre(drop->childText(u"shape"), drop->childText(u"coords"));
+        if (!centre)
+            return skip(QStringLiteral("a marker's place cannot be read"));
+        places.append({ *centre, items[*choice].text, std::nullopt });
+        placed.insert(*choice);
+    }
+    Outcome outcome = labellingQuestion(node, places, *picture, sizer);
+    QStringList unplaced;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (!placed.contains(it.key()))
+            unplaced << quoted(it.value().text);
+    }
+    if (outcome.question && !unplaced.isEmpty())
+        outcome.changes << QStringLiteral("markers with no place are left out: %1")
+                               .arg(unplaced.join(QStringLiteral(", ")));
+    return outcome;
+}
+
+Outcome readQuestion(const Node &node, const PictureSizer &sizer)
+{
+    const QString type = node.attribute(u"type");
+    if (type == u"shortanswer")
+        return readShortAnswer(node);
+    if (type == u"multichoice")
+        return readMultichoice(node);
+    if (type == u"truefalse")
+        return readTrueFalse(node);
+    if (type == u"ddimageortext")
+        return readDragOntoImage(node, sizer);
+    if (type == u"ddmarker")
+        return readDragMarkers(node, sizer);
+    if (type == u"category")
+        return skip(QStringLiteral("a category, not a question"));
+    if (type == u"description")
+        return skip(QStringLiteral("a description, with nothing to answer"));
+    if (type == u"essay")
+        return skip(QStringLiteral("an essay question, which a person must mark"));
+    if (type == u"numerical" || type.startsWith(u"calculated"))
+        return skip(QStringLiteral("a numerical question"));
+    if (type == u"matching" || type == u"randomsamatch")
+        return skip(QStringLiteral("a matching question"));
+    if (type == u"cloze")
+        return skip(QStringLiteral("an embedded answers (cloze) question"));
+    return skip(
+        QStringLiteral("a question of type %1, which a test cannot hold").arg(quoted(type)));
+}
+
+QString questionLabel(int number, const Node &node)
+{
+    const QString name = HtmlText::toLine(node.textOf(u"name"));
+    QString label = QStringLiteral("question %1").arg(number);
+    if (!name.isEmpty())
+        label += u' ' + quoted(name);
+    return label;
+}
+
+QString brokenAt(const QXmlStreamReader &xml)
+{
+    // Qt counts columns from 0; editors count them from 1.
+    QString why = xml.errorString();
+    if (!why.endsWith(u'.'))
+        why += u'.';
+    return QStringLiteral("The file is not well-formed XML: line %1, column %2: %3")
+        .arg(xml.lineNumber())
+        .arg(xml.columnNumber() + 1)
+        .arg(why);
+}
+
+} // namespace
+
+ExportResult write(const QList<Question> &questions, const PictureLoader &pictures,
+                   const PictureSizer &sizer)
+{
+    ExportResult result;
+    Writer out(&result.bytes);
+    out.xml().writeStartDocument();
+    out.xml().writeStartElement(QStringLiteral("quiz"));
+    forEachQuestion(questions, &result.skipped, [&](const Question &question, const QString &name) {
+        QStringList changes;
+        out.replaced = false;
+        switch (question.kind) {
+        case QuestionKind::Direct:
+            writeDirect(out, question, name);
+            break;
+        case QuestionKind::Choice:
+            if (question.rightChoice < 0 || question.rightChoice >= question.choices.size()) {
+                result.skipped.append({ name,
+                                        QStringLiteral("no choice is marked right, and "
+                                                       "Moodle needs one worth full "
+                                                       "marks") });
+                return;
+            }
+            if (question.choices.size() == 1)
+                changes << QStringLiteral("a multiple-choice question with one choice; Moodle "
+                                          "asks for at least two when it is edited there");
+            writeChoice(out, question, name);
+            break;
+        case QuestionKind::Labelling: {
+            if (question.picturePath.isEmpty()) {
+                result.skipped.append({ name,
+                                        QStringLiteral("a labelling question without a "
+                                                       "picture, which Moodle's labelling "
+                                                       "questions are built on") });
+                return;
+            }
+            const std::optional<QByteArray> picture
+                = pictures ? pictures(question.picturePath) : std::nullopt;
+            if (!picture || picture->isEmpty()) {
+                result.skipped.append({ name,
+                                        QStringLiteral("its picture %1 cannot be read")
+                                            .arg(quoted(question.picturePath)) });
+                return;
+            }
+            QList<int> kept;
+            for (qsizetype i = 0; i < question.labels.size(); ++i) {
+                if (question.labels[i].text.isEmpty())
+                    changes << QStringLiteral("label %1 has no text, which Moodle cannot offer "
+                                              "to drag; left out")
+                                   .arg(i + 1);
+                else
+                    kept << int(i);
+            }
+            if (kept.isEmpty()) {
+                result.skipped.append(
+                    { name, QStringLiteral("a labelling question without labels to drag") });
+                return;
+            }
+            const QSize size = sizer ? sizer(*picture) : QSize();
+            if (size.width() > MoodleMaxPictureWidth || size.height() > MoodleMaxPictureHeight)
+                changes << QStringLiteral("its picture is %1 × %2 pixels; Moodle shrinks pictures "
+                                          "larger than %3 × %4, and the labels' places then no "
+                                          "longer match it")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(MoodleMaxPictureWidth)
+                               .arg(MoodleMaxPictureHeight);
+            writeLabelling(out, question, name, *picture, kept);
+            break;
+        }
+        case QuestionKind::Unreadable:
+            return;
+        }
+        if (out.replaced)
+            changes << QStringLiteral("characters that XML cannot hold are written as �");
+        ++result.written;
+        for (const QString &change : changes)
+            result.changed.append({ name, change });
+    });
+    out.xml().writeEndElement();
+    out.xml().writeEndDocument();
+    return result;
+}
+
+ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
+{
+    ImportResult result;
+    // Read through a device, which hands the reader the file a piece at a
+    // time: given the whole file at once, it takes half as long again.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.hasError()) {
+        result.error = brokenAt(xml);
+        return result;
+    }
+    if (!xml.isStartElement()) {
+        result.error = QStringLiteral("The file holds no XML element.");
+        return result;
+    }
+    if (xml.name() != u"quiz") {
+        result.error = QStringLiteral("The file is no Moodle XML question file: its outer "
+                                      "element is <%1>, not <quiz>.")
+                           .arg(xml.name());
+        return result;
+    }
+
+    int number = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break; // </quiz>
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != u"question") {
+            xml.skipCurrentElement();
+            continue;
+        }
+        Node node;
+        readElement(xml, node, 1);
+        if (xml.hasError())
+            break;
+        const QString label = questionLabel(++number, node);
+        Outcome outcome = readQuestion(node, sizer);
+        if (!outcome.question) {
+            result.skipped.append({ label, outcome.skipped });
+            continue;
+        }
+        result.questions.append(*outcome.question);
+        result.pictures.append(outcome.picture);
+        for (const QString &change : outcome.changes)
+            result.changed.append({ label, change });
+    }
+    // Whatever follows </quiz> must still be well-formed.
+    while (!xml.atEnd() && !xml.hasError())
+        xml.readNext();
+    if (xml.hasError()) {
+        result = ImportResult();
+        result.error = brokenAt(xml);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace MoodleXml

@@ -1,0 +1,221 @@
+#include "gui/exchange/exchangecommands.h"
+
+#include "core/questionlist.h"
+#include "core/safefile.h"
+#include "core/testroom.h"
+#include "core/teststate.h"
+#include "formats/gift.h"
+#include "formats/moodlexml.h"
+#include "formats/tstformat.h"
+#include "gui/widgets/messages.h"
+#include "print/picturesize.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+using namespace Exchange;
+
+namespace ExchangeCommands {
+
+namespace {
+
+// Lists of more questions than this go into the message's details.
+constexpr int LongestList = 12;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString questions(int count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
+QString noteList(const QString &heading, const QList<Note> &notes)
+{
+    if (notes.isEmpty())
+        return QString();
+    QString list = heading + u'\n';
+    for (const Note &note : notes)
+        list += QStringLiteral("\u2022 ") + noteLine(note) + u'\n';
+    return list;
+}
+
+// One message: what came in or went out, then each question left out or
+// changed with its reason (in the details when the lists are long).
+void showSummary(QWidget *parent, const QString &title, const QString &headline,
+                 const QList<Note> &skipped, const QList<Note> &changed)
+{
+    QStringList lists;
+    if (!skipped.isEmpty())
+        lists << noteList(QStringLiteral("Left out:"), skipped);
+    if (!changed.isEmpty())
+        lists << noteList(QStringLiteral("Changed on the way:"), changed);
+    const QString details = lists.join(u'\n').trimmed();
+    if (skipped.size() + changed.size() > LongestList) {
+        QStringList counts;
+        if (!skipped.isEmpty())
+            counts << questions(int(skipped.size())) + QStringLiteral(" left out");
+        if (!changed.isEmpty())
+            counts << QStringLiteral("%1 changed on the way").arg(changed.size());
+        Messages::showWithDetails(
+            parent, QStringLiteral("exchangeSummary"), QMessageBox::Information, title,
+            headline + QStringLiteral("\n\n") + counts.join(QStringLiteral(" and "))
+                + QStringLiteral(", each named with its reason under Show Details."),
+            details);
+    } else if (!details.isEmpty()) {
+        Messages::inform(parent, QStringLiteral("exchangeSummary"), title,
+                         headline + QStringLiteral("\n\n") + details);
+    } else {
+        Messages::inform(parent, QStringLiteral("exchangeSummary"), title, headline);
+    }
+}
+
+void showFailure(QWidget *parent, const QString &title, const QString &text)
+{
+    Messages::warn(parent, QStringLiteral("exchangeFailure"), title, text);
+}
+
+const QString ImportTitle = QStringLiteral("Import Questions");
+const QString ExportTitle = QStringLiteral("Export Test");
+const QString MoodleFilter = QStringLiteral("Moodle XML (*.xml)");
+const QString GiftFilter = QStringLiteral("GIFT (*.gift *.txt)");
+
+} // namespace
+
+bool importQuestions(QWidget *parent, TestState &state)
+{
+    QFileDialog dialog(parent, ImportTitle, QDir::currentPath());
+    dialog.setObjectName(QStringLiteral("importDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ QStringLiteral("Moodle XML or GIFT (*.xml *.gift *.txt)"), MoodleFilter,
+                            GiftFilter, QStringLiteral("All files (*)") });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString path = dialog.selectedFiles().constFirst();
+    auto fail = [&](const QString &why) {
+        showFailure(
+            parent, ImportTitle,
+            QStringLiteral("Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it was.")
+                .arg(native(path), why));
+        return false;
+    };
+
+    const std::optional<Format> format = formatOf(path);
+    if (!format || *format == Format::Tst)
+        return fail(
+            QStringLiteral("Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
+                           "(ending in .gift or .txt)."));
+    QString error;
+    const std::optional<QByteArray> bytes = readFile(path, &error);
+    if (!bytes)
+        return fail(error);
+    ImportResult read = *format == Format::MoodleXml ? MoodleXml::read(*bytes, PictureSize::of)
+                                                     : Gift::read(*bytes);
+    if (!read.ok)
+        return fail(read.error);
+    if (read.questions.isEmpty()) {
+        showSummary(
+            parent, ImportTitle,
+            QStringLiteral("No question of \"%1\" could be imported; the test is as it was.")
+                .arg(native(path)),
+            read.skipped, read.changed);
+        return false;
+    }
+
+    // All of them or none: a full test takes nothing in.
+    int items = 0;
+    int marks = 0;
+    for (const Question &question : std::as_const(read.questions)) {
+        items += int(QuestionList::recordSlots(question).size());
+        marks += question.marks();
+    }
+    if (!TestRoom::of(state).fits(items, marks))
+        return fail(QStringLiteral("The test is full: the %1 of the file take %2 items and give %3 "
+                                   "marks, and a test holds %4 items and %5 marks. Nothing was "
+                                   "added.")
+                        .arg(questions(int(read.questions.size())))
+                        .arg(items)
+                        .arg(marks)
+                        .arg(ItemList::LastSlot)
+                        .arg(std::numeric_limits<qint16>::max()));
+
+    QStringList created;
+    if (!savePictures(read, QDir::currentPath(), &created, &error)) {
+        for (const QString &file : std::as_const(created))
+            QFile::remove(file);
+        return fail(error);
+    }
+    for (const QString &slot : QuestionList::toSlots(read.questions))
+        state.append(slot);
+    state.addPossible(marks);
+    state.setModified(true); // to be saved, or asked about before it is dropped
+
+    showSummary(parent, ImportTitle,
+                QStringLiteral("%1 imported from \"%2\".")
+                    .arg(questions(int(read.questions.size())), native(path)),
+                read.skipped, read.changed);
+    return true;
+}
+
+bool exportTest(QWidget *parent, const TestState &state)
+{
+    QFileDialog dialog(parent, ExportTitle, QDir::currentPath());
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({ MoodleFilter, GiftFilter });
+    // A name typed without an ending takes the chosen format's.
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(filter == GiftFilter ? QStringLiteral("gift")
+                                                                      : QStringLiteral("xml"));
+                     });
+    if (state.HasFile)
+        dialog.selectFile(TstFormat::titleOf(QFileInfo(state.FilePath).fileName())
+                          + QStringLiteral(".xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString path = dialog.selectedFiles().constFirst();
+    auto fail = [&](const QString &why) {
+        showFailure(parent, ExportTitle,
+                    QStringLiteral("Quizmo could not export the test as \"%1\".\n\n%2")
+                        .arg(native(path), why));
+        return false;
+    };
+
+    const std::optional<Format> format = formatOf(path);
+    if (!format || *format == Format::Tst)
+        return fail(
+            QStringLiteral("Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
+                           "(ending in .gift or .txt)."));
+    const QList<Question> entries = QuestionList::fromSlots(TstFormat::contentOf(state).items);
+    const ExportResult out = *format == Format::MoodleXml
+        ? MoodleXml::write(entries, filesIn(QDir::currentPath()), PictureSize::of)
+        : Gift::write(entries);
+    const QString formatName
+        = *format == Format::MoodleXml ? QStringLiteral("Moodle XML") : QStringLiteral("GIFT");
+    if (out.written == 0) {
+        showSummary(parent, ExportTitle,
+                    QStringLiteral("Nothing in the test can be written as %1, so \"%2\" was not "
+                                   "written.")
+                        .arg(formatName, native(path)),
+                    out.skipped, out.changed);
+        return false;
+    }
+    QString error;
+    if (!SafeFile::write(path, out.bytes, &error))
+        return fail(error);
+    showSummary(parent, ExportTitle,
+                QStringLiteral("%1 exported to \"%2\" as %3.")
+                    .arg(questions(out.written), native(path), formatName),
+                out.skipped, out.changed);
+    return true;
+}
+
+} // namespace ExchangeCommands

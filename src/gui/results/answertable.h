@@ -1,0 +1,28 @@
+#pragma once
+
+#include "results/storedrun.h"
+
+#include <QTableWidget>
+
+// The answers of one run, one row a question: the question, what was
+// answered, the right answer(s), right or wrong, and the marks. Right and
+// wrong are told by a sign ("✔ Right", "✘ Wrong", "✘ Partly right") as
+// well as by colour; a labelling question marks each of its labels so.
+class AnswerTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column { Number, Question, Answered, RightAnswer, Result, Marks, ColumnCount };
+
+    explicit AnswerTable(QWidget *parent = nullptr);
+    void setAnswers(const QList<RunAnswer> &answers);
+
+    // The colours of the result cell (background, text).
+    static QColor rightBackground();
+    static QColor wrongBackground();
+    static QColor partlyBackground();
+
+private:
+    bool m_rowsDue = false; // row heights to fit again, queued
+};

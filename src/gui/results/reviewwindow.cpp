@@ -1,0 +1,64 @@
+#include "gui/results/reviewwindow.h"
+
+#include "core/retry.h"
+#include "core/summary.h"
+#include "gui/results/answertable.h"
+#include "results/storedrun.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("review"));
+    setWindowTitle(tr("Review"));
+
+    ending = new QLabel(this);
+    ending->setObjectName(QStringLiteral("ending"));
+    answers = new AnswerTable(this);
+    answers->setObjectName(QStringLiteral("answers"));
+    totals = new QLabel(this);
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = totals->font();
+    bold.setBold(true);
+    totals->setFont(bold);
+
+    auto *buttons = new QDialogButtonBox(this);
+    retryButton = buttons->addButton(tr("&Retry Missed Questions"), QDialogButtonBox::ActionRole);
+    retryButton->setObjectName(QStringLiteral("retry"));
+    closeButton = buttons->addButton(QDialogButtonBox::Close);
+    closeButton->setObjectName(QStringLiteral("close"));
+    // Enter closes; a retry is only ever asked for on purpose.
+    retryButton->setAutoDefault(false);
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(retryButton, &QPushButton::clicked, this, [this] {
+        emit retryRequested();
+        done(RetryMissed);
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ending);
+    layout->addWidget(answers, 1);
+    layout->addWidget(totals);
+    layout->addWidget(buttons);
+    resize(820, 480);
+}
+
+void ReviewWindow::setTranscript(const Transcript &transcript)
+{
+    const StoredRun run = StoredRun::fromTranscript(transcript, {}, {}, {});
+    answers->setAnswers(run.answers);
+    const int asked = int(transcript.entries.size());
+    const QString questions = asked == 1 ? tr("1 question") : tr("%1 questions").arg(asked);
+    ending->setText(transcript.finished ? tr("The run finished: %1 asked.").arg(questions)
+                                        : tr("The run was stopped after %1.").arg(questions));
+    totals->setText(Summary::text(transcript.score, transcript.possible));
+    retryButton->setEnabled(Retry::hasMissed(transcript));
+    retryButton->setToolTip(retryButton->isEnabled()
+                                ? tr("Run the questions not fully right once more")
+                                : tr("Every question asked was right"));
+}

@@ -1,0 +1,56 @@
+#include "gui/widgets/messages.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace Messages {
+
+namespace {
+int exec(QMessageBox &box, QWidget *parent, const QString &name)
+{
+    box.setObjectName(name);
+    const int answer = box.exec();
+    // Back to the window the box stood over, so the next key lands there.
+    if (parent)
+        parent->window()->activateWindow();
+    return answer;
+}
+} // namespace
+
+void show(QWidget *parent, const QString &name, QMessageBox::Icon icon, const QString &title,
+          const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    exec(box, parent, name);
+}
+
+void showWithDetails(QWidget *parent, const QString &name, QMessageBox::Icon icon,
+                     const QString &title, const QString &text, const QString &details)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    exec(box, parent, name);
+}
+
+bool askYesNo(QWidget *parent, const QString &name, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return exec(box, parent, name) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton askSaveDiscardCancel(QWidget *parent, const QString &name,
+                                                 const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // Each with its access key, so that Alt+S, Alt+D and Alt+C answer it.
+    box.button(QMessageBox::Save)->setText(QMessageBox::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(QMessageBox::tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QMessageBox::tr("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return QMessageBox::StandardButton(exec(box, parent, name));
+}
+
+} // namespace Messages

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// The program's message boxes, in one place. Every box is modal over its
+// parent, carries an object name (by which tests and accessibility tools find
+// it) and, once closed, gives the keyboard back to the parent's window.
+namespace Messages {
+
+// A box with `text` and a single OK button; returns once it is closed.
+void show(QWidget *parent, const QString &name, QMessageBox::Icon icon, const QString &title,
+          const QString &text);
+// The same with `details` behind the box's Show Details... button.
+void showWithDetails(QWidget *parent, const QString &name, QMessageBox::Icon icon,
+                     const QString &title, const QString &text, const QString &details);
+
+inline void warn(QWidget *parent, const QString &name, const QString &title, const QString &text)
+{
+    show(parent, name, QMessageBox::Warning, title, text);
+}
+
+inline void inform(QWidget *parent, const QString &name, const QString &title, const QString &text)
+{
+    show(parent, name, QMessageBox::Information, title, text);
+}
+
+// A question with Yes and No, No being the default (Enter and Escape keep
+// things as they are). True for Yes.
+bool askYesNo(QWidget *parent, const QString &name, const QString &title, const QString &text);
+
+// A question with Save, Discard and Cancel, Save being the default (Enter)
+// and Cancel the answer to Escape or to closing the box. Returns the button.
+QMessageBox::StandardButton askSaveDiscardCancel(QWidget *parent, const QString &name,
+                                                 const QString &title, const QString &text);
+
+} // namespace Messages

@@ -1,0 +1,402 @@
+// The frame of a run: Run Test, the scan, the OK frame, Stop Test, the end of
+// the run with its summary, and the pause.
+#include "core/teststate.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/widgets/feedback.h"
+#include "support/guitest.h"
+
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace GuiTest;
+
+class RunControlTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void scanPassesOverLeftovers();
+    void recordCutShortEndsRun_data();
+    void recordCutShortEndsRun();
+    void stopWhileQuestionUp();
+    void stopDuringPause();
+    void secondOkDuringPause();
+    void sameTestTwice();
+    void lastRecordEndsWithoutScan();
+    void nothingPossible_data();
+    void nothingPossible();
+    void listFullToTheLastSlot_data();
+    void listFullToTheLastSlot();
+    void scoreAtItsLimit();
+    void pauseWaitsOneTick();
+
+private:
+    std::unique_ptr<TestState> m_state;
+    std::unique_ptr<MainWindow> m_form;
+};
+
+void RunControlTest::init()
+{
+    QVERIFY(showFreshForm(m_state, m_form, true));
+}
+
+void RunControlTest::cleanup()
+{
+    m_form.reset();
+    m_state.reset();
+}
+
+void RunControlTest::scanPassesOverLeftovers()
+{
+    // Slots that only look like markers, leftovers and gaps between records;
+    // LastItem an empty slot just past the last record.
+    const QStringList content { "",   "", "junk",  "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1",
+                                "a1", "", "Right", "[AQ]", "Q2",    "a2",    "" };
+    for (int i = 0; i < content.size(); ++i)
+        m_state->Items[i] = content[i];
+    m_state->LastItem = 14;
+    m_state->Possible = 2;
+
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    QCOMPARE(m_state->RunPos, qint16(8));
+    QCOMPARE(m_state->Items[15], QStringLiteral("|"));
+    QCOMPARE(m_state->LastItem, qint16(14));
+    answer(*m_form, QStringLiteral("a1"));
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    answer(*m_form, QStringLiteral("a2"));
+    // Past the empty slot 14 the scan met the end marker.
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 2 marks out of a possible 2 marks! thats 100%!" });
+    QVERIFY(m_form->StartTest->isVisible());
+}
+
+void RunControlTest::recordCutShortEndsRun_data()
+{
+    QTest::addColumn<int>("marker");
+    QTest::addRow("answer slot missing") << 4999;
+    QTest::addRow("marker in the last slot") << 5000;
+}
+
+void RunControlTest::recordCutShortEndsRun()
+{
+    QFETCH(int, marker);
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a1"));
+    m_state->Items[marker] = QStringLiteral("[AQ]");
+    if (marker < ItemList::LastSlot)
+        m_state->Items[marker + 1] = QStringLiteral("cut short");
+    m_state->LastItem = 5000;
+    m_state->Possible = 2;
+
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, QStringLiteral("a1"));
+    // Reading past slot 5000 ended the run in good order.
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 1 marks out of a possible 2 marks! thats 50%!" });
+    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
+    QVERIFY(m_form->Toolbar1->isEnabled());
+    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
+            && !m_form->Command1->isVisible());
+    QCOMPARE(m_state->RunPos, qint16(0));
+    QCOMPARE(m_state->Score, qint16(0));
+}
+
+void RunControlTest::stopWhileQuestionUp()
+{
+    for (const char *q : { "Q1", "Q2", "Q3" })
+        addDirect(*m_state, QLatin1String(q), QStringLiteral("a"));
+
+    BoxAnswerer boxes;
+    PauseWatcher pauses(*m_form);
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, QStringLiteral("a"));
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QTest::keyClicks(m_form->Text2, QStringLiteral("a")); // typed, never marked
+    clickMenuBar(*m_form, m_form->HaltTest);
+
+    QCOMPARE(pauses.colours.size(), 1);
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 1 marks out of a possible 3 marks! thats 33.33334%!" });
+    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
+            && !m_form->Command1->isVisible());
+    QVERIFY(m_form->StartTest->isVisible());
+    QCOMPARE(m_state->RunPos, qint16(0));
+    QCOMPARE(m_state->Score, qint16(0));
+
+    // The answer typed into the stopped question is not offered again.
+    clickMenuBar(*m_form, m_form->StartTest);
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    QCOMPARE(m_form->Text2->text(), QString());
+    clickMenuBar(*m_form, m_form->HaltTest);
+    QCOMPARE(boxes.summaries().size(), 2);
+}
+
+void RunControlTest::stopDuringPause()
+{
+    // Stop Test during the pause waits for the marking step: the mark counts,
+    // the step finishes, and then the run ends instead of going on.
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+
+    BoxAnswerer boxes;
+    PauseWatcher pauses(*m_form);
+    bool stillPausingAfterStop = false;
+    pauses.onPause = [&](int) {
+        clickMenuBar(*m_form, m_form->HaltTest);
+        stillPausingAfterStop = m_form->isPausing() && boxes.boxes.isEmpty();
+    };
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, QStringLiteral("a"));
+
+    QVERIFY(stillPausingAfterStop);
+    QCOMPARE(pauses.colours, QList<QColor> { Feedback::Right });
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 1 marks out of a possible 2 marks! thats 50%!" });
+    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
+    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible());
+    QCOMPARE(m_form->Text2->text(), QString());
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+}
+
+void RunControlTest::secondOkDuringPause()
+{
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+
+    BoxAnswerer boxes;
+    PauseWatcher pauses(*m_form);
+    pauses.onPause = [&](int) {
+        // OK again by mouse and by Enter, and more typing into the box.
+        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        QTest::keyClick(m_form->Text2, Qt::Key_Return);
+        QTest::keyClicks(m_form->Text2, QStringLiteral("xyz"));
+        m_form->Command1->click();
+    };
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, QStringLiteral("a"));
+
+    // One mark, one pause, and the second question is up.
+    QCOMPARE(pauses.colours.size(), 1);
+    QCOMPARE(m_state->Score, qint16(1));
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QCOMPARE(m_state->RunPos, qint16(7));
+    QCOMPARE(m_form->Text2->text(), QString());
+    QVERIFY(boxes.boxes.isEmpty());
+
+    pauses.onPause = nullptr;
+    answer(*m_form, QStringLiteral("b"));
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 2 marks out of a possible 2 marks! thats 100%!" });
+}
+
+void RunControlTest::sameTestTwice()
+{
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+    m_state->Items[m_state->LastItem + 1] = QStringLiteral("[AQ]"); // left over beyond the test
+
+    BoxAnswerer boxes;
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(m_state->RunPos, qint16(0));
+        QCOMPARE(m_state->Score, qint16(0));
+        clickMenuBar(*m_form, m_form->StartTest);
+        QCOMPARE(m_state->Items[8], QStringLiteral("|"));
+        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+        answer(*m_form, QStringLiteral("a"));
+        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+        answer(*m_form, QStringLiteral("wrong"));
+    }
+    QCOMPARE(
+        boxes.summaries(),
+        QStringList(2, QStringLiteral("You got 1 marks out of a possible 2 marks! thats 50%!")));
+    QCOMPARE(m_state->LastItem, qint16(7));
+}
+
+void RunControlTest::lastRecordEndsWithoutScan()
+{
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    // A record planted past the end marker and over it: a scan after the
+    // last record would put it up, the end check does not look.
+    m_state->Items[5] = QStringLiteral("[AQ]");
+    m_state->Items[6] = QStringLiteral("planted");
+    m_state->Items[7] = QStringLiteral("p");
+    answer(*m_form, QStringLiteral("a"));
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 1 marks out of a possible 1 marks! thats 100%!" });
+    QVERIFY(!m_form->Label1->isVisible());
+    QVERIFY(m_form->StartTest->isVisible());
+}
+
+void RunControlTest::nothingPossible_data()
+{
+    QTest::addColumn<bool>("leftBehind");
+    QTest::addRow("nothing in the list") << false;
+    QTest::addRow("an earlier test's questions beyond LastItem") << true;
+}
+
+void RunControlTest::nothingPossible()
+{
+    // No questions at all: no percentage is made up. Questions that a longer
+    // test left beyond LastItem are not part of this one and are not put up.
+    QFETCH(bool, leftBehind);
+    if (leftBehind) {
+        for (int i = 5; i < 5 + 3 * 4; i += 3) {
+            m_state->Items[i] = QStringLiteral("[AQ]");
+            m_state->Items[i + 1] = QStringLiteral("old question");
+            m_state->Items[i + 2] = QStringLiteral("old answer");
+        }
+    }
+    BoxAnswerer boxes(m_state.get());
+    PauseWatcher pauses(*m_form);
+    clickMenuBar(*m_form, m_form->StartTest);
+    QVERIFY(!m_form->Label1->isVisible());
+    QVERIFY(pauses.colours.isEmpty());
+    QCOMPARE(boxes.summaries(), QStringList { "You got 0 marks out of a possible 0 marks!" });
+    QCOMPARE(boxes.boxes[0].title, QStringLiteral("MARKS!!"));
+    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
+    QVERIFY(m_form->Toolbar1->isEnabled());
+    QCOMPARE(m_state->RunPos, qint16(0));
+    QCOMPARE(m_state->Score, qint16(0));
+}
+
+void RunControlTest::listFullToTheLastSlot_data()
+{
+    // LastItem 5000 leaves no slot for the end marker.
+    QTest::addColumn<int>("marker");
+    QTest::addRow("last record ends at LastItem") << 4998;
+    QTest::addRow("an empty slot after the last record") << 4997;
+}
+
+void RunControlTest::listFullToTheLastSlot()
+{
+    QFETCH(int, marker);
+    m_state->Items[2] = QStringLiteral("[AQ]");
+    m_state->Items[3] = QStringLiteral("Q1");
+    m_state->Items[4] = QStringLiteral("a");
+    m_state->Items[marker] = QStringLiteral("[AQ]");
+    m_state->Items[marker + 1] = QStringLiteral("Q2");
+    m_state->Items[marker + 2] = QStringLiteral("b");
+    m_state->LastItem = 5000;
+    m_state->Possible = 2;
+
+    BoxAnswerer boxes;
+    for (int run = 0; run < 2; ++run) {
+        clickMenuBar(*m_form, m_form->StartTest);
+        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+        answer(*m_form, QStringLiteral("a"));
+        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+        answer(*m_form, QStringLiteral("b"));
+        QCOMPARE(boxes.summaries().size(), run + 1);
+        QCOMPARE(boxes.summaries().last(),
+                 QStringLiteral("You got 2 marks out of a possible 2 marks! thats 100%!"));
+        QVERIFY(m_form->StartTest->isVisible());
+        QCOMPARE(m_state->RunPos, qint16(0));
+    }
+    // Nothing was written anywhere for the marker that had no room.
+    for (int i = 0; i <= ItemList::LastSlot; ++i)
+        QVERIFY(m_state->Items[i] != QStringLiteral("|"));
+    QCOMPARE(m_state->LastItem, qint16(5000));
+}
+
+void RunControlTest::scoreAtItsLimit()
+{
+    // A loaded test can bring a score along; a mark past the 16-bit range
+    // ends the run with the summary rather than wrapping or crashing.
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+    m_state->Score = 32767;
+    m_state->Possible = 32767;
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    answer(*m_form, QStringLiteral("a"));
+    QCOMPARE(boxes.summaries(),
+             QStringList { "You got 32767 marks out of a possible 32767 marks! thats 100%!" });
+    QVERIFY(m_form->StartTest->isVisible());
+    QVERIFY(!m_form->Text2->isVisible());
+    QCOMPARE(m_state->Score, qint16(0));
+}
+
+void RunControlTest::pauseWaitsOneTick()
+{
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+    BoxAnswerer boxes;
+    clickMenuBar(*m_form, m_form->StartTest);
+    QTest::keyClicks(m_form->Text2, QStringLiteral("a"));
+    QCoreApplication::processEvents();
+
+    // Count the answer box's paints in green, and how often the event loop
+    // wakes and goes to sleep: a pause that polls would wake thousands of
+    // times.
+    int greenPaints = 0;
+    struct PaintCounter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint
+                && Feedback::background(static_cast<QWidget *>(watched)) == Feedback::Right)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &greenPaints;
+    m_form->Text2->installEventFilter(&counter);
+    int sleeps = 0, wakes = 0;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    auto toSleep
+        = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [&] { ++sleeps; });
+    auto woken = connect(dispatcher, &QAbstractEventDispatcher::awake, this, [&] { ++wakes; });
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(m_form->Text2, Qt::Key_Return);
+    // OK returns at once, with the verdict up and the tick to come: the
+    // pause runs in the window's own event loop, not in one nested here.
+    QVERIFY(m_form->isPausing());
+    QVERIFY(m_form->Timer1->isActive());
+    QVERIFY(m_form->Timer1->isSingleShot());
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::Right);
+
+    // Wait in a plain event loop, as the program's own: it should sleep
+    // until the tick. (Queued after the window's own step at the tick.)
+    QEventLoop untilTick;
+    connect(m_form->Timer1, &QTimer::timeout, &untilTick, &QEventLoop::quit, Qt::QueuedConnection);
+    untilTick.exec();
+    const qint64 waited = clock.nsecsElapsed();
+    QVERIFY(!m_form->isPausing());
+    disconnect(toSleep);
+    disconnect(woken);
+    m_form->Text2->removeEventFilter(&counter);
+
+    QVERIFY2(waited >= 500'000'000, qPrintable(QString::number(waited)));
+    QVERIFY(m_state->TimerUp);
+    QVERIFY(!m_form->Timer1->isActive());
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(greenPaints >= 1); // the green was painted during the pause
+    QVERIFY(sleeps >= 1);
+    QVERIFY2(wakes < 200, qPrintable(QString::number(wakes)));
+
+    clickMenuBar(*m_form, m_form->HaltTest);
+    QCOMPARE(boxes.summaries().size(), 1);
+}
+
+QTEST_MAIN(RunControlTest)
+#include "tst_runcontrol.moc"
