@@ -3,34 +3,59 @@
 // The main window and how a test passes through it.
 //
 // Classes
-// - MainWindow (this header): the menus, the toolbar and the three command
-//   states; the controls on which a run puts its questions up. Its work is
-//   split by task: mainwindow.cpp (the window, New, Exit), questionmaking.cpp
-//   (New Question), labelplacing.cpp (pinning labels with the mouse),
-//   runview.cpp (the run as the engine says it), filecommands.cpp (Open,
-//   Save, Save As).
+// - MainWindow (this header, gui/mainwindow/): the menus, the toolbar and
+//   the three command states; the controls on which a run puts its
+//   questions up. Its work is split by task: mainwindow.cpp (the window,
+//   New, Exit), questionmaking.cpp (New Question), labelplacing.cpp (pinning
+//   labels with the mouse), runview.cpp (the run as the engine says it),
+//   filecommands.cpp (Open, Save, Save As), toolscommands.cpp (the Tools
+//   menu, each command handed to its own window or layer),
+//   accessibility.cpp (names for screen readers). Nothing outside this
+//   folder includes this header.
 // - Surface: the client area; paints the picture and the label lines and
 //   reports clicks and pointer moves on its bare parts.
-// - Feedback (the verdict's colours), keepLowerCase (answer and label
-//   boxes), ImageList (toolbar pictures), Messages (every message box, each
-//   with an object name), NoEscapeDialog (the dialogs' base: Escape closes
-//   none of them).
-// - The dialogs, which never see this window or the test state and hand
+// - gui/widgets/: Feedback (the verdict's colours), keepLowerCase (answer
+//   and label boxes), ImageList (toolbar pictures), Messages (every message
+//   box, each with an object name), NoEscapeDialog (the dialogs' base:
+//   Escape closes none of them).
+// - gui/dialogs/, which never see this window or the test state and hand
 //   back what they made: DirectQuestionDialog and ChoiceQuestionDialog a
 //   Question, LabelDialog a path and its picture, SaveAsDialog the file it
 //   had written through the writer it is given, LoadTestDialog the file it
 //   read whole.
+// - The Tools menu's helpers: QuestionsWindow (gui/editor/), ExchangeCommands
+//   (gui/exchange/), PrintPreview (gui/print/), ResultsCommands with the
+//   Review and Results windows (gui/results/).
 // - In the core, with no window: TestState (the test and the fields the
 //   windows share), TestRoom, appendQuestion and QuestionList (questions in
-//   and out of the item list), RunEngine (the run), TstFormat (files),
-//   Summary (the summary's sentence).
+//   and out of the item list), RunEngine (the run), Summary (the summary's
+//   sentence); in formats, TstFormat (test files).
+//
+// The design's names, kept as member and object names
+//   Form1            this window            Form2..Form6  form2() .. form6()
+//   filemenu         File                   newtest       File > New
+//   Getone           File > Open            QSave         File > Save
+//   saver            File > Save As         Imouddahere   File > Exit
+//   Separator1       the line before Exit   Newquestonmenu  New Question
+//   Askquestion      Direct Question        Multichoice   Multiple Choice
+//   Labelling        Labelling              StartTest     Run Test
+//   LabelDone        Finished Labelling     HaltTest      Stop Test
+//   Toolbar1         the toolbar            ImageList1    its pictures
+//   Label1           the question's text    Text2         the direct answer box
+//   Command1         OK                     Option1[12]   the choices
+//   Text1[12]        the label boxes        Line1[12]     the label lines
+//   Timer1           the half-second pause  Form_Load, Form_Click,
+//   Form_MouseMove   the window's own events
+//   NextQuestion, EndTest, WaitABit, ShowDirect/ShowChoice/ShowLabels,
+//   MarkDirect/MarkChoice/MarkLabels: the run's steps.
 //
 // How data flows
-// - Making: a New Question command hands its dialog TestRoom::of(state); a
-//   dialog that ends accepted gives its Question to addQuestion(), which
-//   appends QuestionList::recordSlots(question) to the items and its marks to
-//   Possible, whole or not at all. Finished Labelling makes its Question from
-//   the boxes and lines placed on this window.
+// - Making: a New Question command hands its dialog TestRoom::of(state)
+//   (makeQuestion()); a dialog that ends accepted gives its Question to
+//   addQuestion(), which appends QuestionList::recordSlots(question) to the
+//   items and its marks to Possible, whole or not at all. Finished
+//   Labelling makes its Question from the boxes and lines placed on this
+//   window.
 // - A run: Run Test starts the engine and ShowQuestion() puts up
 //   engine().current(). OK hands the typed, chosen or labelled answer to
 //   RunEngine::mark() and paints the Verdict; WaitABit() starts Timer1 (one
@@ -38,7 +63,8 @@
 //   tick's pauseOver() takes the question down and goes on: NextQuestion()
 //   (RunEngine::next()) or EndTest() with the summary of the engine's score.
 //   Stop Test stops the engine at once, or at the tick when chosen during
-//   the pause (the mark counts).
+//   the pause (the mark counts). The ended run goes to ResultsCommands,
+//   which stores it in the results history and keeps it for Review.
 // - A retry (the Review window's Retry Missed Questions): retryMissed()
 //   makes a Retry::Run, a temporary test of the last run's missed questions
 //   with a run engine of its own, and the run goes on exactly as above on
@@ -46,7 +72,7 @@
 //   The test itself is neither read nor written meanwhile.
 // - Files: Open has LoadTestDialog read a file whole, then TstFormat::load()
 //   puts it in place of the test; Save and Save As write the test with
-//   TstFormat::writeFile().
+//   TstFormat::writeFile(), through the one safe writer (core/safefile.h).
 
 #include "core/question.h"
 #include "core/runengine.h"

@@ -42,8 +42,9 @@ const QByteArray TwoQuestions("\r\n[AQ]\r\nWhat is 2 + 2?\r\nfour\r\n[AQ]\r\nCap
                               "rome\r\n|\r\n 0 \r\n 2 \r\n");
 
 // How the question is answered: Save (Enter, the default), Discard, Cancel
-// or Escape; "none" when no question may come.
-enum class Answer { None, Save, Discard, Cancel, Escape };
+// or Escape, or Discard and Cancel by their access keys (Alt+D, Alt+C);
+// "none" when no question may come.
+enum class Answer { None, Save, Discard, Cancel, Escape, AltD, AltC };
 
 // Answers the save question by keys once it is up, noting its text and
 // buttons; then, if Save leads to the Save As dialog, types `title` and
@@ -86,6 +87,10 @@ void answerSaveQuestion(Answer answer, Asked &asked, const QString &saveAsTitle)
             QTest::keyClick(box->button(QMessageBox::Discard), Qt::Key_Space);
         } else if (answer == Answer::Cancel) {
             QTest::keyClick(box->button(QMessageBox::Cancel), Qt::Key_Space);
+        } else if (answer == Answer::AltD) {
+            QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+        } else if (answer == Answer::AltC) {
+            QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
         } else {
             QTest::keyClick(box, Qt::Key_Escape);
         }
@@ -234,6 +239,8 @@ void UnsavedChangesTest::newAsks_data()
         << true << false << int(Answer::Cancel) << false << OneQuestion;
     QTest::addRow("Escape: nothing happens")
         << true << true << int(Answer::Escape) << false << OneQuestion;
+    QTest::addRow("Alt+D: Discard") << true << false << int(Answer::AltD) << true << OneQuestion;
+    QTest::addRow("Alt+C: Cancel") << true << false << int(Answer::AltC) << false << OneQuestion;
 }
 
 void UnsavedChangesTest::newAsks()
