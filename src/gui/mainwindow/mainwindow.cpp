@@ -394,6 +394,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The window's close box or the desktop's logout during a run: the run
+    // ends as stopped and is kept in the results history before the program
+    // goes. (File > Exit is not offered during a run.)
+    if (m_commandState == CommandState::Running) {
+        run().stop();
+        m_results->runEnded(run().transcript(), m_state, m_retry != nullptr);
+    }
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -185,17 +185,18 @@ void MainWindow::EndTest()
     // without labels) there is no percentage to give: the sentence then ends
     // after the marks rather than showing a made-up figure.
     RunEngine &ended = run();
+    // Into the results history before the summary, so that a crash or a
+    // logout while it is up loses nothing; offered by Review Last Run...
+    m_results->runEnded(ended.transcript(), m_state, m_retry != nullptr);
+    reviewLastRun->setVisible(hasLastRun());
     Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
                    Summary::text(ended.score(), ended.possible()));
     ended.summaryClosed();
     // A retry's temporary test goes with its summary, however the retry
     // ended (finished, stopped, or a question that could not be put up):
     // the window is back on the test, as it was.
-    const Transcript transcript = ended.transcript();
-    const bool retry = m_retry != nullptr;
     m_retry.reset();
-    // Into the results history, and offered by Review Last Run...
-    runEnded(transcript, retry);
+    m_results->reportStoring();
 }
 
 // --- direct questions ---

@@ -70,7 +70,8 @@ void MainWindow::showResults_Click()
 void MainWindow::runEnded(const Transcript &transcript, bool retry)
 {
     m_results->runEnded(transcript, m_state, retry);
-    reviewLastRun->setVisible(true);
+    reviewLastRun->setVisible(hasLastRun());
+    m_results->reportStoring();
 }
 
 void MainWindow::forgetLastRun()

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <utility>
+
 ResultsCommands::ResultsCommands(QWidget *window) : m_window(window)
 { }
 
@@ -65,6 +67,10 @@ void ResultsCommands::reportSetAside(const QString &setAsideAs)
 
 void ResultsCommands::runEnded(const Transcript &transcript, const TestState &state, bool retry)
 {
+    if (transcript.entries.isEmpty()) {
+        forgetLastRun();
+        return;
+    }
     m_lastRun = std::make_unique<Transcript>(transcript);
     m_lastRunTest = fingerprintOf(state);
 
@@ -73,15 +79,23 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     const QString file = state.HasFile ? QFileInfo(state.FilePath).absoluteFilePath() : QString();
     const ResultsStore::Outcome outcome = store().store(
         StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc(), retry));
-    reportSetAside(outcome.setAsideAs);
-    if (!outcome.stored && outcome.firstFailure) {
+    m_setAside = outcome.setAsideAs;
+    m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
+}
+
+void ResultsCommands::reportStoring()
+{
+    const QString setAside = std::exchange(m_setAside, QString());
+    const QString notStored = std::exchange(m_notStored, QString());
+    reportSetAside(setAside);
+    if (!notStored.isEmpty()) {
         Messages::warn(
             m_window, QStringLiteral("historyNotStored"), tr("Results History"),
             tr("Quizmo could not store this run in the results history \"%1\".\n\n%2\n\n"
                "The run is kept in memory and goes into the history with the next run that "
                "ends once the history can be written; runs not stored by the time Quizmo is "
                "closed are lost.")
-                .arg(QDir::toNativeSeparators(store().path()), outcome.error));
+                .arg(QDir::toNativeSeparators(store().path()), notStored));
     }
 }
 

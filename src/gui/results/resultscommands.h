@@ -29,11 +29,16 @@ public:
     // The history, opened on first use.
     ResultsStore &store();
 
-    // A run of the test in `state` has ended and its summary is closed: the
-    // run goes into the history (a message, once, when it cannot) and is the
-    // last run until the test changes. A retry of missed questions is kept
-    // as one, under the test it came from.
+    // A run of the test in `state` has ended: the run goes into the history
+    // at once, before its summary is shown, so that nothing that ends the
+    // program meanwhile loses it; it is the last run until the test changes.
+    // A retry of missed questions is kept as one, under the test it came
+    // from. A run that asked nothing (an empty test) is not kept.
     void runEnded(const Transcript &transcript, const TestState &state, bool retry);
+    // What storing the last run had to say (a history set aside, or one that
+    // cannot be written: that once), as messages over the window; nothing
+    // when all went well. Called once the summary is closed.
+    void reportStoring();
     // The last run, while the test in `state` is as it was when the run
     // ended; else nullptr.
     const Transcript *lastRun(const TestState &state) const;
@@ -54,4 +59,6 @@ private:
     std::unique_ptr<Transcript> m_lastRun;
     QByteArray m_lastRunTest; // the test's fingerprint when the run ended
     QPointer<ResultsWindow> m_resultsWindow;
+    QString m_setAside; // by the last store, still to be reported
+    QString m_notStored; // likewise
 };

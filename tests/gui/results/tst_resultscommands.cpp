@@ -164,9 +164,51 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1); // said once
 
         QVERIFY(QFile::remove(m_data));
-        m_form->runEnded(run({}, true));
+        m_form->runEnded(
+            run({ direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")) }, true));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(ResultsTest::storedRuns().size(), 3);
+    }
+
+    // The run is in the history while its summary is still up: a crash, a
+    // kill or a logout then loses nothing.
+    void theRunIsStoredBeforeTheSummaryShows()
+    {
+        GuiTest::addDirect(*m_state, QStringLiteral("Capital of France?"), QStringLiteral("paris"));
+        int storedWhileSummaryUp = -1;
+        GuiTest::whenModal<QMessageBox>([&](QMessageBox *summary) {
+            QCOMPARE(summary->objectName(), QStringLiteral("summary"));
+            storedWhileSummaryUp = int(ResultsTest::storedRuns().size());
+            summary->button(QMessageBox::Ok)->click();
+        });
+        m_form->StartTest->trigger();
+        GuiTest::answer(*m_form, QStringLiteral("paris"));
+        QTRY_COMPARE(storedWhileSummaryUp, 1);
+        QCOMPARE(ResultsTest::storedRuns().constFirst().score, 1);
+    }
+
+    // A test with no questions asks nothing: its 0 of 0 is no run to keep.
+    void anEmptyRunIsNotStored()
+    {
+        GuiTest::BoxAnswerer boxes;
+        m_form->StartTest->trigger();
+        QTRY_COMPARE(boxes.boxes.size(), 1); // the summary
+        QCOMPARE(ResultsTest::storedRuns().size(), 0);
+        QVERIFY(!m_form->hasLastRun());
+    }
+
+    // Closing the window during a run keeps the run, as stopped.
+    void closingDuringARunKeepsTheRun()
+    {
+        GuiTest::addDirect(*m_state, QStringLiteral("Capital of France?"), QStringLiteral("paris"));
+        GuiTest::addDirect(*m_state, QStringLiteral("Capital of Italy?"), QStringLiteral("rome"));
+        m_state->setModified(false); // as saved: closing asks nothing first
+        m_form->StartTest->trigger();
+        QVERIFY(m_form->Text2->isVisible());
+        m_form->close();
+        const QList<StoredRun> runs = ResultsTest::storedRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].finished, false);
     }
 };
 
