@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -21,7 +21,7 @@
 
 namespace {
 
-QTemporaryDir *folder = nullptr; // made by main(), holds the pictures and the PDFs
+QTemporaryDir *folder = nullptr; // made by main(), holds the pictures
 
 // A picture like a photo: a sky, hills, shapes, and a little grain, so that
 // it does not compress to nothing.
@@ -107,11 +107,16 @@ void PrintToPdf(benchmark::State &run)
                      .toStdString());
     const Printing::Document document { QStringLiteral("Benchmark"), makeTest(count),
                                         folder->path() };
-    const QString path = folder->filePath(QStringLiteral("out.pdf"));
+    QByteArray pdf;
     Printing::Report report;
     for (auto _ : run) {
+        // Into memory, as the converter makes it before it writes the file:
+        // the disk's own time is not the printing's.
+        pdf.clear();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
         QString error;
-        if (!Printing::writePdf(path, document,
+        if (!Printing::writePdf(&buffer, document,
                                 key ? Printing::Sheet::AnswerKey : Printing::Sheet::Test, &report,
                                 &error)) {
             run.SkipWithError(error.toStdString().c_str());
@@ -121,7 +126,7 @@ void PrintToPdf(benchmark::State &run)
     if (!report.missingPictures.isEmpty() || report.printed != count)
         run.SkipWithError("the test was not printed whole");
     run.counters["pages"] = report.pages;
-    run.counters["MiB"] = double(QFileInfo(path).size()) / (1 << 20);
+    run.counters["MiB"] = double(pdf.size()) / (1 << 20);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "core/questionlist.h"
 #include "core/safefile.h"
 #include "formats/exchange.h"
+#include "formats/exchangepictures.h"
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
+#include "formats/questionfile.h"
 #include "formats/tstformat.h"
 #include "print/picturesize.h"
 #include "print/testsheet.h"
@@ -236,11 +238,7 @@ std::optional<Input> readInput(const QString &path, QString *error)
         in.pictures = filesIn(QFileInfo(path).absolutePath());
         return in;
     }
-    const std::optional<QByteArray> bytes = Exchange::readFile(path, error);
-    if (!bytes)
-        return std::nullopt;
-    ImportResult read = *format == Format::MoodleXml ? MoodleXml::read(*bytes, PictureSize::of)
-                                                     : Gift::read(*bytes);
+    const ImportResult read = readQuestionsFile(path, PictureSize::of);
     if (!read.ok) {
         *error = read.error;
         return std::nullopt;

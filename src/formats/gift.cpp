@@ -1,5 +1,6 @@
 #include "formats/gift.h"
 
+#include "formats/exchangequestions.h"
 #include "formats/htmltext.h"
 
 #include <QStringDecoder>

@@ -17,6 +17,7 @@
 // markers"). Everything else is left out, each with its reason.
 
 #include "formats/exchange.h"
+#include "formats/exchangepictures.h"
 
 namespace MoodleXml {
 

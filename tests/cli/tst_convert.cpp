@@ -6,7 +6,11 @@
 #include "support/coretest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace ConvertTesting;
 using namespace CoreTest;
@@ -55,6 +59,53 @@ QByteArray testFile(const QStringList &items)
     return TstFormat::write({ items, 0, qint16(marks) });
 }
 
+// A long test: 600 questions, direct and multiple-choice in turn, with
+// texts long enough that every output is far larger than any buffer on the
+// way to the disk.
+QStringList longTestItems()
+{
+    QStringList items { "" };
+    const QString words = QStringLiteral(
+        "Read the passage about the river and its towns, then answer in a few words: ");
+    for (int i = 1; i <= 600; ++i) {
+        if (i % 2 == 1)
+            items << "[AQ]" << words + QStringLiteral("question %1?").arg(i)
+                  << QStringLiteral("answer %1").arg(i);
+        else
+            items << "[MC]"
+                  << "4" << words + QStringLiteral("choose for question %1.").arg(i) << "the first"
+                  << "Right"
+                  << "the second"
+                  << "the third"
+                  << "the fourth";
+    }
+    return items;
+}
+
+// quizmo-convert run with the largest file it may write lowered to `limit`
+// bytes, as a disk with that much room left would take it: a write past it
+// fails (EFBIG, the signal it would raise ignored) where a full disk's would.
+Run convertOntoFullDisk(const QStringList &arguments, rlim_t limit)
+{
+    QProcess process;
+    process.setChildProcessModifier([limit] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit size {};
+        getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &size);
+    });
+    process.start(QStringLiteral(QUIZMO_CONVERT), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errLines
+        = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
+
 } // namespace
 
 class ConvertTest : public QObject
@@ -75,6 +126,8 @@ private slots:
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void tooManyForOneTest();
+    void fullDiskWritesNothing_data();
+    void fullDiskWritesNothing();
 
 private:
     QStringList files() const;
@@ -323,6 +376,57 @@ void ConvertTest::tooManyForOneTest()
              QStringList { "quizmo-convert: cannot write \"bank.tst\": The questions "
                            "take 5101 items; a test holds 5000." });
     QCOMPARE(files(), QStringList { "bank.gift" });
+}
+
+void ConvertTest::fullDiskWritesNothing_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("present");
+
+    for (const char *out : { "out.tst", "out.gift", "out.xml", "out.pdf" }) {
+        for (bool large : { false, true }) {
+            for (bool present : { false, true })
+                QTest::addRow("%s, %s, %s", out, large ? "large" : "small",
+                              present ? "over an old file" : "new")
+                    << QString::fromLatin1(out) << large << present;
+        }
+    }
+}
+
+// The disk fills halfway through OUT: the converter says why on one line
+// and fails, and the folder is as it was, an old OUT byte for byte.
+void ConvertTest::fullDiskWritesNothing()
+{
+    QFETCH(QString, out);
+    QFETCH(bool, large);
+    QFETCH(bool, present);
+    QVERIFY(putFile("test.tst", testFile(large ? longTestItems() : testItems(true))));
+    QVERIFY(putFile("tree.png", TreePicture));
+
+    // How large OUT is, written with room to spare.
+    const QString reference = "reference." + QFileInfo(out).suffix();
+    const Run written = convert({ "test.tst", reference });
+    QCOMPARE(written.exitCode, 0);
+    const qint64 size = QFileInfo(reference).size();
+    QVERIFY(QFile::remove(reference));
+    if (large)
+        QVERIFY2(size > 64 * 1024, qPrintable(QString::number(size)));
+
+    const QByteArray old = "the teacher's earlier file, which must stay as it is\n";
+    if (present)
+        QVERIFY(putFile(out, old));
+    const QStringList before = files();
+
+    const Run run = convertOntoFullDisk({ "test.tst", out }, rlim_t(size / 2));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errLines,
+             QStringList { "quizmo-convert: cannot write \"" + out
+                           + "\": The file cannot be written: File too large." });
+    QCOMPARE(run.out, QString());
+    QCOMPARE(files(), before);
+    if (present)
+        QCOMPARE(fileBytes(out), old);
 }
 
 QTEST_GUILESS_MAIN(ConvertTest)

@@ -4,8 +4,10 @@
 #include "core/safefile.h"
 #include "core/testroom.h"
 #include "core/teststate.h"
+#include "formats/exchangepictures.h"
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
+#include "formats/questionfile.h"
 #include "formats/tstformat.h"
 #include "gui/widgets/messages.h"
 #include "print/picturesize.h"
@@ -111,12 +113,7 @@ bool importQuestions(QWidget *parent, TestState &state)
         return fail(
             QStringLiteral("Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
                            "(ending in .gift or .txt)."));
-    QString error;
-    const std::optional<QByteArray> bytes = readFile(path, &error);
-    if (!bytes)
-        return fail(error);
-    ImportResult read = *format == Format::MoodleXml ? MoodleXml::read(*bytes, PictureSize::of)
-                                                     : Gift::read(*bytes);
+    ImportResult read = readQuestionsFile(path, PictureSize::of);
     if (!read.ok)
         return fail(read.error);
     if (read.questions.isEmpty()) {
@@ -146,6 +143,7 @@ bool importQuestions(QWidget *parent, TestState &state)
                         .arg(std::numeric_limits<qint16>::max()));
 
     QStringList created;
+    QString error;
     if (!savePictures(read, QDir::currentPath(), &created, &error)) {
         for (const QString &file : std::as_const(created))
             QFile::remove(file);
