@@ -1,9 +1,14 @@
 #include "core/safefile.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,6 +22,80 @@ QString reasonOf(int cause)
     return qt_error_string(cause);
 }
 } // namespace
+
+std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error)
+{
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        *error = QStringLiteral("The name cannot be a file name.");
+        return std::nullopt;
+    }
+    if (QFileInfo(path).isDir()) {
+        *error = QStringLiteral("It is a folder, not a file.");
+        return std::nullopt;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a FIFO (or a name swapped for one since it was
+    // chosen) would otherwise hold the program in open() until some writer
+    // came. The type is then checked on the open file itself, so that
+    // nothing can be put in its place between the check and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
+        return std::nullopt;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("It is not a regular file.");
+        return std::nullopt;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        return std::nullopt;
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        return std::nullopt;
+    }
+#endif
+    const QString tooLarge
+        = QStringLiteral("The file is larger than Quizmo reads (%1 bytes at the most).")
+              .arg(maxBytes);
+    if (file.size() > maxBytes) {
+        *error = tooLarge;
+        return std::nullopt;
+    }
+    // One byte more than is allowed tells a file that has grown since.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        return std::nullopt;
+    }
+    if (bytes.size() > maxBytes) {
+        *error = tooLarge;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+Stamp stampOf(const QString &path, qint64 maxBytes)
+{
+    Stamp stamp;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toUTC();
+    QString ignored;
+    if (const std::optional<QByteArray> bytes = read(path, maxBytes, &ignored))
+        stamp.hash = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256);
+    return stamp;
+}
 
 bool write(const QString &path, QByteArrayView bytes, QString *error)
 {
