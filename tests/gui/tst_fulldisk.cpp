@@ -63,6 +63,8 @@ public:
             }
             if (button)
                 button->click();
+            else
+                box->reject(); // a question this test does not expect
         });
         m_poll.start();
     }
@@ -142,8 +144,18 @@ void FullDiskTest::writerKeepsTheOldFileAndSaysWhy()
     for (int i = 0; i < questions; ++i)
         addDirect(*m_state, QStringLiteral("Question %1: what is the capital of France?").arg(i),
                   QStringLiteral("paris"));
-    if (present)
+    QByteArray old = OldBytes;
+    if (present && writer == u"save") {
+        // The test's own file, as an earlier save left it.
+        m_state->HasFile = true;
+        m_state->FilePath = path;
+        m_form->QSave->trigger();
+        QVERIFY(!m_state->Modified);
+        old = fileBytes(path);
+        addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
+    } else if (present) {
         QVERIFY(CoreTest::putFile(path, OldBytes));
+    }
     const QStringList before = everything(folder);
 
     Answerer boxes;
@@ -179,7 +191,7 @@ void FullDiskTest::writerKeepsTheOldFileAndSaysWhy()
              qPrintable(boxes.lastText));
     QCOMPARE(everything(folder), before);
     if (present)
-        QCOMPARE(fileBytes(path), OldBytes);
+        QCOMPARE(fileBytes(path), old);
 }
 
 QTEST_MAIN(FullDiskTest)

@@ -100,6 +100,9 @@ struct Window
     // the picture's path typed in.
     bool startLabelling()
     {
+        // The labels of the last round are let go as if saved: New would
+        // otherwise ask "Save changes to the test?" and wait for an answer.
+        state.setModified(false);
         form.newtest_Click();
         LabelDialog *dialog = form.form5();
         dialog->setRoom(TestRoom::of(state));

@@ -9,6 +9,7 @@
 #include "gui/editor/questionsmodel.h"
 #include "gui/widgets/imagelist.h"
 
+#include "gui/widgets/screenfit.h"
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -262,7 +263,7 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
     });
 
     const QSize size = settings().value(SizeKey).toSize();
-    resize(size.isValid() ? size : QSize(760, 480));
+    ScreenFit::resizeWithin(this, size.isValid() ? size : QSize(760, 480));
 
     list->setFocus();
     selectRow(0);

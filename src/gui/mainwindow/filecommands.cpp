@@ -5,9 +5,12 @@
 #include "formats/tstformat.h"
 #include "gui/dialogs/loadtestdialog.h"
 #include "gui/dialogs/saveasdialog.h"
+#include "gui/mainwindow/recovery.h"
 #include "gui/widgets/messages.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 SaveAsDialog *MainWindow::form4()
 {
@@ -36,6 +39,7 @@ void MainWindow::Getone_Click()
         return;
     // The file was read whole; only now does it replace the test in memory.
     TstFormat::load(dialog->content(), dialog->filePath(), m_state);
+    rememberDisk();
     showFileCaption();
     forgetLastRun();
 }
@@ -48,7 +52,9 @@ void MainWindow::QSave_Click()
         saver_Click();
         return;
     }
-    writeTestFile(m_state.FilePath, this);
+    m_saveAsInstead = false;
+    if (!writeTestFile(m_state.FilePath, this) && m_saveAsInstead)
+        saver_Click();
 }
 
 void MainWindow::saver_Click()
@@ -61,11 +67,61 @@ void MainWindow::saver_Click()
     showFileCaption();
 }
 
+void MainWindow::rememberDisk()
+{
+    m_diskStamp = m_state.HasFile ? SafeFile::stampOf(m_state.FilePath, TstFormat::MaxFileBytes)
+                                  : SafeFile::Stamp();
+}
+
+namespace {
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+} // namespace
+
+bool MainWindow::mayWrite(const QString &filePath, QWidget *parent)
+{
+    // Nothing to lose where no file stands (a folder in the way is the
+    // writer's to report).
+    if (!QFileInfo(filePath).isFile())
+        return true;
+    const bool ownFile = m_state.HasFile && sameFile(filePath, m_state.FilePath);
+    if (!ownFile) {
+        // Save As onto another test: it would be gone without a word.
+        return Messages::askChoice(parent, QStringLiteral("replaceTest"), tr("Save Test"),
+                                   tr("A test named \"%1\" already exists. Replace it?")
+                                       .arg(TstFormat::titleOf(filePath)),
+                                   { tr("&Replace"), tr("&Cancel") })
+            == 0;
+    }
+    // The test's own file, changed on disk since it was read or written here
+    // (another copy of Quizmo, or another program): saving would erase that.
+    if (SafeFile::stampOf(filePath, TstFormat::MaxFileBytes) == m_diskStamp)
+        return true;
+    const int answer = Messages::askChoice(
+        parent, QStringLiteral("changedOnDisk"), tr("Save Test"),
+        tr("The test has been changed on disk since it was opened. Overwrite it?"),
+        { tr("&Overwrite"), tr("Save &As..."), tr("&Cancel") });
+    // In the Save As dialog, Save As... is to type another title there.
+    m_saveAsInstead = answer == 1 && parent != m_form4;
+    return answer == 0;
+}
+
 bool MainWindow::writeTestFile(const QString &filePath, QWidget *parent)
 {
+    if (!mayWrite(filePath, parent))
+        return false;
     QString error;
     if (TstFormat::writeFile(filePath, m_state, &error)) {
         m_state.setModified(false);
+        // The new file is the one to compare with from now on, once the
+        // caller has made it the test's own (Save As sets FilePath after).
+        m_diskStamp = SafeFile::stampOf(filePath, TstFormat::MaxFileBytes);
         return true;
     }
     Messages::warn(parent, QStringLiteral("saveProblem"), tr("Save Test"),
@@ -85,6 +141,7 @@ bool MainWindow::readTestFile(const QString &filePath, QWidget *parent)
         return false;
     }
     TstFormat::load(result.content, filePath, m_state);
+    rememberDisk();
     showFileCaption();
     return true;
 }
@@ -111,6 +168,44 @@ bool MainWindow::maybeSave()
     // that asked does not go on.
     QSave_Click();
     return !m_state.Modified;
+}
+
+bool MainWindow::offerRecovery()
+{
+    bool restored = false;
+    if (const std::optional<RecoveryFile::Found> found = RecoveryFile::find()) {
+        const TstFormat::ReadResult read = TstFormat::parse(found->test);
+        const int answer = read.ok ? Messages::askChoice(
+                               this, QStringLiteral("restoreWork"), tr("Quizmo"),
+                               tr("Quizmo found unsaved work from %1. Restore it?")
+                                   .arg(QLocale().toString(found->written, QLocale::ShortFormat)),
+                               { tr("&Restore"), tr("&Discard") })
+                                   : 1;
+        if (answer == 0) {
+            TstFormat::load(read.content, found->filePath, m_state);
+            m_state.HasFile = found->hasFile;
+            rememberDisk();
+            // The file on disk is what the work was based on, so a save over
+            // it needs no question; the work itself is still to be saved.
+            m_state.setModified(true);
+            if (m_state.HasFile)
+                showFileCaption();
+            restored = true;
+        } else {
+            RecoveryFile::remove();
+        }
+    }
+    if (!m_recovery) {
+        m_recovery = new RecoveryFile(m_state, this);
+        m_recovery->start();
+    }
+    return restored;
+}
+
+void MainWindow::keepUnsavedWork()
+{
+    if (m_recovery)
+        m_recovery->keepNow();
 }
 
 void MainWindow::showFileCaption()

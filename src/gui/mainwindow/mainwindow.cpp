@@ -4,6 +4,7 @@
 #include "core/retry.h"
 #include "core/teststate.h"
 #include "core/transcript.h"
+#include "gui/mainwindow/recovery.h"
 #include "gui/mainwindow/surface.h"
 #include "gui/results/resultscommands.h"
 #include "gui/widgets/feedback.h"
@@ -376,6 +377,7 @@ void MainWindow::newtest_Click()
     if (!maybeSave())
         return;
     m_state.newTest();
+    rememberDisk();
     setWindowTitle(NewTestCaption);
     LabelDone->setVisible(false);
     forgetLastRun();
@@ -401,6 +403,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         run().stop();
         m_results->runEnded(run().transcript(), m_state, m_retry != nullptr);
     }
+    // Saved or let go: nothing is left to recover at the next start.
+    if (m_recovery)
+        m_recovery->discard();
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -76,6 +76,7 @@
 
 #include "core/question.h"
 #include "core/runengine.h"
+#include "core/safefile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -103,6 +104,7 @@ class ChoiceQuestionDialog;
 class SaveAsDialog;
 class LabelDialog;
 class LoadTestDialog;
+class RecoveryFile;
 class ResultsCommands;
 class ResultsStore;
 struct Transcript;
@@ -240,6 +242,13 @@ public:
     // title in the caption; on failure a message box over `parent` says why
     // and nothing has changed.
     bool readTestFile(const QString &filePath, QWidget *parent);
+    // At start-up: offers the unsaved work an earlier run left in the
+    // recovery file ("Restore it?"), and from then on keeps this run's.
+    // True when the work was restored.
+    bool offerRecovery();
+    // Writes unsaved work to the recovery file now (the program is about to
+    // be ended by a signal or by the desktop).
+    void keepUnsavedWork();
     // Caption "Quizmo - " and the title of FilePath.
     void showFileCaption();
     // Before New, Open, Exit or closing the window: with changes not saved,
@@ -328,6 +337,17 @@ private:
 
     // The results history, the last run and the Results window.
     std::unique_ptr<ResultsCommands> m_results;
+
+    // The test's file as it was on disk when it was last read or written
+    // here, to tell a save that would overwrite someone else's changes.
+    void rememberDisk();
+    // Whether the test may be written to `filePath` as it stands on disk:
+    // asks before replacing another test, or the test's own file changed
+    // on disk since. Sets m_saveAsInstead when the answer was Save As...
+    bool mayWrite(const QString &filePath, QWidget *parent);
+    SafeFile::Stamp m_diskStamp;
+    RecoveryFile *m_recovery = nullptr; // from offerRecovery() on
+    bool m_saveAsInstead = false;
 
     QPointer<DirectQuestionDialog> m_form2;
     QPointer<ChoiceQuestionDialog> m_form3;

@@ -16,7 +16,13 @@
 
 #include <QTimer>
 
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -254,6 +260,39 @@ void openTest(MainWindow &form, const QString &path)
     form.readTestFile(fileName, &form);
 }
 
+namespace {
+int signalPipe[2] = { -1, -1 };
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Only what is safe in a signal handler: the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+} // namespace
+
+void endOnSignals(MainWindow &form)
+{
+    // SIGTERM is what a logout or a shutdown sends, SIGHUP a closed
+    // terminal: unsaved work is kept in the recovery file, then the program
+    // ends as File > Exit would.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &form);
+    QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form] {
+        char byte;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+        form.keepUnsavedWork();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
 int run(int argc, char **argv)
 {
     answerHelpAndVersion(argc, argv);
@@ -267,8 +306,14 @@ int run(int argc, char **argv)
     MainWindow form(state);
     setIconOnceShown(form);
     form.show(); // maximised: the window sets that itself
-    if (!test.isEmpty())
+    // Work a crash or a logout left unsaved comes first; restored, it stays
+    // in the window rather than a test named on the command line.
+    if (!form.offerRecovery() && !test.isEmpty())
         openTest(form, test);
+    endOnSignals(form);
+    // The desktop's session is ending: unsaved work is kept for next time.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.keepUnsavedWork(); });
     return app.exec();
 }
 

@@ -54,6 +54,10 @@ void setIconOnceShown(QWidget &window);
 // not understood ends the program with a message on standard error.
 QString testToOpen(const QStringList &arguments);
 
+// Ends the program on SIGTERM and SIGHUP as a logout expects, having kept
+// unsaved work in the recovery file first.
+void endOnSignals(MainWindow &form);
+
 // Opens the test at `path` in `form`, which is already shown: the file's
 // folder becomes the current directory, so that Load Test and Save As work
 // there, and the file is read as Load Test reads it. A file that cannot be

@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 #include "formats/tstformat.h"
 
+#include "gui/widgets/screenfit.h"
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -82,8 +83,13 @@ PrintPreview::PrintPreview(const Printing::Document &document, QWidget *parent)
                      [this] { sheetChosen(); });
     sheetChosen();
 
-    if (QScreen *screen = parent ? parent->screen() : m_dialog->screen())
-        m_dialog->resize(screen->availableSize() * 0.8);
+    // Most of the screen, and at least as wide as the toolbar, so that Print
+    // is never hidden behind its overflow button; never more than the
+    // screen has.
+    if (QScreen *screen = parent ? parent->screen() : m_dialog->screen()) {
+        const QSize most = screen->availableSize() * 0.8;
+        ScreenFit::resizeWithin(m_dialog.get(), most.expandedTo(m_dialog->sizeHint()));
+    }
 }
 
 PrintPreview::~PrintPreview() = default;

@@ -1,6 +1,7 @@
 #include "gui/widgets/messages.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 
 namespace Messages {
@@ -37,6 +38,27 @@ bool askYesNo(QWidget *parent, const QString &name, const QString &title, const 
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return exec(box, parent, name) == QMessageBox::Yes;
+}
+
+int askChoice(QWidget *parent, const QString &name, const QString &title, const QString &text,
+              const QStringList &choices)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QList<QPushButton *> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1;
+        buttons << box.addButton(choices[i],
+                                 last         ? QMessageBox::RejectRole
+                                     : i == 0 ? QMessageBox::AcceptRole
+                                              : QMessageBox::ActionRole);
+    }
+    if (buttons.isEmpty())
+        return -1;
+    box.setDefaultButton(buttons.constFirst());
+    box.setEscapeButton(buttons.constLast());
+    exec(box, parent, name);
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(chosen >= 0 ? chosen : buttons.size() - 1);
 }
 
 QMessageBox::StandardButton askSaveDiscardCancel(QWidget *parent, const QString &name,

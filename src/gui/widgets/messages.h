@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,12 @@ inline void inform(QWidget *parent, const QString &name, const QString &title, c
 // A question with Yes and No, No being the default (Enter and Escape keep
 // things as they are). True for Yes.
 bool askYesNo(QWidget *parent, const QString &name, const QString &title, const QString &text);
+
+// A warning that asks which of `choices` to take (their texts with access
+// keys, such as "&Overwrite"); the first is the default (Enter) and the last
+// the answer to Escape or to closing the box. Returns the index chosen.
+int askChoice(QWidget *parent, const QString &name, const QString &title, const QString &text,
+              const QStringList &choices);
 
 // A question with Save, Discard and Cancel, Save being the default (Enter)
 // and Cancel the answer to Escape or to closing the box. Returns the button.

@@ -569,12 +569,12 @@ void QuestionsWindowTest::remembersItsSize()
     QVERIFY(w.open(mixedSlots(), MixedPossible));
     const QSize first = w.window->size();
     QVERIFY(first.width() >= 600 && first.height() >= 400);
-    w.window->resize(first + QSize(80, 50));
+    w.window->resize(first + QSize(20, 30));
     QTest::keyClick(w.window->list, Qt::Key_Escape);
     QTRY_VERIFY(!w.window->isVisible());
 
     QVERIFY(w.open(mixedSlots(), MixedPossible));
-    QCOMPARE(w.window->size(), first + QSize(80, 50));
+    QCOMPARE(w.window->size(), first + QSize(20, 30));
     QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).clear();
 }
 

@@ -204,7 +204,8 @@ private slots:
         GuiTest::addDirect(*m_state, QStringLiteral("Capital of Italy?"), QStringLiteral("rome"));
         m_state->setModified(false); // as saved: closing asks nothing first
         m_form->StartTest->trigger();
-        QVERIFY(m_form->Text2->isVisible());
+        GuiTest::answer(*m_form, QStringLiteral("paris"));
+        QVERIFY(m_form->Text2->isVisible()); // the second question is up
         m_form->close();
         const QList<StoredRun> runs = ResultsTest::storedRuns();
         QCOMPARE(runs.size(), 1);

@@ -1,0 +1,241 @@
+// Work that is never lost: unsaved changes kept through a crash and offered
+// back at the next start, a save that would erase changes made on disk by
+// someone else, and Save As onto another test.
+#include "core/teststate.h"
+#include "formats/tstformat.h"
+#include "gui/dialogs/saveasdialog.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/mainwindow/recovery.h"
+#include "support/coretest.h"
+#include "support/guitest.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace GuiTest;
+using CoreTest::fileBytes;
+using CoreTest::putFile;
+
+namespace {
+
+// Presses the button of the next message box named `name` whose text starts
+// with `label` (access key marks left out), keeping the box's text.
+void answerBox(const QString &name, const QString &label, QString *text = nullptr)
+{
+    whenModal<QMessageBox>([name, label, text](QMessageBox *box) {
+        QCOMPARE(box->objectName(), name);
+        if (text)
+            *text = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(u'&') == label) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button %1").arg(label)));
+    });
+}
+
+// Types `title` into the Save As dialog and presses Enter; an empty title
+// presses Cancel.
+void answerSaveAs(const QString &title, bool *seen = nullptr)
+{
+    whenModal<SaveAsDialog>([title, seen](SaveAsDialog *dialog) {
+        if (seen)
+            *seen = true;
+        if (title.isEmpty()) {
+            QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+            return;
+        }
+        dialog->Text1->clear();
+        QTest::keyClicks(dialog->Text1, title);
+        QTest::keyClick(dialog->Text1, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class SaveSafetyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unsavedWorkComesBackAfterACrash();
+    void discardedWorkIsGone();
+    void savedWorkLeavesNothingToRecover();
+    void changedOnDiskAsksBeforeSaving_data();
+    void changedOnDiskAsksBeforeSaving();
+    void unchangedOnDiskSavesAtOnce();
+    void saveAsOntoAnotherTestAsks_data();
+    void saveAsOntoAnotherTestAsks();
+
+private:
+    void makeQuestions();
+    std::optional<CoreTest::TemporaryCurrentDir> m_dir;
+    std::unique_ptr<TestState> m_state;
+    std::unique_ptr<MainWindow> m_form;
+};
+
+void SaveSafetyTest::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    RecoveryFile::remove();
+    QVERIFY(showFreshForm(m_state, m_form, false));
+}
+
+void SaveSafetyTest::cleanup()
+{
+    m_form.reset();
+    m_state.reset();
+    RecoveryFile::remove();
+    m_dir.reset();
+}
+
+void SaveSafetyTest::makeQuestions()
+{
+    addDirect(*m_state, QStringLiteral("Capital of France?"), QStringLiteral("paris"));
+    addDirect(*m_state, QStringLiteral("Two lines?\nYes \u00e9"), QStringLiteral("yes"));
+}
+
+void SaveSafetyTest::unsavedWorkComesBackAfterACrash()
+{
+    QVERIFY(!m_form->offerRecovery()); // nothing there yet
+    makeQuestions();
+    const QByteArray expected = TstFormat::write(TstFormat::contentOf(*m_state));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+
+    // The process dies: no close, no question, no save.
+    m_form.reset();
+    m_state.reset();
+    QVERIFY(showFreshForm(m_state, m_form, false));
+    QString asked;
+    answerBox(QStringLiteral("restoreWork"), QStringLiteral("Restore"), &asked);
+    QVERIFY(m_form->offerRecovery());
+    QVERIFY2(asked.startsWith(QStringLiteral("Quizmo found unsaved work from ")), qPrintable(asked));
+    QVERIFY2(asked.endsWith(QStringLiteral(". Restore it?")), qPrintable(asked));
+    QVERIFY(m_state->Modified); // still to be saved
+    QVERIFY(!m_state->HasFile);
+
+    answerSaveAs(QStringLiteral("restored"));
+    m_form->QSave->trigger();
+    QCOMPARE(fileBytes(QStringLiteral("restored.tst")), expected);
+}
+
+void SaveSafetyTest::discardedWorkIsGone()
+{
+    m_form->offerRecovery();
+    makeQuestions();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    m_form.reset();
+    m_state.reset();
+    QVERIFY(showFreshForm(m_state, m_form, false));
+    answerBox(QStringLiteral("restoreWork"), QStringLiteral("Discard"));
+    QVERIFY(!m_form->offerRecovery());
+    QVERIFY(!QFile::exists(RecoveryFile::path()));
+    QCOMPARE(m_state->LastItem, qint16(1));
+}
+
+void SaveSafetyTest::savedWorkLeavesNothingToRecover()
+{
+    m_form->offerRecovery();
+    makeQuestions();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    answerSaveAs(QStringLiteral("kept"));
+    m_form->QSave->trigger();
+    QVERIFY(!m_state->Modified);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryFile::path()), 10000);
+}
+
+void SaveSafetyTest::changedOnDiskAsksBeforeSaving_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addRow("Overwrite") << "Overwrite";
+    QTest::addRow("Save As...") << "Save As...";
+    QTest::addRow("Cancel") << "Cancel";
+}
+
+void SaveSafetyTest::changedOnDiskAsksBeforeSaving()
+{
+    QFETCH(QString, answer);
+    // This window opens the test; another copy of Quizmo (or another
+    // program) then writes it anew.
+    makeQuestions();
+    answerSaveAs(QStringLiteral("shared"));
+    m_form->QSave->trigger();
+    QVERIFY(!m_state->Modified);
+    const QByteArray theirs("\r\n[AQ]\r\nTheir question?\r\ntheirs\r\n|\r\n 0 \r\n 1 \r\n");
+    QTest::qWait(20); // a later modification time than ours, on any file system
+    QVERIFY(putFile(QStringLiteral("shared.tst"), theirs));
+
+    addDirect(*m_state, QStringLiteral("Our third question?"), QStringLiteral("ours"));
+    const QByteArray ours = TstFormat::write(TstFormat::contentOf(*m_state));
+    QString asked;
+    answerBox(QStringLiteral("changedOnDisk"), answer, &asked);
+    bool saveAsSeen = false;
+    if (answer == u"Save As...")
+        answerSaveAs(QStringLiteral("ours"), &saveAsSeen);
+    m_form->QSave->trigger();
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QCOMPARE(asked,
+             QStringLiteral("The test has been changed on disk since it was opened. Overwrite it?"));
+    QCOMPARE(saveAsSeen, answer == u"Save As...");
+    QCOMPARE(fileBytes(QStringLiteral("shared.tst")), answer == u"Overwrite" ? ours : theirs);
+    if (answer == u"Save As...")
+        QCOMPARE(fileBytes(QStringLiteral("ours.tst")), ours);
+    QCOMPARE(m_state->Modified, answer == u"Cancel");
+}
+
+void SaveSafetyTest::unchangedOnDiskSavesAtOnce()
+{
+    makeQuestions();
+    answerSaveAs(QStringLiteral("mine"));
+    m_form->QSave->trigger();
+    addDirect(*m_state, QStringLiteral("Another?"), QStringLiteral("yes"));
+    BoxAnswerer boxes;
+    m_form->QSave->trigger();
+    QVERIFY(boxes.boxes.isEmpty());
+    QCOMPARE(fileBytes(QStringLiteral("mine.tst")),
+             TstFormat::write(TstFormat::contentOf(*m_state)));
+}
+
+void SaveSafetyTest::saveAsOntoAnotherTestAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addRow("Replace") << "Replace";
+    QTest::addRow("Cancel") << "Cancel";
+}
+
+void SaveSafetyTest::saveAsOntoAnotherTestAsks()
+{
+    QFETCH(QString, answer);
+    const QByteArray victim("\r\n[AQ]\r\nA teacher's question?\r\nkeep\r\n|\r\n 0 \r\n 1 \r\n");
+    QVERIFY(putFile(QStringLiteral("victim.tst"), victim));
+    makeQuestions();
+    const QByteArray ours = TstFormat::write(TstFormat::contentOf(*m_state));
+    QString asked;
+    answerBox(QStringLiteral("replaceTest"), answer, &asked);
+    // After Cancel the dialog stays open for another title: Cancel it too.
+    whenModal<SaveAsDialog>([answer](SaveAsDialog *dialog) {
+        QTest::keyClicks(dialog->Text1, QStringLiteral("victim"));
+        QTest::keyClick(dialog->Text1, Qt::Key_Return);
+        if (answer == u"Cancel" && dialog->isVisible())
+            QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    });
+    m_form->saver->trigger();
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(asked, QStringLiteral("A test named \"victim\" already exists. Replace it?"));
+    QCOMPARE(fileBytes(QStringLiteral("victim.tst")), answer == u"Replace" ? ours : victim);
+    QCOMPARE(m_state->HasFile, answer == u"Replace");
+}
+
+QTEST_MAIN(SaveSafetyTest)
+#include "tst_savesafety.moc"
