@@ -20,10 +20,7 @@ class ScreenFitTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0); }
 
     void aTooLargeSizeIsCutToTheScreen_data()
     {
@@ -55,7 +52,8 @@ private slots:
 
     void questionsWindowWithALargeSavedSize()
     {
-        QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).setValue(QStringLiteral("questionsWindow/size"), QSize(1800, 1200));
+        QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"))
+            .setValue(QStringLiteral("questionsWindow/size"), QSize(1800, 1200));
         auto state = std::make_unique<TestState>();
         state->startUp();
         QuestionsWindow window(*state);

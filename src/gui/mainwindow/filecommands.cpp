@@ -191,9 +191,9 @@ bool MainWindow::offerRecovery()
             if (m_state.HasFile)
                 showFileCaption();
             restored = true;
-        } else {
+        } else if (answer == 1) {
             RecoveryFile::remove();
-        }
+        } // no answer: the program is being ended, and the work stays kept
     }
     if (!m_recovery) {
         m_recovery = new RecoveryFile(m_state, this);

@@ -262,6 +262,9 @@ void openTest(MainWindow &form, const QString &path)
 
 namespace {
 int signalPipe[2] = { -1, -1 };
+// A signal came: the program ends, also when it came before the main event
+// loop started (during a question at start-up).
+bool endRequested = false;
 
 void onSignal(int)
 {
@@ -283,6 +286,7 @@ void endOnSignals(MainWindow &form)
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
         form.keepUnsavedWork();
+        endRequested = true;
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};
@@ -304,13 +308,15 @@ int run(int argc, char **argv)
     TestState state; // the one test state, for the program's life
     fonts.wait();
     MainWindow form(state);
+    endOnSignals(form);
     setIconOnceShown(form);
     form.show(); // maximised: the window sets that itself
     // Work a crash or a logout left unsaved comes first; restored, it stays
     // in the window rather than a test named on the command line.
-    if (!form.offerRecovery() && !test.isEmpty())
+    if (!form.offerRecovery() && !endRequested && !test.isEmpty())
         openTest(form, test);
-    endOnSignals(form);
+    if (endRequested)
+        return 0;
     // The desktop's session is ending: unsaved work is kept for next time.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager &) { form.keepUnsavedWork(); });

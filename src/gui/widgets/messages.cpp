@@ -57,8 +57,7 @@ int askChoice(QWidget *parent, const QString &name, const QString &title, const 
     box.setDefaultButton(buttons.constFirst());
     box.setEscapeButton(buttons.constLast());
     exec(box, parent, name);
-    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
-    return int(chosen >= 0 ? chosen : buttons.size() - 1);
+    return int(buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
 }
 
 QMessageBox::StandardButton askSaveDiscardCancel(QWidget *parent, const QString &name,

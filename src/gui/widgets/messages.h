@@ -34,7 +34,8 @@ bool askYesNo(QWidget *parent, const QString &name, const QString &title, const 
 
 // A warning that asks which of `choices` to take (their texts with access
 // keys, such as "&Overwrite"); the first is the default (Enter) and the last
-// the answer to Escape or to closing the box. Returns the index chosen.
+// the answer to Escape or to closing the box. Returns the index chosen, or -1
+// when the box went without an answer (the program is being ended).
 int askChoice(QWidget *parent, const QString &name, const QString &title, const QString &text,
               const QStringList &choices);
 

@@ -21,8 +21,7 @@ void resizeWithin(QWidget *window, const QSize &wanted)
     QSize decoration = window->frameGeometry().size() - window->size();
     if (!window->isVisible() || decoration.isEmpty())
         decoration = decoration.expandedTo(QSize(16, 40));
-    const QSize size
-        = wanted.boundedTo(available.size() - decoration).expandedTo(QSize(1, 1));
+    const QSize size = wanted.boundedTo(available.size() - decoration).expandedTo(QSize(1, 1));
     window->resize(size);
     QRect frame(window->pos(), size + decoration);
     // Inside the available area, moved no further than it must be.

@@ -80,6 +80,7 @@ private slots:
     void testToOpen_data();
     void testToOpen();
     void helpAndVersion();
+    void endsOnSigtermKeepingUnsavedWork();
     void refusedCommandLines_data();
     void refusedCommandLines();
 
@@ -240,6 +241,41 @@ void CommandLineTest::testToOpen()
     QFETCH(QStringList, arguments);
     QFETCH(QString, test);
     QCOMPARE(Startup::testToOpen(arguments), test);
+}
+
+// A logout sends SIGTERM: the program ends at once, even with a question
+// up, and unsaved work found in the recovery file is still there afterwards.
+void CommandLineTest::endsOnSigtermKeepingUnsavedWork()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString recovery = data.filePath(QStringLiteral("Quizmo/recovery.tst"));
+    QVERIFY(QDir().mkpath(QFileInfo(recovery).absolutePath()));
+    const QByteArray work(
+        "QUIZMO-RECOVERY 1\n0\n\n\r\n[AQ]\r\nSky?\r\nblue\r\n|\r\n 0 \r\n 1 \r\n");
+    {
+        QFile file(recovery);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(work), work.size());
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUIZMO_PROGRAM), {});
+    QVERIFY(process.waitForStarted());
+    // Up and asking "Restore it?" by then; a signal that came sooner would
+    // wait for the event loop all the same.
+    QTest::qWait(1000);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate(); // SIGTERM
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QFile kept(recovery);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), work);
 }
 
 void CommandLineTest::helpAndVersion()

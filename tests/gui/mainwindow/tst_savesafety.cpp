@@ -119,7 +119,8 @@ void SaveSafetyTest::unsavedWorkComesBackAfterACrash()
     QString asked;
     answerBox(QStringLiteral("restoreWork"), QStringLiteral("Restore"), &asked);
     QVERIFY(m_form->offerRecovery());
-    QVERIFY2(asked.startsWith(QStringLiteral("Quizmo found unsaved work from ")), qPrintable(asked));
+    QVERIFY2(asked.startsWith(QStringLiteral("Quizmo found unsaved work from ")),
+             qPrintable(asked));
     QVERIFY2(asked.endsWith(QStringLiteral(". Restore it?")), qPrintable(asked));
     QVERIFY(m_state->Modified); // still to be saved
     QVERIFY(!m_state->HasFile);
@@ -185,8 +186,9 @@ void SaveSafetyTest::changedOnDiskAsksBeforeSaving()
     m_form->QSave->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 
-    QCOMPARE(asked,
-             QStringLiteral("The test has been changed on disk since it was opened. Overwrite it?"));
+    QCOMPARE(
+        asked,
+        QStringLiteral("The test has been changed on disk since it was opened. Overwrite it?"));
     QCOMPARE(saveAsSeen, answer == u"Save As...");
     QCOMPARE(fileBytes(QStringLiteral("shared.tst")), answer == u"Overwrite" ? ours : theirs);
     if (answer == u"Save As...")
