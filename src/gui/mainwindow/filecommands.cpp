@@ -7,6 +7,7 @@
 #include "gui/dialogs/saveasdialog.h"
 #include "gui/mainwindow/recovery.h"
 #include "gui/widgets/messages.h"
+#include "gui/widgets/remembered.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,7 @@ void MainWindow::Getone_Click()
     // The file was read whole; only now does it replace the test in memory.
     TstFormat::load(dialog->content(), dialog->filePath(), m_state);
     rememberDisk();
+    testFileUsed();
     showFileCaption();
     forgetLastRun();
 }
@@ -53,7 +55,9 @@ void MainWindow::QSave_Click()
         return;
     }
     m_saveAsInstead = false;
-    if (!writeTestFile(m_state.FilePath, this) && m_saveAsInstead)
+    if (writeTestFile(m_state.FilePath, this))
+        testFileUsed();
+    else if (m_saveAsInstead)
         saver_Click();
 }
 
@@ -64,6 +68,7 @@ void MainWindow::saver_Click()
         return;
     m_state.HasFile = true;
     m_state.FilePath = dialog->filePath();
+    testFileUsed();
     showFileCaption();
 }
 
@@ -142,8 +147,29 @@ bool MainWindow::readTestFile(const QString &filePath, QWidget *parent)
     }
     TstFormat::load(result.content, filePath, m_state);
     rememberDisk();
+    testFileUsed();
     showFileCaption();
     return true;
+}
+
+bool MainWindow::openTestAt(const QString &path)
+{
+    // The folder becomes current even if the file turns out unreadable: it
+    // is where the user was looking, and Load Test then lists its tests.
+    QString fileName = path;
+    const QFileInfo file(path);
+    if (file.dir().exists() && QDir::setCurrent(file.absolutePath()))
+        fileName = file.fileName();
+    if (!readTestFile(fileName, this))
+        return false;
+    forgetLastRun();
+    return true;
+}
+
+void MainWindow::testFileUsed()
+{
+    if (m_state.HasFile)
+        Remembered::addRecentTest(m_state.FilePath);
 }
 
 bool MainWindow::maybeSave()

@@ -16,16 +16,21 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 const QString NewTestCaption = QStringLiteral("Quizmo - New Test");
@@ -93,6 +98,7 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
       m_results(std::make_unique<ResultsCommands>(this))
 {
     setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true);
     surface = new Surface(this);
     setCentralWidget(surface);
     connect(surface, &Surface::clicked, this, &MainWindow::Form_Click);
@@ -174,6 +180,12 @@ void MainWindow::buildMenus()
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     toolsMenuAction = toolsMenu->menuAction();
     toolsMenuAction->setObjectName(QStringLiteral("toolsMenu"));
+    openTest = item(toolsMenu, "openTest", tr("&Open Test..."), &MainWindow::openTest_Click);
+    recentTestsMenu = toolsMenu->addMenu(tr("Rece&nt Tests"));
+    recentTestsMenu->setObjectName(QStringLiteral("recentTestsMenu"));
+    recentTestsMenu->menuAction()->setObjectName(QStringLiteral("recentTestsMenu"));
+    connect(recentTestsMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentTests);
+    fillRecentTests();
     editQuestions = item(toolsMenu, "editQuestions", tr("&Edit Questions..."),
                          &MainWindow::editQuestions_Click);
     importQuestions
@@ -185,6 +197,11 @@ void MainWindow::buildMenus()
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
     showResults = item(toolsMenu, "showResults", tr("Re&sults..."), &MainWindow::showResults_Click);
+    aboutQuizmo
+        = item(toolsMenu, "aboutQuizmo", tr("&About Quizmo"), &MainWindow::aboutQuizmo_Click);
+    aboutQt = toolsMenu->addAction(tr("About &Qt"));
+    aboutQt->setObjectName(QStringLiteral("aboutQt"));
+    connect(aboutQt, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
     // An edit or an import since the run shows when the menu opens.
     connect(toolsMenu, &QMenu::aboutToShow, this,
             [this] { reviewLastRun->setVisible(hasLastRun()); });
@@ -386,6 +403,38 @@ void MainWindow::newtest_Click()
 void MainWindow::Imouddahere_Click()
 {
     close();
+}
+
+namespace {
+// The one local .tst file a drag carries, or "" when it carries anything else.
+QString droppedTest(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    return path.endsWith(QStringLiteral(".tst"), Qt::CaseInsensitive) ? path : QString();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Other files are refused without a word, as desktop programs do.
+    if (m_commandState == CommandState::Editing && !droppedTest(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedTest(event->mimeData());
+    if (m_commandState != CommandState::Editing || path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has finished: the questions below are modal.
+    QTimer::singleShot(0, this, [this, path] {
+        if (m_commandState == CommandState::Editing && maybeSave())
+            openTestAt(path);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -151,12 +151,17 @@ public:
     QAction *StartTest = nullptr;
     QMenu *toolsMenu = nullptr; // "&Tools": shown in the editing state only
     QAction *toolsMenuAction = nullptr;
+    QAction *openTest = nullptr; // Tools > Open Test...
+    QMenu *recentTestsMenu = nullptr; // Tools > Recent Tests
+    QAction *clearRecentTests = nullptr; // its Clear List
     QAction *editQuestions = nullptr; // Tools > Edit Questions
     QAction *importQuestions = nullptr; // Tools > Import...
     QAction *exportTest = nullptr; // Tools > Export...
     QAction *printTest = nullptr; // Tools > Print...
     QAction *reviewLastRun = nullptr; // Tools > Review Last Run...
     QAction *showResults = nullptr; // Tools > Results...
+    QAction *aboutQuizmo = nullptr; // Tools > About Quizmo
+    QAction *aboutQt = nullptr; // Tools > About Qt
     QAction *LabelDone = nullptr;
     QAction *HaltTest = nullptr;
 
@@ -249,6 +254,12 @@ public:
     // Writes unsaved work to the recovery file now (the program is about to
     // be ended by a signal or by the desktop).
     void keepUnsavedWork();
+    // Opens the test at `path` as the command line does: its folder becomes
+    // the current directory (so Load Test and Save As work there), then the
+    // file is read as Load Test reads it; on failure a message over this
+    // window and the test as it was. Asks nothing about unsaved changes:
+    // callers do that first (maybeSave()).
+    bool openTestAt(const QString &path);
     // Caption "Quizmo - " and the title of FilePath.
     void showFileCaption();
     // Before New, Open, Exit or closing the window: with changes not saved,
@@ -271,6 +282,12 @@ public:
     void Toolbar1_ButtonClick(const QString &key);
 
     // --- the Tools menu (toolscommands.cpp) ---
+    // A test from any folder, through a file dialog that starts in the
+    // folder last used; as the command line opens it.
+    void openTest_Click();
+    // A test of Recent Tests; one that is gone is taken off the list.
+    void openRecentTest(const QString &filePath);
+    void aboutQuizmo_Click();
     void editQuestions_Click();
     void importQuestions_Click();
     void exportTest_Click();
@@ -293,6 +310,9 @@ public:
     void Form_Click();
 
 protected:
+    // A .tst file dropped on the window in the editing state is opened.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -345,6 +365,9 @@ private:
     // asks before replacing another test, or the test's own file changed
     // on disk since. Sets m_saveAsInstead when the answer was Save As...
     bool mayWrite(const QString &filePath, QWidget *parent);
+    // The test's file has just been read or written: it heads Recent Tests.
+    void testFileUsed();
+    void fillRecentTests();
     SafeFile::Stamp m_diskStamp;
     RecoveryFile *m_recovery = nullptr; // from offerRecovery() on
     bool m_saveAsInstead = false;

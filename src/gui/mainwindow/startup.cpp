@@ -251,13 +251,7 @@ QString testToOpen(const QStringList &arguments)
 
 void openTest(MainWindow &form, const QString &path)
 {
-    // The folder becomes current even if the file turns out unreadable: it
-    // is where the user was looking, and Load Test then lists its tests.
-    QString fileName = path;
-    const QFileInfo file(path);
-    if (file.dir().exists() && QDir::setCurrent(file.absolutePath()))
-        fileName = file.fileName();
-    form.readTestFile(fileName, &form);
+    form.openTestAt(path);
 }
 
 namespace {

@@ -5,14 +5,87 @@
 #include "core/question.h"
 #include "core/retry.h"
 #include "core/teststate.h"
+#include "formats/tstformat.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/resultscommands.h"
 #include "gui/results/resultswindow.h"
 #include "gui/results/reviewwindow.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/remembered.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+void MainWindow::openTest_Click()
+{
+    if (!maybeSave())
+        return;
+    QFileDialog dialog(this, tr("Open Test"), Remembered::folderFor(QStringLiteral("test")));
+    dialog.setObjectName(QStringLiteral("openTestDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ tr("Tests (*.tst)"), tr("All files (*)") });
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    Remembered::rememberFolder(QStringLiteral("test"), path);
+    openTestAt(path);
+}
+
+void MainWindow::fillRecentTests()
+{
+    recentTestsMenu->clear();
+    const QStringList tests = Remembered::recentTests();
+    for (const QString &path : tests) {
+        const QFileInfo file(path);
+        QAction *action = recentTestsMenu->addAction(TstFormat::titleOf(file.fileName()));
+        action->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { openRecentTest(path); });
+    }
+    recentTestsMenu->setToolTipsVisible(true);
+    recentTestsMenu->addSeparator();
+    clearRecentTests = recentTestsMenu->addAction(tr("&Clear List"));
+    clearRecentTests->setObjectName(QStringLiteral("clearRecentTests"));
+    clearRecentTests->setEnabled(!tests.isEmpty());
+    connect(clearRecentTests, &QAction::triggered, this, [] { Remembered::clearRecentTests(); });
+}
+
+void MainWindow::openRecentTest(const QString &filePath)
+{
+    if (!QFileInfo(filePath).isFile()) {
+        Remembered::removeRecentTest(filePath);
+        Messages::warn(this, QStringLiteral("recentTestGone"), tr("Recent Tests"),
+                       tr("The test \"%1\" is no longer there, so it has been taken off the "
+                          "list.")
+                           .arg(QDir::toNativeSeparators(filePath)));
+        return;
+    }
+    if (maybeSave())
+        openTestAt(filePath);
+}
+
+void MainWindow::aboutQuizmo_Click()
+{
+    QMessageBox::about(
+        this, tr("About Quizmo"),
+        tr("<h3>Quizmo %1</h3>"
+           "<p>Make short tests of direct, multiple-choice and labelling questions, "
+           "and take them.</p>"
+           "<p>Built with Qt %2 (running on Qt %3).</p>"
+           "<p>Quizmo is free software under the GNU General Public License, version 3 "
+           "or any later version.</p>")
+            .arg(QCoreApplication::applicationVersion(), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion())));
+    activateWindow();
+}
 
 void MainWindow::editQuestions_Click()
 {

@@ -259,9 +259,11 @@ void MainWindowTest::menuTree()
                         "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-        : parent == u"toolsMenu" ? QStringList { "editQuestions", "importQuestions", "exportTest",
-                                                 "printTest",     "reviewLastRun",   "showResults" }
-                                 : QStringList { "Askquestion", "Multichoice", "Labelling" };
+        : parent == u"toolsMenu"
+        ? QStringList { "openTest",    "recentTestsMenu", "editQuestions", "importQuestions",
+                        "exportTest",  "printTest",       "reviewLastRun", "showResults",
+                        "aboutQuizmo", "aboutQt" }
+        : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
 
