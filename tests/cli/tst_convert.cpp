@@ -161,8 +161,9 @@ void ConvertTest::help()
          { "quizmo-convert [options] IN OUT", ".tst          a Quizmo test",
            ".xml          Moodle XML", ".gift, .txt   GIFT (UTF-8)", "named on standard error",
            "Score 0 and Possible", "replaced whole or not at all", "0  OUT was written",
-           "1  IN cannot be read, nothing in it can be converted, or OUT cannot be",
-           "2  the command line is wrong" })
+           "1  tried and failed: IN cannot be read, nothing in it can be converted,",
+           "2  cannot be done as asked: the command line is wrong, IN's or OUT's",
+           "ending names no format, or IN and OUT are the same file" })
         QVERIFY2(run.out.contains(QString::fromUtf8(part)), part);
 }
 
@@ -182,6 +183,13 @@ void ConvertTest::usageErrors_data()
         << QStringList { "test.tst", "out.doc" }
         << "quizmo-convert: cannot write \"out.doc\": its ending is none of .tst, .xml, .gift, "
            ".txt, .pdf (see --help)";
+    QTest::addRow("IN of no known format")
+        << QStringList { "test.doc", "out.xml" }
+        << "quizmo-convert: cannot read \"test.doc\": its ending is none of .tst, .xml, .gift "
+           "and .txt (see --help)";
+    QTest::addRow("IN and OUT one file") << QStringList { "test.tst", "test.tst" }
+                                         << "quizmo-convert: \"test.tst\" and \"test.tst\" are "
+                                            "the same file; OUT must be another (see --help)";
 }
 
 void ConvertTest::usageErrors()
@@ -263,9 +271,9 @@ void ConvertTest::leftOutNamedOnStandardError()
                     "</quiz>"));
     const Run tst = convert({ "bank.xml", "bank.tst" });
     QCOMPARE(tst.exitCode, 0);
+    // The category is no question, and goes without a word.
     QCOMPARE(tst.errLines,
-             QStringList({ "quizmo-convert: left out question 1: a category, not a question",
-                           "quizmo-convert: changed question 2 \"Cap\": only its first answer "
+             QStringList({ "quizmo-convert: changed question 1 \"Cap\": only its first answer "
                            "worth full marks is kept; left out: \"Roma\"" }));
     QCOMPARE(fileBytes("bank.tst"), testFile({ "", "[AQ]", "Capital?", "rome" }));
 }
@@ -312,9 +320,6 @@ void ConvertTest::failuresWriteNothing_data()
         << "missing.xml" << QByteArray() << "old.tst"
         << "quizmo-convert: cannot read \"missing.xml\": The file cannot be "
            "opened: No such file or directory.";
-    QTest::addRow("IN of no known format") << "notes.doc" << QByteArray("x") << "old.tst"
-                                           << "quizmo-convert: cannot read \"notes.doc\": its "
-                                              "ending is none of .tst, .xml, .gift and .txt";
     QTest::addRow("IN broken") << "bank.xml" << QByteArray("<quiz>\n<question></quiz>") << "old.tst"
                                << "quizmo-convert: cannot read \"bank.xml\": The file is not "
                                   "well-formed XML: line 2, column 18: Opening and ending tag "
