@@ -192,8 +192,7 @@ Output printPdf(const Input &in, const Target &target)
                                      ? QStringLiteral("printed without its picture \"%1\", "
                                                       "which cannot be read")
                                            .arg(question.picturePath)
-                                     : QStringLiteral("printed without its picture \"%1\", "
-                                                      "which is %2")
+                                     : QStringLiteral("printed without its picture \"%1\": %2")
                                            .arg(question.picturePath, problem) });
         }
     });
