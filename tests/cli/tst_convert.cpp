@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace ConvertTesting;
 using namespace CoreTest;
@@ -126,6 +127,10 @@ private slots:
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void tooManyForOneTest();
+    void sameFileRefused_data();
+    void sameFileRefused();
+    void noLargerThanItsReaderReads_data();
+    void noLargerThanItsReaderReads();
     void fullDiskWritesNothing_data();
     void fullDiskWritesNothing();
 
@@ -381,6 +386,86 @@ void ConvertTest::tooManyForOneTest()
              QStringList { "quizmo-convert: cannot write \"bank.tst\": The questions "
                            "take 5101 items; a test holds 5000." });
     QCOMPARE(files(), QStringList { "bank.gift" });
+}
+
+void ConvertTest::sameFileRefused_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+
+    QTest::addRow("one name") << "bank.gift"
+                              << "bank.gift";
+    QTest::addRow("another spelling") << "bank.gift"
+                                      << "sub/../bank.gift";
+    QTest::addRow("OUT a link to IN") << "bank.gift"
+                                      << "link.gift";
+    QTest::addRow("IN a link to OUT") << "link.gift"
+                                      << "bank.gift";
+    QTest::addRow("a hard link") << "bank.gift"
+                                 << "hard.txt";
+}
+
+// OUT in IN's place would lose what could not be converted: refused as a
+// command that cannot be done, and nothing is written.
+void ConvertTest::sameFileRefused()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    // A question GIFT keeps, and one it would leave out when written again.
+    const QByteArray bank = "::Cap:: Capital of France? {=Paris =paris}\n\n"
+                            "::Num:: Two and two? {#4}\n";
+    QVERIFY(putFile("bank.gift", bank));
+    QVERIFY(QDir().mkdir("sub"));
+    QVERIFY(QFile::link("bank.gift", "link.gift"));
+    QVERIFY(::link("bank.gift", "hard.txt") == 0);
+    const QStringList before = files();
+
+    const Run run = convert({ in, out });
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.errLines,
+             QStringList { QStringLiteral("quizmo-convert: \"%1\" and \"%2\" are the same file; "
+                                          "OUT must be another (see --help)")
+                               .arg(in, out) });
+    QCOMPARE(fileBytes("bank.gift"), bank);
+    QCOMPARE(files(), before);
+}
+
+void ConvertTest::noLargerThanItsReaderReads_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("test") << "big.tst"
+                          << QStringLiteral("Quizmo opens tests of %1 bytes at the most.")
+                                 .arg(TstFormat::MaxFileBytes);
+    QTest::addRow("GIFT") << "big.gift"
+                          << QStringLiteral("Quizmo imports files of %1 bytes at the most.")
+                                 .arg(TstFormat::MaxFileBytes);
+    QTest::addRow("Moodle XML") << "big.xml"
+                                << QStringLiteral("Quizmo imports files of %1 bytes at the "
+                                                  "most.")
+                                       .arg(TstFormat::MaxFileBytes);
+}
+
+// What its reader would refuse is not written. A small Moodle XML file makes
+// a question of 68 million characters: an entity of 4000 used 17000 times.
+void ConvertTest::noLargerThanItsReaderReads()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, why);
+    QVERIFY(putFile("small.xml",
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \""
+                        + QByteArray(4000, 'a') + "\">]>\n<quiz><question type=\"shortanswer\">"
+                        + "<questiontext format=\"plain_text\"><text>" + QByteArray("&a;").repeated(17000)
+                        + "</text></questiontext><answer fraction=\"100\"><text>a</text>"
+                          "</answer></question></quiz>\n"));
+    const Run run = convert({ "small.xml", out });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errLines.size(), 1);
+    QVERIFY2(run.errLines[0].startsWith(
+                 QStringLiteral("quizmo-convert: cannot write \"%1\": ").arg(out)),
+             qPrintable(run.errLines[0]));
+    QVERIFY2(run.errLines[0].endsWith(why), qPrintable(run.errLines[0]));
+    QCOMPARE(files(), QStringList { "small.xml" });
 }
 
 void ConvertTest::fullDiskWritesNothing_data()
