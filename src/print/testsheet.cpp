@@ -157,11 +157,15 @@ QString notes(const Report &report)
                          .arg(report.leftOut);
     // Each named, with why where it is there but cannot be shown.
     QStringList named;
+    bool reasons = false;
     for (const QString &path : report.missingPictures) {
         const QString problem = report.pictureProblems.value(path);
-        named << (problem.isEmpty() || problem == u"not found"
-                      ? path
-                      : QStringLiteral("%1 (%2)").arg(path, problem));
+        if (problem.isEmpty() || problem == u"not found") {
+            named << path;
+        } else {
+            named << QStringLiteral("%1, %2").arg(path, problem);
+            reasons = true;
+        }
     }
     const auto missing = named.size();
     if (missing == 1)
@@ -169,7 +173,7 @@ QString notes(const Report &report)
     else if (missing > 1)
         sentences << QStringLiteral("%1 pictures could not be loaded: %2.")
                          .arg(missing)
-                         .arg(named.join(QStringLiteral(", ")));
+                         .arg(named.join(reasons ? QStringLiteral("; ") : QStringLiteral(", ")));
     return sentences.join(u' ');
 }
 
