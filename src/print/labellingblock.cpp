@@ -1,12 +1,9 @@
 #include "print/labellingblock.h"
 
 #include "core/labelrecord.h"
-#include "core/safefile.h"
+#include "print/picturefile.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -284,52 +281,18 @@ LoadedPicture loadPicture(const QString &path, const Document &document)
     LoadedPicture picture;
     if (path.isEmpty())
         return picture;
-    picture.missing = true;
-    std::optional<QByteArray> bytes;
     if (document.pictureBytes) {
-        bytes = document.pictureBytes(path);
-        if (!bytes) {
+        const std::optional<QByteArray> bytes = document.pictureBytes(path);
+        if (bytes)
+            picture.image = PictureFile::decode(*bytes, &picture.problem);
+        else
             picture.problem = QStringLiteral("not found");
-            return picture;
-        }
     } else {
         const QString folder = document.pictureFolder;
-        const QString file = folder.isEmpty() ? path : QDir(folder).filePath(path);
-        if (!QFileInfo::exists(file)) {
-            picture.problem = QStringLiteral("not found");
-            return picture;
-        }
-        QString error;
-        bytes = SafeFile::read(file, MaxPictureBytes, &error);
-        if (!bytes) {
-            // "It is not a regular file." as "(it is not a regular file)".
-            if (error.endsWith(u'.'))
-                error.chop(1);
-            if (!error.isEmpty())
-                error[0] = error[0].toLower();
-            picture.problem = QStringLiteral("cannot be read (%1)").arg(error);
-            return picture;
-        }
+        picture.image = PictureFile::load(folder.isEmpty() ? path : QDir(folder).filePath(path),
+                                          &picture.problem);
     }
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    picture.image = reader.read();
-    if (!picture.image.isNull()) {
-        picture.missing = false;
-        return picture;
-    }
-    // Qt refuses to decode a picture that would take more memory than its
-    // allocation limit; four bytes a pixel is what most pictures take.
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
-        picture.problem = QStringLiteral("too large to print (%1 × %2 pixels)")
-                              .arg(size.width())
-                              .arg(size.height());
-    else
-        picture.problem = QStringLiteral("damaged, or of a kind Quizmo cannot show");
+    picture.missing = picture.image.isNull();
     return picture;
 }
 

@@ -67,7 +67,7 @@ struct Report
     int leftOut = 0;
     QStringList missingPictures; // picture paths that loaded nothing, once each
     // Why each of them loaded nothing, where known: "not found", "too large
-    // to print (20000 × 20000 pixels)"...
+    // to show (20000 × 20000 pixels)"...
     QHash<QString, QString> pictureProblems;
     QString error; // why painting stopped, when it did
 };

@@ -10,6 +10,7 @@
 #include "formats/questionfile.h"
 #include "formats/tstformat.h"
 #include "print/labellingblock.h"
+#include "print/picturefile.h"
 #include "print/testsheet.h"
 #include "support/coretest.h"
 
@@ -184,7 +185,9 @@ void HostileFilesTest::refusedAtOnce()
     const Kind what = Kind(kind);
     const QString path = QStringLiteral("hostile.") + ending;
     const bool isPicture = reader.contains(u"picture");
+    const bool printed = reader.contains(u"print") || reader.endsWith(u"PDF");
     const qint64 bound = ending == u"tst" ? TstFormat::MaxFileBytes
+        : printed                          ? PictureFile::MaxBytes
         : isPicture                        ? Exchange::MaxPictureBytes
                                            : Exchange::MaxQuestionsFileBytes;
     QVERIFY(make(what, path, bound));

@@ -378,7 +378,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
         QTest::addRow("too large to decode")
-            << hugePng() << QStringLiteral("too large to print (20000 × 20000 pixels)");
+            << hugePng() << QStringLiteral("too large to show (20000 × 20000 pixels)");
         QTest::addRow("no picture") << QByteArray("just some words, no picture")
                                     << QStringLiteral("damaged, or of a kind Quizmo cannot show");
     }
@@ -465,7 +465,7 @@ private slots:
             << 0
             << QStringList { QStringLiteral("a.bmp"), QStringLiteral("b.png"),
                              QStringLiteral("c.gif") }
-            << QStringLiteral("3 pictures could not be loaded: a.bmp; b.png, too large to print "
+            << QStringLiteral("3 pictures could not be loaded: a.bmp; b.png, too large to show "
                               "(9000 × 9000 pixels); c.gif, cannot be read (it is not a regular "
                               "file).");
         QTest::addRow("both") << 2 << QStringList { QStringLiteral("a.bmp") }
@@ -483,7 +483,7 @@ private slots:
         report.missingPictures = missing;
         report.pictureProblems.insert(QStringLiteral("a.bmp"), QStringLiteral("not found"));
         report.pictureProblems.insert(QStringLiteral("b.png"),
-                                      QStringLiteral("too large to print (9000 × 9000 pixels)"));
+                                      QStringLiteral("too large to show (9000 × 9000 pixels)"));
         report.pictureProblems.insert(QStringLiteral("c.gif"),
                                       QStringLiteral("cannot be read (it is not a regular file)"));
         QCOMPARE(Printing::notes(report), expected);
