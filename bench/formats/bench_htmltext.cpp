@@ -25,14 +25,12 @@ const Hostile &hostile(int which)
 {
     static const Hostile inputs[] = {
         { "tags that never close (\"<a\" over and over)", filled(QStringLiteral("<a")) },
-        { "quotes that never close in tags (<a \"<b '...)",
-          filled(QStringLiteral("<a \"<b '")) },
+        { "quotes that never close in tags (<a \"<b '...)", filled(QStringLiteral("<a \"<b '")) },
         { "quotes of one kind left open, tags between them (<a'...)",
           QStringLiteral("<a\"") + filled(QStringLiteral("<a'")) },
         { "comments and declarations that never close (<!-- <!x ...)",
           QStringLiteral("text ") + filled(QStringLiteral("<!x <!- ")) + QStringLiteral("<!--") },
-        { "scripts and styles that never close",
-          filled(QStringLiteral("<script x='<style>")) },
+        { "scripts and styles that never close", filled(QStringLiteral("<script x='<style>")) },
         { "all of these mixed, with references cut short",
           filled(QStringLiteral("<a \"x<b 'y<!z<p>&#x1F6&amp<!-- <i ")) },
     };

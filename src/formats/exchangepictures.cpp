@@ -28,7 +28,9 @@ QString pictureSuffix(const QByteArray &bytes)
     // "BM" alone starts many a text: the size of the header after the file
     // header must be one of the Windows and OS/2 headers' too.
     if (bytes.startsWith("BM") && bytes.size() >= 18) {
-        const auto at = [&bytes](int i) { return quint32(quint8(bytes[i])); };
+        const auto at = [&bytes](int i) {
+            return quint32(quint8(bytes[i]));
+        };
         const quint32 header = at(14) | at(15) << 8 | at(16) << 16 | at(17) << 24;
         if (header == 12 || header == 16 || header == 40 || header == 52 || header == 56
             || header == 64 || header == 108 || header == 124)

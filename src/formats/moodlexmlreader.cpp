@@ -579,7 +579,9 @@ std::optional<std::pair<int, int>> firstNonUtf8(QByteArrayView bytes)
     int column = 1;
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
-        const auto byte = [&](qsizetype at) { return at < n ? quint8(bytes[at]) : 0u; };
+        const auto byte = [&](qsizetype at) {
+            return at < n ? quint8(bytes[at]) : 0u;
+        };
         const unsigned lead = byte(i);
         qsizetype length = 1;
         unsigned low = 0x80, high = 0xBF; // the range of the second byte
@@ -734,8 +736,8 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
             continue;
         const QString label = questionLabel(++number, node);
         Outcome outcome = readQuestion(node, sizer);
-        const auto reference = std::lower_bound(outsideReferences.cbegin(),
-                                                outsideReferences.cend(), start);
+        const auto reference
+            = std::lower_bound(outsideReferences.cbegin(), outsideReferences.cend(), start);
         if (outcome.question && reference != outsideReferences.cend()
             && *reference < xml.characterOffset())
             outcome.changes << QStringLiteral("its text had content that was left out: a "

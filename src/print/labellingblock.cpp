@@ -88,12 +88,11 @@ private:
                 bottom = std::max(bottom, qreal(label.Y2) + 20);
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
-            m_missing
-                = TextBlock(QStringLiteral("Picture %1: %2")
-                                .arg(picture.problem.isEmpty() ? QStringLiteral("not found")
-                                                               : picture.problem,
-                                     question.picturePath),
-                            m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
+            m_missing = TextBlock(
+                QStringLiteral("Picture %1: %2")
+                    .arg(picture.problem.isEmpty() ? QStringLiteral("not found") : picture.problem,
+                         question.picturePath),
+                m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }
         m_area = area | m_pictureRect;
         if (m_area.isEmpty())

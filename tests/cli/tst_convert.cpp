@@ -453,9 +453,10 @@ void ConvertTest::noLargerThanItsReaderReads()
     QFETCH(QString, out);
     QFETCH(QString, why);
     QVERIFY(putFile("small.xml",
-                    "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \""
-                        + QByteArray(4000, 'a') + "\">]>\n<quiz><question type=\"shortanswer\">"
-                        + "<questiontext format=\"plain_text\"><text>" + QByteArray("&a;").repeated(17000)
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \"" + QByteArray(4000, 'a')
+                        + "\">]>\n<quiz><question type=\"shortanswer\">"
+                        + "<questiontext format=\"plain_text\"><text>"
+                        + QByteArray("&a;").repeated(17000)
                         + "</text></questiontext><answer fraction=\"100\"><text>a</text>"
                           "</answer></question></quiz>\n"));
     const Run run = convert({ "small.xml", out });

@@ -97,8 +97,7 @@ Converted convert(const QStringList &arguments)
 // Runs a reader in this process, but gives up on the whole test program when
 // it is still reading after a few seconds: a reader that waits on a FIFO
 // would otherwise hold the test until it is killed, and say nothing.
-template<typename Read>
-auto within(Read read) -> decltype(read())
+template<typename Read> auto within(Read read) -> decltype(read())
 {
     auto result = std::async(std::launch::async, read);
     if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
@@ -112,9 +111,11 @@ auto within(Read read) -> decltype(read())
 // A test of a direct question and a labelling question on `picture`.
 QByteArray testNaming(const QString &picture)
 {
-    const QStringList items { "",     "[AQ]", "Capital of France?", "paris", "[L]", picture,
-                              "1",    "21",   "141",                "leaf",  "140", "30",
-                              "100",  "50" };
+    const QStringList items { "",      "[AQ]", "Capital of France?",
+                              "paris", "[L]",  picture,
+                              "1",     "21",   "141",
+                              "leaf",  "140",  "30",
+                              "100",   "50" };
     return TstFormat::write({ items, 0, 2 });
 }
 
@@ -187,9 +188,9 @@ void HostileFilesTest::refusedAtOnce()
     const bool isPicture = reader.contains(u"picture");
     const bool printed = reader.contains(u"print") || reader.endsWith(u"PDF");
     const qint64 bound = ending == u"tst" ? TstFormat::MaxFileBytes
-        : printed                          ? PictureFile::MaxBytes
-        : isPicture                        ? Exchange::MaxPictureBytes
-                                           : Exchange::MaxQuestionsFileBytes;
+        : printed                         ? PictureFile::MaxBytes
+        : isPicture                       ? Exchange::MaxPictureBytes
+                                          : Exchange::MaxQuestionsFileBytes;
     QVERIFY(make(what, path, bound));
     const QString why = refusal(what, bound);
 
@@ -206,9 +207,9 @@ void HostileFilesTest::refusedAtOnce()
         const Exchange::PictureLoader pictures = Exchange::filesIn(QDir::currentPath());
         QVERIFY(!within([&] { return pictures(path); }));
         const Exchange::ExportResult out = within([&] {
-            return MoodleXml::write(QuestionList::fromSlots(TstFormat::parse(testNaming(path))
-                                                                .content.items),
-                                    pictures);
+            return MoodleXml::write(
+                QuestionList::fromSlots(TstFormat::parse(testNaming(path)).content.items),
+                pictures);
         });
         QCOMPARE(out.written, 1);
         const Exchange::Note leftOut { "Q2", "its picture \"hostile.bmp\" cannot be read" };
@@ -224,15 +225,16 @@ void HostileFilesTest::refusedAtOnce()
         reason[0] = reason[0].toLower();
         QCOMPARE(picture.problem, QStringLiteral("cannot be read (%1)").arg(reason));
     } else if (reader == u"converter IN") {
-        const QString out = ending == u"tst" ? QStringLiteral("out.xml") : QStringLiteral("out.tst");
+        const QString out
+            = ending == u"tst" ? QStringLiteral("out.xml") : QStringLiteral("out.tst");
         const Converted run = convert({ path, out });
         QCOMPARE(run.exitCode, 1);
-        const QString expected = what == Kind::Oversize && ending == u"tst"
-            ? TstFormat::tooLargeMessage()
-            : why;
-        QCOMPARE(run.errLines,
-                 QStringList { QStringLiteral("quizmo-convert: cannot read \"%1\": %2")
-                                   .arg(path, expected) });
+        const QString expected
+            = what == Kind::Oversize && ending == u"tst" ? TstFormat::tooLargeMessage() : why;
+        QCOMPARE(
+            run.errLines,
+            QStringList {
+                QStringLiteral("quizmo-convert: cannot read \"%1\": %2").arg(path, expected) });
         QVERIFY(!QFile::exists(out));
     } else {
         QVERIFY(putFile(QStringLiteral("test.tst"), testNaming(path)));

@@ -59,13 +59,11 @@ void HtmlTextTest::toText_data()
     QTest::addRow("empty") << "" << false << "";
 
     // Tags that never close are text, whatever follows them.
-    QTest::addRow("unclosed tags, many") << QString("<a").repeated(80000) << false
-                                         << QString("<a").repeated(80000);
+    QTest::addRow("unclosed tags, many")
+        << QString("<a").repeated(80000) << false << QString("<a").repeated(80000);
     QTest::addRow("a tag ends at the next tag's end") << "<a <b>bold</b>" << false << "bold";
-    QTest::addRow("unclosed quote hides the tags after it")
-        << "<a \"<b>x</b>" << false << "<a \"x";
-    QTest::addRow("unclosed quote of either kind")
-        << "<a '<b>x<i>y</i>" << false << "<a 'xy";
+    QTest::addRow("unclosed quote hides the tags after it") << "<a \"<b>x</b>" << false << "<a \"x";
+    QTest::addRow("unclosed quote of either kind") << "<a '<b>x<i>y</i>" << false << "<a 'xy";
     QTest::addRow("one kind of quote inside the other") << "<a \"'<b>'" << false << "<a \"''";
     QTest::addRow("a quote left open in an attribute")
         << "<p title=\"x>one</p><p>two</p>" << false << "<p title=\"x>one\ntwo";

@@ -7,9 +7,9 @@
 #include "support/coretest.h"
 #include "support/exchangetesting.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -29,8 +29,8 @@ QByteArray pictureBytes(const QString &seed)
 QByteArray bmpBytes(const QString &seed)
 {
     // The file header, then the size of a Windows bitmap's header (40).
-    return QByteArray("BM", 2) + QByteArray(12, '\0') + QByteArray("\x28\0\0\0", 4)
-        + seed.toUtf8() + QByteArray(300, '\x07');
+    return QByteArray("BM", 2) + QByteArray(12, '\0') + QByteArray("\x28\0\0\0", 4) + seed.toUtf8()
+        + QByteArray(300, '\x07');
 }
 
 Exchange::PictureLoader pictures(const QHash<QString, QByteArray> &files)
@@ -640,13 +640,15 @@ void MoodleXmlTest::pictureEndingsFollowTheirBytes_data()
     QTest::addRow("PNG as .bmp") << "tree.bmp" << png << "tree.png";
     QTest::addRow("PNG, no ending") << "tree" << png << "tree.png";
     QTest::addRow("PNG, ending alone") << ".tst" << png << "picture.png";
-    QTest::addRow("JPEG as .jpeg") << "photo.jpeg" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpeg";
-    QTest::addRow("JPEG as .gift") << "photo.gift" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpg";
+    QTest::addRow("JPEG as .jpeg")
+        << "photo.jpeg" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpeg";
+    QTest::addRow("JPEG as .gift")
+        << "photo.gift" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpg";
     QTest::addRow("GIF as .xml") << "anim.xml" << QByteArray("GIF89a......") << "anim.gif";
     QTest::addRow("BMP as .bmp") << "heart.bmp" << bmpBytes("h") << "heart.bmp";
     QTest::addRow("BMP as .txt") << "heart.txt" << bmpBytes("h") << "heart.bmp";
-    QTest::addRow("text beginning BM") << "note.bmp" << QByteArray("BMW and other cars, a list")
-                                       << QString();
+    QTest::addRow("text beginning BM")
+        << "note.bmp" << QByteArray("BMW and other cars, a list") << QString();
     QTest::addRow("a test file") << "evil.png" << QByteArray("\r\n|\r\n 0 \r\n 0 \r\n")
                                  << QString();
 }
@@ -660,10 +662,9 @@ void MoodleXmlTest::pictureEndingsFollowTheirBytes()
     QFETCH(QString, written);
     const QString drop = "<drag><no>1</no><text>Leaf</text></drag><drop><no>1</no><choice>1"
                          "</choice><xleft>10</xleft><ytop>20</ytop></drop>";
-    Exchange::ImportResult in = MoodleXml::read(
-        quiz(question("ddimageortext", "P", "",
-                      "<file name=\"" + name + "\" encoding=\"base64\">" + base64(bytes)
-                          + "</file>" + drop)));
+    Exchange::ImportResult in = MoodleXml::read(quiz(question(
+        "ddimageortext", "P", "",
+        "<file name=\"" + name + "\" encoding=\"base64\">" + base64(bytes) + "</file>" + drop)));
     QVERIFY2(in.ok, qPrintable(in.error));
     if (written.isEmpty()) {
         QCOMPARE(in.questions.size(), 0);
@@ -689,15 +690,13 @@ void MoodleXmlTest::pictureEndingsFollowTheirBytes()
 // one reads as nothing, and the question says its text lost something.
 void MoodleXmlTest::outsideEntityIsNoted()
 {
-    const QByteArray file
-        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<!DOCTYPE quiz [\n<!ENTITY secret SYSTEM \"file:///etc/hostname\">\n"
-          "<!ENTITY inner \"Paris\">\n]>\n<quiz>\n"
+    const QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE quiz [\n<!ENTITY secret SYSTEM \"file:///etc/hostname\">\n"
+                            "<!ENTITY inner \"Paris\">\n]>\n<quiz>\n"
         + question("shortanswer", "Plain", "Capital of France?", answer("100", "paris")).toUtf8()
         + "<question type=\"shortanswer\"><name><text>Leak</text></name><questiontext "
           "format=\"plain_text\"><text>Capital: &inner; &secret;?</text></questiontext>"
-        + answer("100", "paris").toUtf8()
-        + "</question>\n"
+        + answer("100", "paris").toUtf8() + "</question>\n"
         + question("shortanswer", "After", "Still here?", answer("100", "yes")).toUtf8()
         + "\n</quiz>\n";
     const Exchange::ImportResult in = MoodleXml::read(file);

@@ -456,8 +456,8 @@ void TstFormatTest::noLargerThanTheReaderReads()
     const QByteArray oldBytes("\r\n[AQ]\r\nold question\r\nold\r\n|\r\n 0 \r\n 1 \r\n");
     QVERIFY(putFile(QStringLiteral("quiz.tst"), oldBytes));
     const qint64 frame = TstFormat::write({ { QString(), QString() }, 0, 1 }).size();
-    const auto state = stateWith(
-        { QString(), QString(TstFormat::MaxFileBytes - frame + over, u'x') }, 0, 1);
+    const auto state
+        = stateWith({ QString(), QString(TstFormat::MaxFileBytes - frame + over, u'x') }, 0, 1);
 
     QString error;
     const bool saved = TstFormat::writeFile(QStringLiteral("quiz.tst"), *state, &error);

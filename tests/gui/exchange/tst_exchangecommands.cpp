@@ -382,8 +382,8 @@ void ExchangeCommandsTest::importRefusesWhatIsNoFile()
     QCOMPARE(snapshot(*m_state), before);
     QCOMPARE(boxes.texts(),
              QStringList { "Quizmo could not import \""
-                           + QDir::toNativeSeparators(m_dir->path() + '/' + name) + "\".\n\n"
-                           + why + "\n\nThe test is as it was." });
+                           + QDir::toNativeSeparators(m_dir->path() + '/' + name) + "\".\n\n" + why
+                           + "\n\nThe test is as it was." });
 }
 
 void ExchangeCommandsTest::importCancelled()
@@ -512,9 +512,8 @@ void ExchangeCommandsTest::exportLargerThanImportReads()
     QCOMPARE(filesIn(m_dir->path()), QStringList());
     const QByteArray written = Gift::write(QuestionList::fromSlots(slotsOf(*m_state))).bytes;
     QCOMPARE(boxes.texts(),
-             QStringList { "Quizmo could not export the test as \""
-                           + QDir::toNativeSeparators(path) + "\".\n\n"
-                           + Exchange::tooLargeToRead(written.size()) });
+             QStringList { "Quizmo could not export the test as \"" + QDir::toNativeSeparators(path)
+                           + "\".\n\n" + Exchange::tooLargeToRead(written.size()) });
 }
 
 QTEST_MAIN(ExchangeCommandsTest)

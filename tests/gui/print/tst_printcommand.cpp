@@ -136,11 +136,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
-        for (const QString &slot : { QStringLiteral("[L]"), picture, QStringLiteral("1"),
-                                     QStringLiteral("21"), QStringLiteral("141"),
-                                     QStringLiteral("leaf"), QStringLiteral("140"),
-                                     QStringLiteral("30"), QStringLiteral("100"),
-                                     QStringLiteral("50") })
+        for (const QString &slot :
+             { QStringLiteral("[L]"), picture, QStringLiteral("1"), QStringLiteral("21"),
+               QStringLiteral("141"), QStringLiteral("leaf"), QStringLiteral("140"),
+               QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("50") })
             m_state->append(slot);
         m_state->Possible = 1;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
