@@ -124,6 +124,7 @@ private slots:
     void writesWhatTheFormatsWrite();
     void leftOutNamedOnStandardError();
     void picturesGoBesideTheTest();
+    void picturesKeepTheirKindsEnding();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void tooManyForOneTest();
@@ -307,6 +308,26 @@ void ConvertTest::picturesGoBesideTheTest()
     QCOMPARE(test.content.items.mid(6, 1), QStringList { "leaf" });
     QCOMPARE(test.content.score, qint16(0));
     QCOMPARE(test.content.possible, qint16(1));
+}
+
+// A picture inside a file is written under its own kind's ending, whatever
+// the file named it: not as a test beside the one written, nor as OUT.
+void ConvertTest::picturesKeepTheirKindsEnding()
+{
+    QVERIFY(putFile("bank.xml",
+                    "<quiz><question type=\"ddimageortext\"><file name=\"out.tst\" "
+                    "encoding=\"base64\">"
+                        + TreePicture.toBase64()
+                        + "</file><drag><no>1</no><text>Leaf</text></drag>"
+                          "<drop><no>1</no><choice>1</choice><xleft>100</xleft>"
+                          "<ytop>50</ytop></drop></question></quiz>"));
+    const Run run = convert({ "bank.xml", "out.tst" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(files(), QStringList({ "bank.xml", "out.png", "out.tst" }));
+    QCOMPARE(fileBytes("out.png"), TreePicture);
+    const TstFormat::ReadResult test = TstFormat::readFile("out.tst");
+    QVERIFY2(test.ok, qPrintable(test.error));
+    QCOMPARE(test.content.items.mid(1, 2), QStringList({ "[L]", "out.png" }));
 }
 
 void ConvertTest::failuresWriteNothing_data()
