@@ -623,8 +623,10 @@ QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
     // Qt decodes the file ahead of its parsing, a block at a time, and
     // reports bytes that are not UTF-8 where that block began: the line
     // given must be the bad byte's own.
-    const bool utf8 = xml.documentEncoding().isEmpty()
-        || xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) == 0;
+    const auto marked = QStringConverter::encodingForData(bytes);
+    const bool utf8 = (!marked || *marked == QStringConverter::Utf8)
+        && (xml.documentEncoding().isEmpty()
+            || xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) == 0);
     if (utf8
         && xml.errorString()
             == QCoreApplication::translate("QXmlStream",
