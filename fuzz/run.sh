@@ -65,5 +65,9 @@ moodlexmlreader)
 esac
 
 cd "$build/findings"
-exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+# An input of 64 KiB at the most takes every reader milliseconds, sanitizers
+# and all: one that takes two seconds has found time that grows faster than
+# the input (a scan to the end of the text for each of its tags, say), and is
+# kept as a finding (timeout-*).
+exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=2 \
     -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus"

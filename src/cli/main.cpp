@@ -3,9 +3,11 @@
 // and prints it to PDF as a test sheet or (--answers) its answer key.
 //
 // Exit codes: 0 when OUT was written (each question left out or changed is
-// named on standard error); 1 when IN cannot be read, nothing in it can be
-// converted or OUT cannot be written, with a one-line message and nothing
-// written; 2 when the command line is wrong.
+// named on standard error); 1 when it was tried and failed: IN cannot be
+// read, nothing in it can be converted or OUT cannot be written; 2 when it
+// cannot be done as asked: the command line is wrong, an ending names no
+// format, or IN and OUT are one file. Either way a one-line message says why
+// and nothing is written.
 //
 // A new output format is one more entry in outputFormats(): its endings, its
 // name and a function that makes the file's bytes from the questions.
@@ -35,6 +37,10 @@
 #include <limits>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Exchange;
 
 namespace {
@@ -56,6 +62,9 @@ struct Input
     bool isTest = false;
     // IN's name less its ending: the title a printed test goes by.
     QString title;
+    // For a .tst, the folder its pictures are read from when it is printed
+    // (so that the printout can say why one cannot be shown).
+    QString pictureFolder;
 };
 
 // What an output format made of the questions.
@@ -82,7 +91,25 @@ struct OutputFormat
     QStringList suffixes;
     QString name;
     Output (*write)(const Input &, const Target &);
+    // Why OUT's bytes are too many for its reader to read back, when they
+    // are: such a file is not written. Empty for a PDF, which is not read.
+    QString (*tooLarge)(qint64 bytes) = nullptr;
 };
+
+QString testTooLarge(qint64 bytes)
+{
+    if (bytes <= TstFormat::MaxFileBytes)
+        return QString();
+    return QStringLiteral("The test would take %1 bytes as a file, and Quizmo opens tests of %2 "
+                          "bytes at the most.")
+        .arg(bytes)
+        .arg(TstFormat::MaxFileBytes);
+}
+
+QString questionsTooLarge(qint64 bytes)
+{
+    return bytes <= MaxQuestionsFileBytes ? QString() : tooLargeToRead(bytes);
+}
 
 Output fromExport(const ExportResult &result)
 {
@@ -145,8 +172,9 @@ Output writeTst(const Input &in, const Target &target)
 Output printPdf(const Input &in, const Target &target)
 {
     Output out;
-    Printing::Document document(in.title, in.questions);
-    document.pictureBytes = in.pictures;
+    Printing::Document document(in.title, in.questions, in.pictureFolder);
+    if (in.pictureFolder.isEmpty())
+        document.pictureBytes = in.pictures;
     QBuffer buffer(&out.bytes);
     buffer.open(QIODevice::WriteOnly);
     Printing::Report report;
@@ -157,11 +185,16 @@ Output printPdf(const Input &in, const Target &target)
     forEachQuestion(in.questions, &out.skipped, [&](const Question &question, const QString &name) {
         ++out.written;
         if (question.kind == QuestionKind::Labelling
-            && report.missingPictures.contains(question.picturePath))
+            && report.missingPictures.contains(question.picturePath)) {
+            const QString problem = report.pictureProblems.value(question.picturePath);
             out.changed.append({ name,
-                                 QStringLiteral("printed without its picture \"%1\", "
-                                                "which cannot be read")
-                                     .arg(question.picturePath) });
+                                 problem.isEmpty() || problem == u"not found"
+                                     ? QStringLiteral("printed without its picture \"%1\", "
+                                                      "which cannot be read")
+                                           .arg(question.picturePath)
+                                     : QStringLiteral("printed without its picture \"%1\": %2")
+                                           .arg(question.picturePath, problem) });
+        }
     });
     return out;
 }
@@ -169,10 +202,10 @@ Output printPdf(const Input &in, const Target &target)
 const QList<OutputFormat> &outputFormats()
 {
     static const QList<OutputFormat> formats {
-        { { "tst" }, "a Quizmo test", writeTst },
-        { { "xml" }, "Moodle XML", writeMoodleXml },
-        { { "gift", "txt" }, "GIFT", writeGift },
-        { { "pdf" }, "PDF", printPdf },
+        { { "tst" }, "a Quizmo test", writeTst, testTooLarge },
+        { { "xml" }, "Moodle XML", writeMoodleXml, questionsTooLarge },
+        { { "gift", "txt" }, "GIFT", writeGift, questionsTooLarge },
+        { { "pdf" }, "PDF", printPdf, nullptr },
     };
     return formats;
 }
@@ -215,15 +248,10 @@ void nameEmbeddedPictures(Input &in)
     };
 }
 
-std::optional<Input> readInput(const QString &path, QString *error)
+std::optional<Input> readInput(const QString &path, Format format, QString *error)
 {
-    const std::optional<Format> format = formatOf(path);
-    if (!format) {
-        *error = QStringLiteral("its ending is none of .tst, .xml, .gift and .txt");
-        return std::nullopt;
-    }
     Input in;
-    if (*format == Format::Tst) {
+    if (format == Format::Tst) {
         const TstFormat::ReadResult read = TstFormat::readFile(path);
         if (!read.ok) {
             *error = read.error;
@@ -235,7 +263,8 @@ std::optional<Input> readInput(const QString &path, QString *error)
         in.embedded.resize(in.questions.size());
         // A test names its pictures as the program, started in the test's
         // folder, finds them.
-        in.pictures = filesIn(QFileInfo(path).absolutePath());
+        in.pictureFolder = QFileInfo(path).absolutePath();
+        in.pictures = filesIn(in.pictureFolder);
         return in;
     }
     const ImportResult read = readQuestionsFile(path, PictureSize::of);
@@ -255,6 +284,24 @@ std::optional<Input> readInput(const QString &path, QString *error)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Whether the two names lead to one file: the same path once links are
+// followed, or the same file under two names (a hard link).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (!first.exists() || !second.exists())
+        return false;
+    if (first.canonicalFilePath() == second.canonicalFilePath())
+        return true;
+#ifdef Q_OS_UNIX
+    struct stat one, two;
+    if (::stat(QFile::encodeName(a).constData(), &one) == 0
+        && ::stat(QFile::encodeName(b).constData(), &two) == 0)
+        return one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+#endif
+    return false;
 }
 
 void printLine(FILE *stream, const QString &line)
@@ -288,9 +335,11 @@ QString description()
         "\n"
         "Exit status:\n"
         "  0  OUT was written\n"
-        "  1  IN cannot be read, nothing in it can be converted, or OUT cannot be\n"
-        "     written: a one-line message says why, and nothing is written\n"
-        "  2  the command line is wrong");
+        "  1  tried and failed: IN cannot be read, nothing in it can be converted,\n"
+        "     or OUT cannot be written (or would be too large to read back)\n"
+        "  2  cannot be done as asked: the command line is wrong, IN's or OUT's\n"
+        "     ending names no format, or IN and OUT are the same file\n"
+        "Unless OUT was written, a one-line message says why, and nothing is written.");
 }
 
 } // namespace
@@ -367,8 +416,26 @@ int main(int argc, char *argv[])
         return Usage;
     }
 
+    const std::optional<Format> inFormat = formatOf(inPath);
+    if (!inFormat) {
+        printLine(stderr,
+                  QStringLiteral("quizmo-convert: cannot read \"%1\": its ending is none of "
+                                 ".tst, .xml, .gift and .txt (see --help)")
+                      .arg(native(inPath)));
+        return Usage;
+    }
+    // OUT would take IN's place, and what could not be converted would be
+    // lost with it.
+    if (sameFile(inPath, outPath)) {
+        printLine(stderr,
+                  QStringLiteral("quizmo-convert: \"%1\" and \"%2\" are the same file; OUT "
+                                 "must be another (see --help)")
+                      .arg(native(inPath), native(outPath)));
+        return Usage;
+    }
+
     QString error;
-    const std::optional<Input> in = readInput(inPath, &error);
+    const std::optional<Input> in = readInput(inPath, *inFormat, &error);
     if (!in) {
         printLine(
             stderr,
@@ -397,6 +464,11 @@ int main(int argc, char *argv[])
                       .arg(noteLine(skipped[0]));
         return fail(QStringLiteral("nothing in \"%1\" can be written as %2 (%3)")
                         .arg(native(inPath), format->name, why));
+    }
+    if (format->tooLarge) {
+        const QString why = format->tooLarge(out.bytes.size());
+        if (!why.isEmpty())
+            return fail(QStringLiteral("cannot write \"%1\": %2").arg(native(outPath), why));
     }
     if (!SafeFile::write(outPath, out.bytes, &error))
         return fail(QStringLiteral("cannot write \"%1\": %2").arg(native(outPath), error));

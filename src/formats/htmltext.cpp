@@ -167,33 +167,84 @@ qsizetype reference(const QString &html, qsizetype at, char32_t *value)
 
 // Where the tag starting at `at` (on its '<') ends, just past its '>', or -1
 // when it has no end. Quoted attribute values may hold '>'.
-qsizetype tagEnd(const QString &html, qsizetype at)
+//
+// Asked for every '<' of a text, a scan to the end for each one that has no
+// '>' would take time that grows with the square of the text ("<a" many
+// times over). But each scan is a walk through three states (outside quotes,
+// inside double, inside single quotes), and each character moves the walk
+// between them one to one: two walks in the same state at the same place go
+// on alike to the end. So a walk that found no end is kept, and moved along
+// beside the text; a later tag whose start one of them passes outside quotes
+// has no end either. At most three such walks differ, so the whole text is
+// read a few times at the most, however it is made.
+class TagEnds
 {
-    QChar quote;
-    for (qsizetype i = at + 1; i < html.size(); ++i) {
-        const QChar c = html[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return i + 1;
+public:
+    explicit TagEnds(const QString &html) : m_html(html) { }
+
+    qsizetype operator()(qsizetype at)
+    {
+        const qsizetype from = at + 1;
+        for (Walk &walk : m_failed) {
+            // Tags are asked for in the order of the text; one behind a walk
+            // is scanned afresh.
+            if (walk.at > from)
+                continue;
+            advance(walk, from);
+            if (walk.quote.isNull())
+                return -1;
+        }
+        QChar quote;
+        for (qsizetype i = from; i < m_html.size(); ++i) {
+            const QChar c = m_html[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'>') {
+                return i + 1;
+            }
+        }
+        m_failed.append(Walk { from, QChar() });
+        return -1;
+    }
+
+private:
+    struct Walk
+    {
+        qsizetype at; // the next character to read
+        QChar quote; // the open quote there, or none
+    };
+
+    void advance(Walk &walk, qsizetype to) const
+    {
+        for (; walk.at < to; ++walk.at) {
+            const QChar c = m_html[walk.at];
+            if (!walk.quote.isNull()) {
+                if (c == walk.quote)
+                    walk.quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                walk.quote = c;
+            }
         }
     }
-    return -1;
-}
+
+    const QString &m_html;
+    QList<Walk> m_failed;
+};
 
 QList<Piece> pieces(const QString &html, bool sourceBreaks)
 {
     QList<Piece> out;
     out.reserve(html.size());
     const qsizetype n = html.size();
+    TagEnds tagEnd(html);
     qsizetype i = 0;
     while (i < n) {
         const QChar c = html[i];
         if (c == u'<') {
-            if (html.mid(i, 4) == QLatin1String("<!--")) {
+            if (QStringView(html).sliced(i).startsWith(QLatin1String("<!--"))) {
                 const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
                 i = end < 0 ? n : end + 3;
                 continue;
@@ -203,7 +254,7 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
             const bool declaration
                 = !closing && nameStart < n && (html[nameStart] == u'!' || html[nameStart] == u'?');
             if (declaration || (nameStart < n && isAsciiLetter(html[nameStart]))) {
-                const qsizetype end = tagEnd(html, i);
+                const qsizetype end = tagEnd(i);
                 if (end > 0) {
                     qsizetype nameEnd = nameStart;
                     while (nameEnd < n && isAsciiAlnum(html[nameEnd]))
@@ -215,7 +266,7 @@ QList<Piece> pieces(const QString &html, bool sourceBreaks)
                     if (!closing && (name == u"script" || name == u"style")) {
                         const qsizetype close
                             = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
-                        const qsizetype closeEnd = close < 0 ? -1 : tagEnd(html, close);
+                        const qsizetype closeEnd = close < 0 ? -1 : tagEnd(close);
                         i = closeEnd < 0 ? n : closeEnd;
                     } else if (name == u"br") {
                         out.append(Piece { Piece::Break });

@@ -8,8 +8,10 @@
 #include "formats/labelplacing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -377,6 +379,8 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
     Question question;
     question.kind = QuestionKind::Labelling;
     question.picturePath = pictureFileName(picture.fileName, picture.bytes);
+    if (question.picturePath.isEmpty())
+        return skip(QStringLiteral("its picture is no BMP, PNG, JPEG or GIF picture"));
     question.labels = labels;
     Outcome outcome;
     if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
@@ -544,8 +548,6 @@ Outcome readQuestion(const Node &node, const PictureSizer &sizer)
         return readDragOntoImage(node, sizer);
     if (type == u"ddmarker")
         return readDragMarkers(node, sizer);
-    if (type == u"category")
-        return skip(QStringLiteral("a category, not a question"));
     if (type == u"description")
         return skip(QStringLiteral("a description, with nothing to answer"));
     if (type == u"essay")
@@ -569,8 +571,75 @@ QString questionLabel(int number, const Node &node)
     return label;
 }
 
-QString brokenAt(const QXmlStreamReader &xml)
+// Where the first byte that is no part of UTF-8 stands, line and column
+// counted from 1 as editors count them; nothing when all of them are.
+std::optional<std::pair<int, int>> firstNonUtf8(QByteArrayView bytes)
 {
+    int line = 1;
+    int column = 1;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto byte = [&](qsizetype at) {
+            return at < n ? quint8(bytes[at]) : 0u;
+        };
+        const unsigned lead = byte(i);
+        qsizetype length = 1;
+        unsigned low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
+        } else {
+            return std::pair(line, column);
+        }
+        for (qsizetype k = 1; k < length; ++k) {
+            const unsigned next = byte(i + k);
+            const bool fits = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+            if (!fits)
+                return std::pair(line, column);
+        }
+        if (lead == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            // A character beyond 16 bits is two columns, as Qt counts them.
+            column += length == 4 ? 2 : 1;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
+{
+    // Qt decodes the file ahead of its parsing, a block at a time, and
+    // reports bytes that are not UTF-8 where that block began: the line
+    // given must be the bad byte's own.
+    const auto marked = QStringConverter::encodingForData(bytes);
+    const bool utf8 = (!marked || *marked == QStringConverter::Utf8)
+        && (xml.documentEncoding().isEmpty()
+            || xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) == 0);
+    if (utf8
+        && xml.errorString()
+            == QCoreApplication::translate("QXmlStream",
+                                           "Encountered incorrectly encoded content.")) {
+        const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF")
+            ? QByteArrayView(bytes).sliced(3)
+            : QByteArrayView(bytes);
+        if (const auto at = firstNonUtf8(body))
+            return QStringLiteral("The file is not well-formed XML: line %1, column %2: the "
+                                  "bytes there are not UTF-8.")
+                .arg(at->first)
+                .arg(at->second);
+    }
     // Qt counts columns from 0; editors count them from 1.
     QString why = xml.errorString();
     if (!why.endsWith(u'.'))
@@ -579,6 +648,41 @@ QString brokenAt(const QXmlStreamReader &xml)
         .arg(xml.lineNumber())
         .arg(xml.columnNumber() + 1)
         .arg(why);
+}
+
+// Where the file refers to entities whose text stands in another file
+// (declared with SYSTEM or PUBLIC), as offsets into the text the reader
+// reads. The reader never reads such files: a reference to one reads as
+// nothing, which a question's notes must say.
+QList<qint64> outsideEntityReferences(const QByteArray &bytes, const QXmlStreamReader &xml)
+{
+    QStringList names;
+    for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
+        if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+            names << u'&' + entity.name().toString() + u';';
+    }
+    if (names.isEmpty())
+        return {};
+    // The text as the reader decodes it, so that its offsets are the reader's.
+    QStringDecoder decoder;
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        decoder = QStringDecoder(*marked);
+    else if (!xml.documentEncoding().isEmpty())
+        decoder = QStringDecoder(xml.documentEncoding().toLatin1().constData());
+    else
+        decoder = QStringDecoder(QStringConverter::Utf8);
+    if (!decoder.isValid())
+        return {};
+    QString text = decoder.decode(bytes);
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    QList<qint64> found;
+    for (const QString &name : std::as_const(names)) {
+        for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1))
+            found << at;
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace
@@ -592,10 +696,13 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
     QXmlStreamReader xml(&device);
-    while (!xml.atEnd() && !xml.isStartElement())
-        xml.readNext();
+    QList<qint64> outsideReferences;
+    while (!xml.atEnd() && !xml.isStartElement()) {
+        if (xml.readNext() == QXmlStreamReader::DTD)
+            outsideReferences = outsideEntityReferences(bytes, xml);
+    }
     if (xml.hasError()) {
-        result.error = brokenAt(xml);
+        result.error = brokenAt(xml, bytes);
         return result;
     }
     if (!xml.isStartElement()) {
@@ -620,12 +727,24 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
             xml.skipCurrentElement();
             continue;
         }
+        const qint64 start = xml.characterOffset();
         Node node;
         readElement(xml, node, 1);
         if (xml.hasError())
             break;
+        // A category only sorts the questions after it on the platform: it
+        // is no question, and is passed over without a word.
+        if (node.attribute(u"type") == u"category")
+            continue;
         const QString label = questionLabel(++number, node);
         Outcome outcome = readQuestion(node, sizer);
+        const auto reference
+            = std::lower_bound(outsideReferences.cbegin(), outsideReferences.cend(), start);
+        if (outcome.question && reference != outsideReferences.cend()
+            && *reference < xml.characterOffset())
+            outcome.changes << QStringLiteral("its text had content that was left out: a "
+                                              "reference to an outside entity, which Quizmo "
+                                              "does not read");
         if (!outcome.question) {
             result.skipped.append({ label, outcome.skipped });
             continue;
@@ -640,7 +759,7 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
         xml.readNext();
     if (xml.hasError()) {
         result = ImportResult();
-        result.error = brokenAt(xml);
+        result.error = brokenAt(xml, bytes);
         return result;
     }
     result.ok = true;

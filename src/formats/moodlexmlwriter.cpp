@@ -217,6 +217,15 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
                                             .arg(quoted(question.picturePath)) });
                 return;
             }
+            // The importer takes only these, and writes each under its
+            // own ending.
+            if (pictureSuffix(*picture).isEmpty()) {
+                result.skipped.append({ name,
+                                        QStringLiteral("its picture %1 is no BMP, PNG, JPEG or "
+                                                       "GIF picture")
+                                            .arg(quoted(question.picturePath)) });
+                return;
+            }
             QList<int> kept;
             for (qsizetype i = 0; i < question.labels.size(); ++i) {
                 if (question.labels[i].text.isEmpty())

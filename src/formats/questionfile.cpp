@@ -1,9 +1,9 @@
 #include "formats/questionfile.h"
 
+#include "core/safefile.h"
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace Exchange {
@@ -20,23 +20,13 @@ std::optional<Format> formatOf(const QString &path)
     return std::nullopt;
 }
 
-namespace {
-// Reads a whole file; on failure `error` says why.
-std::optional<QByteArray> readFile(const QString &path, QString *error)
+QString tooLargeToRead(qint64 bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return QStringLiteral("It would take %1 bytes as a file, and Quizmo imports files of %2 "
+                          "bytes at the most.")
+        .arg(bytes)
+        .arg(MaxQuestionsFileBytes);
 }
-} // namespace
 
 ImportResult readQuestionsFile(const QString &path, const PictureSizer &sizer)
 {
@@ -47,7 +37,8 @@ ImportResult readQuestionsFile(const QString &path, const PictureSizer &sizer)
                                       "(ending in .gift or .txt).");
         return result;
     }
-    const std::optional<QByteArray> bytes = readFile(path, &result.error);
+    const std::optional<QByteArray> bytes
+        = SafeFile::read(path, MaxQuestionsFileBytes, &result.error);
     if (!bytes)
         return result;
     return *format == Format::MoodleXml ? MoodleXml::read(*bytes, sizer) : Gift::read(*bytes);

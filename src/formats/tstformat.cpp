@@ -3,20 +3,11 @@
 #include "core/safefile.h"
 #include "core/teststate.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace TstFormat {
 
@@ -82,7 +73,6 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
     return true;
 }
 
-// Why a write failed, from its errno, as the message's second half.
 // The number of the first line (from 1) of a UTF-8 text that is not UTF-8.
 int firstNonUtf8Line(QByteArrayView text)
 {
@@ -346,60 +336,20 @@ ReadResult parse(const QByteArray &bytes)
 ReadResult readFile(const QString &path)
 {
     ReadResult result;
-    if (path.contains(QChar(0))) {
-        result.error = QStringLiteral("The name cannot be a file name.");
+    const std::optional<QByteArray> bytes = SafeFile::read(path, MaxFileBytes, &result.error);
+    if (!bytes) {
+        // Said as a test's own bound, which is what the reader of a test meets.
+        if (result.error.startsWith(QStringLiteral("The file is larger than")))
+            result.error = tooLargeMessage();
         return result;
     }
-    if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("It is a folder, not a file.");
-        return result;
-    }
-    QFile file(path);
-#ifdef Q_OS_UNIX
-    // Opened without waiting: a FIFO (or a name swapped for one since the
-    // list was read) would otherwise hold the window in open() until some
-    // writer came. The type is then checked on the open file itself, so that
-    // nothing can be put in its place between the check and the read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
-        return result;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        result.error = QStringLiteral("It is not a regular file.");
-        return result;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
-        return result;
-    }
-#else
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
-        return result;
-    }
-#endif
-    const QString tooLarge
-        = QStringLiteral("The file is larger than a test can be (%1 bytes at the most).")
-              .arg(MaxFileBytes);
-    if (file.size() > MaxFileBytes) {
-        result.error = tooLarge;
-        return result;
-    }
-    // One byte more than is allowed tells a file that has grown since.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
-        return result;
-    }
-    if (bytes.size() > MaxFileBytes) {
-        result.error = tooLarge;
-        return result;
-    }
-    return parse(bytes);
+    return parse(*bytes);
+}
+
+QString tooLargeMessage()
+{
+    return QStringLiteral("The file is larger than a test can be (%1 bytes at the most).")
+        .arg(MaxFileBytes);
 }
 
 bool writeFile(const QString &path, const TestState &state, QString *error)
@@ -409,7 +359,16 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
         *error = QStringLiteral("The title cannot be a file name.");
         return false;
     }
-    return SafeFile::write(path, write(contentOf(state)), error);
+    const QByteArray bytes = write(contentOf(state));
+    // A file the reader would refuse is no test: it is not written at all.
+    if (bytes.size() > MaxFileBytes) {
+        *error = QStringLiteral("The test would take %1 bytes as a file, and Quizmo opens tests "
+                                "of %2 bytes at the most. Shorten or remove some questions.")
+                     .arg(bytes.size())
+                     .arg(MaxFileBytes);
+        return false;
+    }
+    return SafeFile::write(path, bytes, error);
 }
 
 void load(const Content &content, const QString &filePath, TestState &state)

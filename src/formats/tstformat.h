@@ -64,12 +64,17 @@ QByteArray write(const Content &content, Encoding *encoding = nullptr);
 // ok == false and a sentence saying what is wrong.
 ReadResult parse(const QByteArray &bytes);
 
-// Reads and parses the file at `path`.
+// Reads and parses the file at `path`, a regular file of MaxFileBytes at the
+// most (anything else is refused at once, before a byte is read).
 ReadResult readFile(const QString &path);
+
+// Why a file larger than MaxFileBytes is no test.
+QString tooLargeMessage();
 
 // Writes `state`'s test to `path` atomically: either the whole new file
 // replaces the old one or, on failure, the old file stays as it was and
-// `error` says why.
+// `error` says why. A test that would be larger than MaxFileBytes, which the
+// reader refuses, is not written.
 bool writeFile(const QString &path, const TestState &state, QString *error);
 
 // The reader's steps on the test state, in their order: slots 1 to n take

@@ -1,9 +1,9 @@
 #include "print/labellingblock.h"
 
 #include "core/labelrecord.h"
+#include "print/picturefile.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -88,9 +88,11 @@ private:
                 bottom = std::max(bottom, qreal(label.Y2) + 20);
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
-            m_missing
-                = TextBlock(QStringLiteral("Picture not found: %1").arg(question.picturePath),
-                            m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
+            m_missing = TextBlock(
+                QStringLiteral("Picture %1: %2")
+                    .arg(picture.problem.isEmpty() ? QStringLiteral("not found") : picture.problem,
+                         question.picturePath),
+                m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }
         m_area = area | m_pictureRect;
         if (m_area.isEmpty())
@@ -281,10 +283,13 @@ LoadedPicture loadPicture(const QString &path, const Document &document)
     if (document.pictureBytes) {
         const std::optional<QByteArray> bytes = document.pictureBytes(path);
         if (bytes)
-            picture.image = QImage::fromData(*bytes);
+            picture.image = PictureFile::decode(*bytes, &picture.problem);
+        else
+            picture.problem = QStringLiteral("not found");
     } else {
         const QString folder = document.pictureFolder;
-        picture.image = QImageReader(folder.isEmpty() ? path : QDir(folder).filePath(path)).read();
+        picture.image = PictureFile::load(folder.isEmpty() ? path : QDir(folder).filePath(path),
+                                          &picture.problem);
     }
     picture.missing = picture.image.isNull();
     return picture;

@@ -15,10 +15,14 @@ struct LoadedPicture
 {
     QImage image; // null when there is none
     bool missing = false; // a path was given, but it names no picture
+    // Why not, when missing: "not found", "too large to show (20000 ×
+    // 20000 pixels)", "cannot be read (it is not a regular file)"...
+    QString problem;
 };
 
 // The picture a labelling question names, from the document's own picture
-// bytes where it has them, else from its file.
+// bytes where it has them, else from its file (print/picturefile.h: a
+// regular file of a bounded size, never a FIFO or a device).
 LoadedPicture loadPicture(const QString &path, const Document &document);
 
 // The picture (or, when it cannot be loaded, a frame where it would be) with

@@ -72,8 +72,10 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
             if (found == pictures.end()) {
                 found = pictures.insert(question.picturePath,
                                         loadPicture(question.picturePath, document));
-                if (found->missing)
+                if (found->missing) {
                     report.missingPictures << question.picturePath;
+                    report.pictureProblems.insert(question.picturePath, found->problem);
+                }
             }
             blocks.push_back(labellingBlock(style, columns, number, question, *found));
             break;
@@ -153,14 +155,25 @@ QString notes(const Report &report)
     else if (report.leftOut > 1)
         sentences << QStringLiteral("%1 unreadable entries of the test are left out.")
                          .arg(report.leftOut);
-    const auto missing = report.missingPictures.size();
+    // Each named, with why where it is there but cannot be shown.
+    QStringList named;
+    bool reasons = false;
+    for (const QString &path : report.missingPictures) {
+        const QString problem = report.pictureProblems.value(path);
+        if (problem.isEmpty() || problem == u"not found") {
+            named << path;
+        } else {
+            named << QStringLiteral("%1, %2").arg(path, problem);
+            reasons = true;
+        }
+    }
+    const auto missing = named.size();
     if (missing == 1)
-        sentences << QStringLiteral("1 picture could not be loaded: %1.")
-                         .arg(report.missingPictures.first());
+        sentences << QStringLiteral("1 picture could not be loaded: %1.").arg(named.first());
     else if (missing > 1)
         sentences << QStringLiteral("%1 pictures could not be loaded: %2.")
                          .arg(missing)
-                         .arg(report.missingPictures.join(QStringLiteral(", ")));
+                         .arg(named.join(reasons ? QStringLiteral("; ") : QStringLiteral(", ")));
     return sentences.join(u' ');
 }
 

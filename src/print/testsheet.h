@@ -18,6 +18,7 @@
 #include "core/question.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QString>
@@ -65,6 +66,9 @@ struct Report
     // records are passed over without a word.
     int leftOut = 0;
     QStringList missingPictures; // picture paths that loaded nothing, once each
+    // Why each of them loaded nothing, where known: "not found", "too large
+    // to show (20000 × 20000 pixels)"...
+    QHash<QString, QString> pictureProblems;
     QString error; // why painting stopped, when it did
 };
 

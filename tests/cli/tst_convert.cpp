@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace ConvertTesting;
 using namespace CoreTest;
@@ -123,9 +124,14 @@ private slots:
     void writesWhatTheFormatsWrite();
     void leftOutNamedOnStandardError();
     void picturesGoBesideTheTest();
+    void picturesKeepTheirKindsEnding();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void tooManyForOneTest();
+    void sameFileRefused_data();
+    void sameFileRefused();
+    void noLargerThanItsReaderReads_data();
+    void noLargerThanItsReaderReads();
     void fullDiskWritesNothing_data();
     void fullDiskWritesNothing();
 
@@ -161,8 +167,9 @@ void ConvertTest::help()
          { "quizmo-convert [options] IN OUT", ".tst          a Quizmo test",
            ".xml          Moodle XML", ".gift, .txt   GIFT (UTF-8)", "named on standard error",
            "Score 0 and Possible", "replaced whole or not at all", "0  OUT was written",
-           "1  IN cannot be read, nothing in it can be converted, or OUT cannot be",
-           "2  the command line is wrong" })
+           "1  tried and failed: IN cannot be read, nothing in it can be converted,",
+           "2  cannot be done as asked: the command line is wrong, IN's or OUT's",
+           "ending names no format, or IN and OUT are the same file" })
         QVERIFY2(run.out.contains(QString::fromUtf8(part)), part);
 }
 
@@ -182,6 +189,13 @@ void ConvertTest::usageErrors_data()
         << QStringList { "test.tst", "out.doc" }
         << "quizmo-convert: cannot write \"out.doc\": its ending is none of .tst, .xml, .gift, "
            ".txt, .pdf (see --help)";
+    QTest::addRow("IN of no known format")
+        << QStringList { "test.doc", "out.xml" }
+        << "quizmo-convert: cannot read \"test.doc\": its ending is none of .tst, .xml, .gift "
+           "and .txt (see --help)";
+    QTest::addRow("IN and OUT one file") << QStringList { "test.tst", "test.tst" }
+                                         << "quizmo-convert: \"test.tst\" and \"test.tst\" are "
+                                            "the same file; OUT must be another (see --help)";
 }
 
 void ConvertTest::usageErrors()
@@ -263,9 +277,9 @@ void ConvertTest::leftOutNamedOnStandardError()
                     "</quiz>"));
     const Run tst = convert({ "bank.xml", "bank.tst" });
     QCOMPARE(tst.exitCode, 0);
+    // The category is no question, and goes without a word.
     QCOMPARE(tst.errLines,
-             QStringList({ "quizmo-convert: left out question 1: a category, not a question",
-                           "quizmo-convert: changed question 2 \"Cap\": only its first answer "
+             QStringList({ "quizmo-convert: changed question 1 \"Cap\": only its first answer "
                            "worth full marks is kept; left out: \"Roma\"" }));
     QCOMPARE(fileBytes("bank.tst"), testFile({ "", "[AQ]", "Capital?", "rome" }));
 }
@@ -296,6 +310,26 @@ void ConvertTest::picturesGoBesideTheTest()
     QCOMPARE(test.content.possible, qint16(1));
 }
 
+// A picture inside a file is written under its own kind's ending, whatever
+// the file named it: not as a test beside the one written, nor as OUT.
+void ConvertTest::picturesKeepTheirKindsEnding()
+{
+    QVERIFY(putFile("bank.xml",
+                    "<quiz><question type=\"ddimageortext\"><file name=\"out.tst\" "
+                    "encoding=\"base64\">"
+                        + TreePicture.toBase64()
+                        + "</file><drag><no>1</no><text>Leaf</text></drag>"
+                          "<drop><no>1</no><choice>1</choice><xleft>100</xleft>"
+                          "<ytop>50</ytop></drop></question></quiz>"));
+    const Run run = convert({ "bank.xml", "out.tst" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(files(), QStringList({ "bank.xml", "out.png", "out.tst" }));
+    QCOMPARE(fileBytes("out.png"), TreePicture);
+    const TstFormat::ReadResult test = TstFormat::readFile("out.tst");
+    QVERIFY2(test.ok, qPrintable(test.error));
+    QCOMPARE(test.content.items.mid(1, 2), QStringList({ "[L]", "out.png" }));
+}
+
 void ConvertTest::failuresWriteNothing_data()
 {
     QTest::addColumn<QString>("in");
@@ -312,9 +346,6 @@ void ConvertTest::failuresWriteNothing_data()
         << "missing.xml" << QByteArray() << "old.tst"
         << "quizmo-convert: cannot read \"missing.xml\": The file cannot be "
            "opened: No such file or directory.";
-    QTest::addRow("IN of no known format") << "notes.doc" << QByteArray("x") << "old.tst"
-                                           << "quizmo-convert: cannot read \"notes.doc\": its "
-                                              "ending is none of .tst, .xml, .gift and .txt";
     QTest::addRow("IN broken") << "bank.xml" << QByteArray("<quiz>\n<question></quiz>") << "old.tst"
                                << "quizmo-convert: cannot read \"bank.xml\": The file is not "
                                   "well-formed XML: line 2, column 18: Opening and ending tag "
@@ -376,6 +407,87 @@ void ConvertTest::tooManyForOneTest()
              QStringList { "quizmo-convert: cannot write \"bank.tst\": The questions "
                            "take 5101 items; a test holds 5000." });
     QCOMPARE(files(), QStringList { "bank.gift" });
+}
+
+void ConvertTest::sameFileRefused_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+
+    QTest::addRow("one name") << "bank.gift"
+                              << "bank.gift";
+    QTest::addRow("another spelling") << "bank.gift"
+                                      << "sub/../bank.gift";
+    QTest::addRow("OUT a link to IN") << "bank.gift"
+                                      << "link.gift";
+    QTest::addRow("IN a link to OUT") << "link.gift"
+                                      << "bank.gift";
+    QTest::addRow("a hard link") << "bank.gift"
+                                 << "hard.txt";
+}
+
+// OUT in IN's place would lose what could not be converted: refused as a
+// command that cannot be done, and nothing is written.
+void ConvertTest::sameFileRefused()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    // A question GIFT keeps, and one it would leave out when written again.
+    const QByteArray bank = "::Cap:: Capital of France? {=Paris =paris}\n\n"
+                            "::Num:: Two and two? {#4}\n";
+    QVERIFY(putFile("bank.gift", bank));
+    QVERIFY(QDir().mkdir("sub"));
+    QVERIFY(QFile::link("bank.gift", "link.gift"));
+    QVERIFY(::link("bank.gift", "hard.txt") == 0);
+    const QStringList before = files();
+
+    const Run run = convert({ in, out });
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.errLines,
+             QStringList { QStringLiteral("quizmo-convert: \"%1\" and \"%2\" are the same file; "
+                                          "OUT must be another (see --help)")
+                               .arg(in, out) });
+    QCOMPARE(fileBytes("bank.gift"), bank);
+    QCOMPARE(files(), before);
+}
+
+void ConvertTest::noLargerThanItsReaderReads_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("test") << "big.tst"
+                          << QStringLiteral("Quizmo opens tests of %1 bytes at the most.")
+                                 .arg(TstFormat::MaxFileBytes);
+    QTest::addRow("GIFT") << "big.gift"
+                          << QStringLiteral("Quizmo imports files of %1 bytes at the most.")
+                                 .arg(TstFormat::MaxFileBytes);
+    QTest::addRow("Moodle XML") << "big.xml"
+                                << QStringLiteral("Quizmo imports files of %1 bytes at the "
+                                                  "most.")
+                                       .arg(TstFormat::MaxFileBytes);
+}
+
+// What its reader would refuse is not written. A small Moodle XML file makes
+// a question of 68 million characters: an entity of 4000 used 17000 times.
+void ConvertTest::noLargerThanItsReaderReads()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, why);
+    QVERIFY(putFile("small.xml",
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \"" + QByteArray(4000, 'a')
+                        + "\">]>\n<quiz><question type=\"shortanswer\">"
+                        + "<questiontext format=\"plain_text\"><text>"
+                        + QByteArray("&a;").repeated(17000)
+                        + "</text></questiontext><answer fraction=\"100\"><text>a</text>"
+                          "</answer></question></quiz>\n"));
+    const Run run = convert({ "small.xml", out });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errLines.size(), 1);
+    QVERIFY2(run.errLines[0].startsWith(
+                 QStringLiteral("quizmo-convert: cannot write \"%1\": ").arg(out)),
+             qPrintable(run.errLines[0]));
+    QVERIFY2(run.errLines[0].endsWith(why), qPrintable(run.errLines[0]));
+    QCOMPARE(files(), QStringList { "small.xml" });
 }
 
 void ConvertTest::fullDiskWritesNothing_data()

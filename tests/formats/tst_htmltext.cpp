@@ -57,6 +57,24 @@ void HtmlTextTest::toText_data()
                                     "</table>"
                                  << false << "a b\nc";
     QTest::addRow("empty") << "" << false << "";
+
+    // Tags that never close are text, whatever follows them.
+    QTest::addRow("unclosed tags, many")
+        << QString("<a").repeated(80000) << false << QString("<a").repeated(80000);
+    QTest::addRow("a tag ends at the next tag's end") << "<a <b>bold</b>" << false << "bold";
+    QTest::addRow("unclosed quote hides the tags after it") << "<a \"<b>x</b>" << false << "<a \"x";
+    QTest::addRow("unclosed quote of either kind") << "<a '<b>x<i>y</i>" << false << "<a 'xy";
+    QTest::addRow("one kind of quote inside the other") << "<a \"'<b>'" << false << "<a \"''";
+    QTest::addRow("a quote left open in an attribute")
+        << "<p title=\"x>one</p><p>two</p>" << false << "<p title=\"x>one\ntwo";
+    // The first quote never closes; from the second '<' on, the quotes pair
+    // up and the tag ends at "<b>".
+    QTest::addRow("unclosed tags with quotes between them")
+        << QString("<a'").repeated(1001) + "<b>end" << false << "<a'end";
+    QTest::addRow("unclosed comment") << "a<!-- never closed <b>x</b>" << false << "a";
+    QTest::addRow("unclosed script") << "a<script>x<y" << false << "a";
+    QTest::addRow("script closed by a tag that never ends")
+        << "a<script>x</script b" << false << "a";
 }
 
 void HtmlTextTest::toText()

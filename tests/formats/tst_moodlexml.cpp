@@ -1,11 +1,13 @@
 #include "core/labelrecord.h"
 #include "core/questionlist.h"
 #include "formats/exchange.h"
+#include "formats/exchangepictures.h"
 #include "formats/moodlexml.h"
 #include "formats/tstformat.h"
 #include "support/coretest.h"
 #include "support/exchangetesting.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,11 +19,18 @@ using Exchange::Note;
 
 namespace {
 
-// Picture files as bytes: the core never decodes them, so any bytes will do
-// as long as each picture's differ.
+// Picture files as bytes: the core never decodes them, so any bytes after
+// the kind's own first ones will do, as long as each picture's differ.
 QByteArray pictureBytes(const QString &seed)
 {
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + seed.toUtf8() + QByteArray(300, '\x07');
+}
+
+QByteArray bmpBytes(const QString &seed)
+{
+    // The file header, then the size of a Windows bitmap's header (40).
+    return QByteArray("BM", 2) + QByteArray(12, '\0') + QByteArray("\x28\0\0\0", 4) + seed.toUtf8()
+        + QByteArray(300, '\x07');
 }
 
 Exchange::PictureLoader pictures(const QHash<QString, QByteArray> &files)
@@ -42,7 +51,7 @@ Exchange::PictureSizer fixedSize(QSize size)
 
 const QHash<QString, QByteArray> Pictures {
     { "tree.png", pictureBytes("tree") },
-    { "pics/heart.bmp", pictureBytes("heart") },
+    { "pics/heart.bmp", bmpBytes("heart") },
 };
 
 // A Moodle XML file around the given questions.
@@ -106,6 +115,10 @@ private slots:
     void importSkips();
     void importedLabelsFitThePicture();
     void movedDropZoneIsPlacedAfresh();
+    void categoriesAreNoQuestions();
+    void pictureEndingsFollowTheirBytes_data();
+    void pictureEndingsFollowTheirBytes();
+    void outsideEntityIsNoted();
     void brokenFiles_data();
     void brokenFiles();
     void exportedFilesPassXmllint();
@@ -431,9 +444,6 @@ void MoodleXmlTest::importSkips_data()
     QTest::addColumn<QString>("reason");
 
     const QString twoChoices = answer("100", "a") + answer("0", "b");
-    QTest::addRow("category") << "<question type=\"category\"><category><text>$course$/Maths"
-                                 "</text></category></question>"
-                              << "a category, not a question";
     QTest::addRow("description") << question("description", "D", "Read this.", "")
                                  << "a description, with nothing to answer";
     QTest::addRow("essay") << question("essay", "E", "Discuss.", "")
@@ -601,6 +611,105 @@ void MoodleXmlTest::movedDropZoneIsPlacedAfresh()
     QCOMPARE(describe(in.questions), describe({ labelling("tree.png", { placed }) }));
 }
 
+// A category sorts the questions after it on the platform: it is passed
+// over without a word, and the questions are counted without it.
+void MoodleXmlTest::categoriesAreNoQuestions()
+{
+    const QString category = "<question type=\"category\"><category><text>$course$/Maths"
+                             "</text></category></question>";
+    const Exchange::ImportResult in = MoodleXml::read(
+        quiz(category + question("shortanswer", "Good", "ok?", answer("100", "yes")) + category
+             + question("essay", "E", "Discuss.", "")));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(describe(in.questions), describe({ direct("ok?", "yes") }));
+    QCOMPARE(lines(in.skipped),
+             QStringList { "question 2 \"E\": an essay question, which a person must mark" });
+    QCOMPARE(lines(in.changed), QStringList());
+}
+
+void MoodleXmlTest::pictureEndingsFollowTheirBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("written"); // empty: the question is left out
+
+    const QByteArray png = pictureBytes("p");
+    QTest::addRow("PNG as .png") << "tree.png" << png << "tree.png";
+    QTest::addRow("PNG as .PNG") << "tree.PNG" << png << "tree.PNG";
+    QTest::addRow("PNG as a test") << "tree.tst" << png << "tree.png";
+    QTest::addRow("PNG as .bmp") << "tree.bmp" << png << "tree.png";
+    QTest::addRow("PNG, no ending") << "tree" << png << "tree.png";
+    QTest::addRow("PNG, ending alone") << ".tst" << png << "picture.png";
+    QTest::addRow("JPEG as .jpeg")
+        << "photo.jpeg" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpeg";
+    QTest::addRow("JPEG as .gift")
+        << "photo.gift" << QByteArray("\xff\xd8\xff\xe0 jfif") << "photo.jpg";
+    QTest::addRow("GIF as .xml") << "anim.xml" << QByteArray("GIF89a......") << "anim.gif";
+    QTest::addRow("BMP as .bmp") << "heart.bmp" << bmpBytes("h") << "heart.bmp";
+    QTest::addRow("BMP as .txt") << "heart.txt" << bmpBytes("h") << "heart.bmp";
+    QTest::addRow("text beginning BM")
+        << "note.bmp" << QByteArray("BMW and other cars, a list") << QString();
+    QTest::addRow("a test file") << "evil.png" << QByteArray("\r\n|\r\n 0 \r\n 0 \r\n")
+                                 << QString();
+}
+
+// A picture that came inside a file is written under an ending of its own
+// kind, whatever the file named it, and bytes of no picture not at all.
+void MoodleXmlTest::pictureEndingsFollowTheirBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, written);
+    const QString drop = "<drag><no>1</no><text>Leaf</text></drag><drop><no>1</no><choice>1"
+                         "</choice><xleft>10</xleft><ytop>20</ytop></drop>";
+    Exchange::ImportResult in = MoodleXml::read(quiz(question(
+        "ddimageortext", "P", "",
+        "<file name=\"" + name + "\" encoding=\"base64\">" + base64(bytes) + "</file>" + drop)));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    if (written.isEmpty()) {
+        QCOMPARE(in.questions.size(), 0);
+        QCOMPARE(lines(in.skipped),
+                 QStringList { "question 1 \"P\": its picture is no BMP, PNG, JPEG or GIF "
+                               "picture" });
+        return;
+    }
+    QCOMPARE(in.questions.size(), 1);
+    QCOMPARE(in.questions[0].picturePath, written);
+
+    // Written into a folder under that name.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList created;
+    QString error;
+    QVERIFY2(Exchange::savePictures(in, dir.path(), &created, &error), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
+    QCOMPARE(in.questions[0].picturePath, written);
+}
+
+// The reader reads no other file: a reference to an entity that stands in
+// one reads as nothing, and the question says its text lost something.
+void MoodleXmlTest::outsideEntityIsNoted()
+{
+    const QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE quiz [\n<!ENTITY secret SYSTEM \"file:///etc/hostname\">\n"
+                            "<!ENTITY inner \"Paris\">\n]>\n<quiz>\n"
+        + question("shortanswer", "Plain", "Capital of France?", answer("100", "paris")).toUtf8()
+        + "<question type=\"shortanswer\"><name><text>Leak</text></name><questiontext "
+          "format=\"plain_text\"><text>Capital: &inner; &secret;?</text></questiontext>"
+        + answer("100", "paris").toUtf8() + "</question>\n"
+        + question("shortanswer", "After", "Still here?", answer("100", "yes")).toUtf8()
+        + "\n</quiz>\n";
+    const Exchange::ImportResult in = MoodleXml::read(file);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(describe(in.questions),
+             describe({ direct("Capital of France?", "paris"), direct("Capital: Paris ?", "paris"),
+                        direct("Still here?", "yes") }));
+    QCOMPARE(lines(in.changed),
+             QStringList { "question 2 \"Leak\": its text had content that was left out: a "
+                           "reference to an outside entity, which Quizmo does not read" });
+    QCOMPARE(lines(in.skipped), QStringList());
+}
+
 void MoodleXmlTest::brokenFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -619,6 +728,21 @@ void MoodleXmlTest::brokenFiles_data()
     QTest::addRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>")
                                << "The file is no Moodle XML question file: its outer element is "
                                   "<html>, not <quiz>.";
+    // Qt decodes ahead and would name the line its block of text began on.
+    QByteArray badByte = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (int line = 3; line < 63; ++line)
+        badByte += "<!-- a comment line, plain ASCII, to fill the file -->\n";
+    badByte += "<question type=\"shortanswer\"><name><text>Caf\xc3\xa9 \xe9t\xe9</text>"
+               "</name></question>\n";
+    for (int line = 0; line < 10; ++line)
+        badByte += "<!-- more -->\n";
+    badByte += "</quiz>\n";
+    QTest::addRow("bytes that are not UTF-8, line 63")
+        << badByte
+        << "The file is not well-formed XML: line 63, column 47: the bytes there are not UTF-8.";
+    QTest::addRow("a sequence cut short, line 2")
+        << QByteArray("<quiz>\n<question>\xe2\x82</question></quiz>")
+        << "The file is not well-formed XML: line 2, column 11: the bytes there are not UTF-8.";
     QTest::addRow("empty") << QByteArray()
                            << "The file is not well-formed XML: line 1, column 1: Premature end of "
                               "document.";

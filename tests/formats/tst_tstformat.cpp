@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +56,8 @@ private slots:
     void loadSteps();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void noLargerThanTheReaderReads_data();
+    void noLargerThanTheReaderReads();
 
 private:
     std::optional<TemporaryCurrentDir> m_dir;
@@ -436,6 +439,44 @@ void TstFormatTest::failedSaveKeepsOldFile()
     QVERIFY2(error.startsWith(reason), qPrintable(error));
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), oldBytes);
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void TstFormatTest::noLargerThanTheReaderReads_data()
+{
+    QTest::addColumn<qint64>("over"); // bytes past the largest test
+    QTest::addRow("as large as a test can be") << qint64(0);
+    QTest::addRow("one byte larger") << qint64(1);
+}
+
+// A test that the reader would refuse is not saved, and the old file stays;
+// one at the bound is saved and opens again.
+void TstFormatTest::noLargerThanTheReaderReads()
+{
+    QFETCH(qint64, over);
+    const QByteArray oldBytes("\r\n[AQ]\r\nold question\r\nold\r\n|\r\n 0 \r\n 1 \r\n");
+    QVERIFY(putFile(QStringLiteral("quiz.tst"), oldBytes));
+    const qint64 frame = TstFormat::write({ { QString(), QString() }, 0, 1 }).size();
+    const auto state
+        = stateWith({ QString(), QString(TstFormat::MaxFileBytes - frame + over, u'x') }, 0, 1);
+
+    QString error;
+    const bool saved = TstFormat::writeFile(QStringLiteral("quiz.tst"), *state, &error);
+    if (over == 0) {
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(QFileInfo(QStringLiteral("quiz.tst")).size(), TstFormat::MaxFileBytes);
+        const TstFormat::ReadResult read = TstFormat::readFile(QStringLiteral("quiz.tst"));
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.content.items.value(1).size(), TstFormat::MaxFileBytes - frame);
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(error,
+             QStringLiteral("The test would take %1 bytes as a file, and Quizmo opens tests of "
+                            "%2 bytes at the most. Shorten or remove some questions.")
+                 .arg(TstFormat::MaxFileBytes + 1)
+                 .arg(TstFormat::MaxFileBytes));
+    QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), oldBytes);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList { "quiz.tst" });
 }
 
 QTEST_GUILESS_MAIN(TstFormatTest)

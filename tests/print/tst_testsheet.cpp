@@ -70,6 +70,33 @@ bool savePicture(const QString &path, QSize size, QColor colour)
     return image.save(path);
 }
 
+// A PNG file whose header says 20000 x 20000 pixels of colour, with one
+// small block of data: a few hundred bytes, but more than Qt will decode.
+QByteArray hugePng()
+{
+    const auto crc = [](const QByteArray &bytes) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (24 - 8 * i));
+        return bytes;
+    };
+    const auto chunk = [&](const QByteArray &type, const QByteArray &data) {
+        return bigEndian(quint32(data.size())) + type + data + bigEndian(crc(type + data));
+    };
+    const QByteArray header = bigEndian(20000) + bigEndian(20000) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + chunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + chunk("IEND", {});
+}
+
 // True when every text of `parts` stands in `text`, each after the one
 // before it; otherwise false, naming the first missing or misplaced part.
 bool inOrder(const QString &text, const QStringList &parts, QString *missing)
@@ -344,6 +371,36 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("Picture not found: nowhere.bmp")), 2);
     }
 
+    // A picture that is there but cannot be shown is not called missing:
+    // the sheet and the notes say why.
+    void pictureThereButNotShownSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("too large to decode")
+            << hugePng() << QStringLiteral("too large to show (20000 × 20000 pixels)");
+        QTest::addRow("no picture") << QByteArray("just some words, no picture")
+                                    << QStringLiteral("damaged, or of a kind Quizmo cannot show");
+    }
+
+    void pictureThereButNotShownSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QVERIFY(CoreTest::putFile(m_dir->filePath(QStringLiteral("big.png")), bytes));
+        const auto report
+            = write(QStringLiteral("sheet.pdf"), { labelling(QStringLiteral("big.png"), {}) },
+                    Printing::Sheet::Test);
+        QCOMPARE(report.missingPictures, QStringList { QStringLiteral("big.png") });
+        QCOMPARE(report.pictureProblems.value(QStringLiteral("big.png")), problem);
+        QCOMPARE(Printing::notes(report),
+                 QStringLiteral("1 picture could not be loaded: big.png, %1.").arg(problem));
+        const QString text = PdfTest::text(pdf(QStringLiteral("sheet.pdf")));
+        QVERIFY2(!text.contains(QStringLiteral("not found")), qPrintable(text));
+        QVERIFY2(text.simplified().contains(QStringLiteral("Picture %1: big.png").arg(problem)),
+                 qPrintable(text));
+    }
+
     // A test made by the program starts with an empty slot, which is no
     // entry to report; anything else that is no question is, a blank too.
     void onlyEntriesThatHoldSomethingAreReported()
@@ -404,6 +461,13 @@ private slots:
         QTest::addRow("pictures missing")
             << 0 << QStringList { QStringLiteral("a.bmp"), QStringLiteral("b c.png") }
             << QStringLiteral("2 pictures could not be loaded: a.bmp, b c.png.");
+        QTest::addRow("pictures there but not shown")
+            << 0
+            << QStringList { QStringLiteral("a.bmp"), QStringLiteral("b.png"),
+                             QStringLiteral("c.gif") }
+            << QStringLiteral("3 pictures could not be loaded: a.bmp; b.png, too large to show "
+                              "(9000 × 9000 pixels); c.gif, cannot be read (it is not a regular "
+                              "file).");
         QTest::addRow("both") << 2 << QStringList { QStringLiteral("a.bmp") }
                               << QStringLiteral("2 unreadable entries of the test are left out. "
                                                 "1 picture could not be loaded: a.bmp.");
@@ -417,6 +481,11 @@ private slots:
         Printing::Report report;
         report.leftOut = leftOut;
         report.missingPictures = missing;
+        report.pictureProblems.insert(QStringLiteral("a.bmp"), QStringLiteral("not found"));
+        report.pictureProblems.insert(QStringLiteral("b.png"),
+                                      QStringLiteral("too large to show (9000 × 9000 pixels)"));
+        report.pictureProblems.insert(QStringLiteral("c.gif"),
+                                      QStringLiteral("cannot be read (it is not a regular file)"));
         QCOMPARE(Printing::notes(report), expected);
     }
 

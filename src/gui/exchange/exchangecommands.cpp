@@ -206,6 +206,9 @@ bool exportTest(QWidget *parent, const TestState &state)
                     out.skipped, out.changed);
         return false;
     }
+    // A file that Import would refuse is not written.
+    if (out.bytes.size() > MaxQuestionsFileBytes)
+        return fail(tooLargeToRead(out.bytes.size()));
     QString error;
     if (!SafeFile::write(path, out.bytes, &error))
         return fail(error);

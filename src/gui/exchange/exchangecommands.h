@@ -24,8 +24,8 @@ bool importQuestions(QWidget *parent, TestState &state);
 // Asks for a file name and writes the whole test there as Moodle XML (.xml)
 // or GIFT (.gift, .txt), atomically; one message says what went out and
 // names each question left out or changed. Labelling questions' pictures are
-// read from the paths as typed, from the current folder. Returns whether the
-// file was written.
+// read from the paths as typed, from the current folder. A file larger than
+// Import reads is not written. Returns whether the file was written.
 bool exportTest(QWidget *parent, const TestState &state);
 
 } // namespace ExchangeCommands

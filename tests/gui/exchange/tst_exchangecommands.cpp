@@ -2,6 +2,7 @@
 #include "core/teststate.h"
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
+#include "formats/questionfile.h"
 #include "formats/tstformat.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/coretest.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace CoreTest;
 using namespace GuiTest;
@@ -107,12 +109,15 @@ private slots:
     void importIntoFullTestAddsNothing();
     void importBrokenFile_data();
     void importBrokenFile();
+    void importRefusesWhatIsNoFile_data();
+    void importRefusesWhatIsNoFile();
     void importCancelled();
     void exportWritesWholeTest_data();
     void exportWritesWholeTest();
     void exportTakesEndingOfFileType();
     void exportWithNothingToWrite();
     void exportFailureKeepsOldFile();
+    void exportLargerThanImportReads();
 
 private:
     // Chooses a Tools item with the mouse; the dialogs and messages it opens
@@ -338,6 +343,49 @@ void ExchangeCommandsTest::importBrokenFile()
                            + why + "\n\nThe test is as it was." });
 }
 
+void ExchangeCommandsTest::importRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("a FIFO") << "fifo.xml"
+                            << "It is not a regular file.";
+    QTest::addRow("a link to a FIFO") << "link.gift"
+                                      << "It is not a regular file.";
+    QTest::addRow("a link to /dev/zero") << "zero.xml"
+                                         << "It is not a regular file.";
+    QTest::addRow("a file past the bound")
+        << "big.txt"
+        << QStringLiteral("The file is larger than Quizmo reads (%1 bytes at the most).")
+               .arg(Exchange::MaxQuestionsFileBytes);
+}
+
+// What is no file to read (a FIFO would hold the window until a writer
+// came; /dev/zero never ends) is refused at once, with why.
+void ExchangeCommandsTest::importRefusesWhatIsNoFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    QCOMPARE(::mkfifo("fifo.xml", 0600), 0);
+    QVERIFY(QFile::link("fifo.xml", "link.gift"));
+    QVERIFY(QFile::link("/dev/zero", "zero.xml"));
+    {
+        // Sparse: one byte past the bound, and no disk taken.
+        QFile big("big.txt");
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(Exchange::MaxQuestionsFileBytes + 1));
+    }
+    const QStringList before = snapshot(*m_state);
+
+    BoxAnswerer boxes(m_state.get());
+    chooseFile(name);
+    chooseTool(m_form->importQuestions);
+
+    QCOMPARE(snapshot(*m_state), before);
+    QCOMPARE(boxes.texts(),
+             QStringList { "Quizmo could not import \""
+                           + QDir::toNativeSeparators(m_dir->path() + '/' + name) + "\".\n\n" + why
+                           + "\n\nThe test is as it was." });
+}
+
 void ExchangeCommandsTest::importCancelled()
 {
     const QStringList before = snapshot(*m_state);
@@ -450,6 +498,22 @@ void ExchangeCommandsTest::exportFailureKeepsOldFile()
                                 + QDir::toNativeSeparators(path)
                                 + "\".\n\nThe file cannot be written: "),
              qPrintable(message));
+}
+
+// A file that Import would refuse is not written, and the message says why.
+void ExchangeCommandsTest::exportLargerThanImportReads()
+{
+    addDirect(*m_state, QString(Exchange::MaxQuestionsFileBytes, u'x'), "yes");
+    const QString path = m_dir->path() + "/big.gift";
+    BoxAnswerer boxes(m_state.get());
+    chooseFile("big.gift");
+    chooseTool(m_form->exportTest);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(filesIn(m_dir->path()), QStringList());
+    const QByteArray written = Gift::write(QuestionList::fromSlots(slotsOf(*m_state))).bytes;
+    QCOMPARE(boxes.texts(),
+             QStringList { "Quizmo could not export the test as \"" + QDir::toNativeSeparators(path)
+                           + "\".\n\n" + Exchange::tooLargeToRead(written.size()) });
 }
 
 QTEST_MAIN(ExchangeCommandsTest)

@@ -5,6 +5,7 @@
 #include "support/guitest.h"
 #include "support/pdftest.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(CommandState)
 
@@ -113,6 +115,42 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         QCOMPARE(printFromMenu(pdf), QStringLiteral("Print maths, term 1"));
         QVERIFY(PdfTest::text(pdf).startsWith(QStringLiteral("maths, term 1")));
+    }
+
+    // A picture path that names a FIFO or a device: the preview opens at
+    // once, with the picture's place framed and the reason under the pages.
+    void pictureThatIsNoFileSaysWhy_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::addRow("a FIFO") << true;
+        QTest::addRow("a link to /dev/zero") << false;
+    }
+
+    void pictureThatIsNoFileSaysWhy()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath(QStringLiteral("tree.bmp"));
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
+        for (const QString &slot :
+             { QStringLiteral("[L]"), picture, QStringLiteral("1"), QStringLiteral("21"),
+               QStringLiteral("141"), QStringLiteral("leaf"), QStringLiteral("140"),
+               QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("50") })
+            m_state->append(slot);
+        m_state->Possible = 1;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        QString notes;
+        printFromMenu(pdf, &notes);
+        QCOMPARE(notes,
+                 QStringLiteral("1 picture could not be loaded: %1, cannot be read (it is not a "
+                                "regular file).")
+                     .arg(picture));
+        QVERIFY(PdfTest::text(pdf).simplified().contains(
+            QStringLiteral("Picture cannot be read (it is not a regular file)")));
     }
 };
 

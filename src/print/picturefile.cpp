@@ -1,0 +1,55 @@
+#include "print/picturefile.h"
+
+#include "core/safefile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <optional>
+
+namespace PictureFile {
+
+QImage decode(const QByteArray &bytes, QString *problem)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const QImage image = reader.read();
+    if (!image.isNull())
+        return image;
+    // Qt refuses to decode a picture that would take more memory than its
+    // allocation limit; four bytes a pixel is what most pictures take.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+        *problem = QStringLiteral("too large to show (%1 × %2 pixels)")
+                       .arg(size.width())
+                       .arg(size.height());
+    else
+        *problem = QStringLiteral("damaged, or of a kind Quizmo cannot show");
+    return QImage();
+}
+
+QImage load(const QString &path, QString *problem)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        *problem = QStringLiteral("not found");
+        return QImage();
+    }
+    QString error;
+    const std::optional<QByteArray> bytes = SafeFile::read(path, MaxBytes, &error);
+    if (!bytes) {
+        // "It is not a regular file." as "(it is not a regular file)".
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        *problem = QStringLiteral("cannot be read (%1)").arg(error);
+        return QImage();
+    }
+    return decode(*bytes, problem);
+}
+
+} // namespace PictureFile
