@@ -61,8 +61,7 @@ private slots:
         const QList<double> marks = column(Worked, item);
         QCOMPARE(ItemStatistics::facility(marks, 1).value(), facility);
         QVERIFY(qAbs(standardDeviation(marks).value() - sd) < 1e-4);
-        QVERIFY(qAbs(ItemStatistics::discrimination(Worked, item).value() - discrimination)
-                < 1e-3);
+        QVERIFY(qAbs(ItemStatistics::discrimination(Worked, item).value() - discrimination) < 1e-3);
     }
 
     void wholeTest()

@@ -3,9 +3,9 @@
 #include "core/teststate.h"
 #include "gui/dialogs/drawwindow.h"
 #include "gui/widgets/messages.h"
+#include "print/picturefile.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +69,13 @@ void LabelDialog::Command2_Click()
     }
     // An empty path makes a question without a picture.
     QPixmap picture;
-    if (!path.isEmpty() && !picture.load(path)) {
+    QString reason;
+    if (!path.isEmpty())
+        picture = QPixmap::fromImage(PictureFile::load(path, &reason));
+    if (!path.isEmpty() && picture.isNull()) {
         // A path that names no loadable picture starts no question: nothing
         // is stored and no mark added, and the path stays in the box so it
         // can be corrected next time.
-        QImageReader reader(path);
-        const QString reason
-            = reader.canRead() ? tr("the picture is damaged") : reader.errorString().toLower();
         Messages::warn(this, QStringLiteral("pictureError"), tr("Label"),
                        tr("The picture \"%1\" could not be loaded (%2).\n\n"
                           "Check the path and choose New Question > Labelling again.")

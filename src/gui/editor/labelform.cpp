@@ -1,5 +1,6 @@
 #include "gui/editor/labelform.h"
 #include "gui/widgets/messages.h"
+#include "print/picturefile.h"
 
 #include "core/textnum.h"
 #include "gui/dialogs/drawwindow.h"
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -356,11 +356,8 @@ bool LabelForm::loadPicture()
     const QString path = pathBox->text(); // as typed: no trimming
     QPixmap picture;
     m_pictureError.clear();
-    if (!path.isEmpty() && !picture.load(path)) {
-        QImageReader reader(path);
-        m_pictureError
-            = reader.canRead() ? tr("the picture is damaged") : reader.errorString().toLower();
-    }
+    if (!path.isEmpty())
+        picture = QPixmap::fromImage(PictureFile::load(path, &m_pictureError));
     canvas->setPicture(picture);
     pictureProblem->setVisible(!m_pictureError.isEmpty());
     pictureProblem->setText(tr("The picture \"%1\" cannot be loaded (%2).")

@@ -10,6 +10,7 @@
 #include "gui/widgets/feedback.h"
 #include "gui/widgets/imagelist.h"
 #include "gui/widgets/keeplowercase.h"
+#include "print/picturefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,10 +348,13 @@ bool MainWindow::loadPicture(const QString &path)
         clearPicture();
         return true;
     }
-    QPixmap picture;
-    if (!picture.load(path))
+    // Through the safe reader: a picture path naming a FIFO or a device
+    // neither hangs the run nor reads without end.
+    QString problem;
+    const QImage picture = PictureFile::load(path, &problem);
+    if (picture.isNull())
         return false;
-    surface->setPicture(picture);
+    surface->setPicture(QPixmap::fromImage(picture));
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace CoreTest;
 using namespace GuiTest;
 using namespace LabellingTest;
@@ -94,6 +96,9 @@ void LabelQuestionTest::initTestCase()
     QFile notPicture(QStringLiteral("notes.bmp"));
     QVERIFY(notPicture.open(QIODevice::WriteOnly));
     notPicture.write("not a picture");
+    // What a careless or hostile path may name: neither may hold the run.
+    QCOMPARE(::mkfifo("fifo.bmp", 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.bmp")));
 }
 
 void LabelQuestionTest::cleanupTestCase()
@@ -352,6 +357,10 @@ void LabelQuestionTest::recordsThatEndTheRun_data()
         << QStringList { "[L]", "gone.bmp", "1" } << 1 << 2 << noPicture.arg("gone.bmp");
     QTest::addRow("not a picture")
         << QStringList { "[L]", "notes.bmp", "1" } << 1 << 2 << noPicture.arg("notes.bmp");
+    QTest::addRow("a FIFO") << QStringList { "[L]", "fifo.bmp", "1" } << 1 << 2
+                            << noPicture.arg("fifo.bmp");
+    QTest::addRow("a device") << QStringList { "[L]", "zero.bmp", "1" } << 1 << 2
+                              << noPicture.arg("zero.bmp");
     QTest::addRow("thirteen labels")
         << QStringList { "[L]", "tree.bmp", "13" } << 13 << 2 << QString();
     QTest::addRow("cut short by the end of the list")
