@@ -10,6 +10,7 @@
 #include "formats/questionfile.h"
 #include "formats/tstformat.h"
 #include "gui/widgets/messages.h"
+#include "gui/widgets/remembered.h"
 #include "print/picturesize.h"
 
 #include <QDir>
@@ -91,7 +92,8 @@ const QString GiftFilter = QStringLiteral("GIFT (*.gift *.txt)");
 
 bool importQuestions(QWidget *parent, TestState &state)
 {
-    QFileDialog dialog(parent, ImportTitle, QDir::currentPath());
+    // In the folder last used for an import, a question bank's usual place.
+    QFileDialog dialog(parent, ImportTitle, Remembered::folderFor(QStringLiteral("import")));
     dialog.setObjectName(QStringLiteral("importDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -100,6 +102,7 @@ bool importQuestions(QWidget *parent, TestState &state)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString path = dialog.selectedFiles().constFirst();
+    Remembered::rememberFolder(QStringLiteral("import"), path);
     auto fail = [&](const QString &why) {
         showFailure(
             parent, ImportTitle,
@@ -163,7 +166,7 @@ bool importQuestions(QWidget *parent, TestState &state)
 
 bool exportTest(QWidget *parent, const TestState &state)
 {
-    QFileDialog dialog(parent, ExportTitle, QDir::currentPath());
+    QFileDialog dialog(parent, ExportTitle, Remembered::folderFor(QStringLiteral("export")));
     dialog.setObjectName(QStringLiteral("exportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({ MoodleFilter, GiftFilter });
@@ -180,6 +183,7 @@ bool exportTest(QWidget *parent, const TestState &state)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString path = dialog.selectedFiles().constFirst();
+    Remembered::rememberFolder(QStringLiteral("export"), path);
     auto fail = [&](const QString &why) {
         showFailure(parent, ExportTitle,
                     QStringLiteral("Quizmo could not export the test as \"%1\".\n\n%2")

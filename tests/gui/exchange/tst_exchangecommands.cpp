@@ -102,6 +102,7 @@ private slots:
     void init();
     void cleanup();
     void toolsMenuItems();
+    void startsInTheFolderLastUsed();
     void importAppendsQuestions();
     void importLabellingWritesPicture();
     void longListsGoIntoTheDetails();
@@ -159,6 +160,35 @@ void ExchangeCommandsTest::toolsMenuItems()
     QVERIFY(!m_form->toolsMenuAction->isVisible());
     m_form->setCommandState(CommandState::Labelling);
     QVERIFY(!m_form->toolsMenuAction->isVisible());
+}
+
+// Import and Export each start in the folder last used for them, wherever
+// the program is now.
+void ExchangeCommandsTest::startsInTheFolderLastUsed()
+{
+    QTemporaryDir banks;
+    QVERIFY(banks.isValid());
+    const QString bank = banks.filePath("bank.gift");
+    QVERIFY(putFile(bank, "Capital of France? {=Paris}\n"));
+    for (const char *kind : { "import", "export" }) {
+        QAction *item = QByteArray(kind) == "import" ? m_form->importQuestions : m_form->exportTest;
+        BoxAnswerer boxes(m_state.get());
+        const QString path = QByteArray(kind) == "import" ? bank : banks.filePath("out.gift");
+        whenModal<QFileDialog>([path](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(edit);
+            edit->setText(path); // a whole path, as pasted
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        chooseTool(item);
+        QString startedIn;
+        whenModal<QFileDialog>([&startedIn](QFileDialog *dialog) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        chooseTool(item);
+        QCOMPARE(QDir(startedIn).canonicalPath(), QDir(banks.path()).canonicalPath());
+    }
 }
 
 void ExchangeCommandsTest::importAppendsQuestions()
