@@ -3,6 +3,7 @@
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,12 +27,12 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("QuestionFile", "The file cannot be opened: %1.").arg(file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("QuestionFile", "The file cannot be read: %1.").arg(file.errorString());
         return std::nullopt;
     }
     return bytes;
@@ -43,7 +44,7 @@ ImportResult readQuestionsFile(const QString &path, const PictureSizer &sizer)
     ImportResult result;
     const std::optional<Format> format = formatOf(path);
     if (format != Format::MoodleXml && format != Format::Gift) {
-        result.error = QStringLiteral("The file is neither Moodle XML (ending in .xml) nor GIFT "
+        result.error = QCoreApplication::translate("QuestionFile", "The file is neither Moodle XML (ending in .xml) nor GIFT "
                                       "(ending in .gift or .txt).");
         return result;
     }

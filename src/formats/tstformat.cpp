@@ -3,6 +3,7 @@
 #include "core/safefile.h"
 #include "core/teststate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -58,7 +59,7 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
         const QString shown = digits.size() > 40
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
-        *error = QStringLiteral("The %1 line (line %2) is not a whole number: \"%3\".")
+        *error = QCoreApplication::translate("TstFormat", "The %1 line (line %2) is not a whole number: \"%3\".")
                      .arg(what)
                      .arg(lineNumber)
                      .arg(shown);
@@ -72,7 +73,7 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
         *error
-            = QStringLiteral("The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
+            = QCoreApplication::translate("TstFormat", "The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
                   .arg(what)
                   .arg(lineNumber)
                   .arg(shown);
@@ -242,11 +243,11 @@ ReadResult parse(const QByteArray &bytes)
 {
     ReadResult result;
     if (bytes.isEmpty()) {
-        result.error = QStringLiteral("The file is empty.");
+        result.error = QCoreApplication::translate("TstFormat", "The file is empty.");
         return result;
     }
     if (bytes.contains('\0')) {
-        result.error = QStringLiteral("The file holds binary data, not text.");
+        result.error = QCoreApplication::translate("TstFormat", "The file holds binary data, not text.");
         return result;
     }
 
@@ -262,7 +263,7 @@ ReadResult parse(const QByteArray &bytes)
                                 | QStringDecoder::Flag::Stateless);
         text = utf8.decode(body);
         if (utf8.hasError()) {
-            result.error = QStringLiteral("The file is marked as UTF-8 text but line %1 holds "
+            result.error = QCoreApplication::translate("TstFormat", "The file is marked as UTF-8 text but line %1 holds "
                                           "bytes that are not UTF-8.")
                                .arg(firstNonUtf8Line(body));
             return result;
@@ -304,20 +305,20 @@ ReadResult parse(const QByteArray &bytes)
     }
 
     if (endLine < 0 && lines.size() > MaxItems) {
-        result.error = QStringLiteral("The file holds more than %1 items: none of its first %2 "
+        result.error = QCoreApplication::translate("TstFormat", "The file holds more than %1 items: none of its first %2 "
                                       "lines is the end line (a line holding only \"|\").")
                            .arg(MaxItems)
                            .arg(MaxItems + 1);
         return result;
     }
     if (endLine < 0) {
-        result.error = QStringLiteral("The file has no end line (a line holding only \"|\").");
+        result.error = QCoreApplication::translate("TstFormat", "The file has no end line (a line holding only \"|\").");
         return result;
     }
     const int scoreLine = int(endLine) + 2; // line numbers count from 1
     const int possibleLine = scoreLine + 1;
     if (lines.size() < scoreLine) {
-        result.error = QStringLiteral("The file ends after its end line: the Score line (line %1) "
+        result.error = QCoreApplication::translate("TstFormat", "The file ends after its end line: the Score line (line %1) "
                                       "is missing.")
                            .arg(scoreLine);
         return result;
@@ -326,7 +327,7 @@ ReadResult parse(const QByteArray &bytes)
                          &result.content.score, &result.error))
         return result;
     if (lines.size() < possibleLine) {
-        result.error = QStringLiteral("The file ends after its Score line: the Possible line "
+        result.error = QCoreApplication::translate("TstFormat", "The file ends after its Score line: the Possible line "
                                       "(line %1) is missing.")
                            .arg(possibleLine);
         return result;
@@ -347,11 +348,11 @@ ReadResult readFile(const QString &path)
 {
     ReadResult result;
     if (path.contains(QChar(0))) {
-        result.error = QStringLiteral("The name cannot be a file name.");
+        result.error = QCoreApplication::translate("TstFormat", "The name cannot be a file name.");
         return result;
     }
     if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("It is a folder, not a file.");
+        result.error = QCoreApplication::translate("TstFormat", "It is a folder, not a file.");
         return result;
     }
     QFile file(path);
@@ -362,28 +363,28 @@ ReadResult readFile(const QString &path)
     // nothing can be put in its place between the check and the read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(qt_error_string(errno));
         return result;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.error = QStringLiteral("It is not a regular file.");
+        result.error = QCoreApplication::translate("TstFormat", "It is not a regular file.");
         return result;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(file.errorString());
         return result;
     }
 #else
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(file.errorString());
         return result;
     }
 #endif
     const QString tooLarge
-        = QStringLiteral("The file is larger than a test can be (%1 bytes at the most).")
+        = QCoreApplication::translate("TstFormat", "The file is larger than a test can be (%1 bytes at the most).")
               .arg(MaxFileBytes);
     if (file.size() > MaxFileBytes) {
         result.error = tooLarge;
@@ -392,7 +393,7 @@ ReadResult readFile(const QString &path)
     // One byte more than is allowed tells a file that has grown since.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be read: %1.").arg(file.errorString());
         return result;
     }
     if (bytes.size() > MaxFileBytes) {
@@ -406,7 +407,7 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
 {
     // Qt would cut the name at a NUL and write some other file.
     if (path.contains(QChar(0))) {
-        *error = QStringLiteral("The title cannot be a file name.");
+        *error = QCoreApplication::translate("TstFormat", "The title cannot be a file name.");
         return false;
     }
     return SafeFile::write(path, write(contentOf(state)), error);

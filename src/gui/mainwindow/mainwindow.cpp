@@ -28,7 +28,7 @@
 #include <QToolButton>
 
 namespace {
-const QString NewTestCaption = QStringLiteral("Quizmo - New Test");
+const char *const NewTestCaption = QT_TRANSLATE_NOOP("MainWindow", "Quizmo - New Test");
 
 // Every shown option is a stop of its own in the Tab order. Qt makes an
 // exclusive group a single stop by taking Tab focus away from all but the
@@ -368,7 +368,7 @@ void MainWindow::Form_Load()
     m_state.startUp();
     LabelDone->setVisible(false);
     toolsMenuAction->setVisible(!toolsMenu->isEmpty());
-    setWindowTitle(NewTestCaption);
+    setWindowTitle(tr(NewTestCaption));
     m_commandState = CommandState::Editing;
 }
 
@@ -378,7 +378,7 @@ void MainWindow::newtest_Click()
         return;
     m_state.newTest();
     rememberDisk();
-    setWindowTitle(NewTestCaption);
+    setWindowTitle(tr(NewTestCaption));
     LabelDone->setVisible(false);
     forgetLastRun();
 }
