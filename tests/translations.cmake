@@ -68,6 +68,14 @@ foreach(ts ${ts_files})
     if(released MATCHES "Ignored ([0-9]+) untranslated source text")
         string(APPEND failures "${name}: ${CMAKE_MATCH_1} text(s) not translated.\n")
     endif()
+    # Each text still to be translated, by name, as the updated copy has it.
+    file(READ "${WORK}/${name}" updated_ts)
+    string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\""
+           untranslated "${updated_ts}")
+    foreach(entry ${untranslated})
+        string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" text "${entry}")
+        string(APPEND failures "    not translated: \"${text}\"\n")
+    endforeach()
     message(STATUS "${name}: ${finished} translated, ${new} missing, ${unfinished} unfinished")
 endforeach()
 

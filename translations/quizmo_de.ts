@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The Correct One</source>
-        <translation>Die richtige</translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Next</source>
@@ -128,7 +128,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     </message>
     <message>
         <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
-        <translation>Keine der Antworten ist als die richtige markiert. „Die richtige“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
+        <translation>Keine der Antworten ist als die richtige markiert. „Richtig“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -959,6 +959,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -967,6 +968,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -1648,6 +1650,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>Ended</source>
         <translation>Ende</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1859,10 +1866,12 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <name>TstFormat</name>
     <message>
         <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) ist keine ganze Zahl: „%3“.</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) enthält %3, außerhalb des Bereichs -32768 bis 32767.</translation>
     </message>
     <message>

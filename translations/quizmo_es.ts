@@ -959,6 +959,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -967,6 +968,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -1648,6 +1650,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>Ended</source>
         <translation>Final</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1859,10 +1866,12 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <name>TstFormat</name>
     <message>
         <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) no es un número entero: «%3».</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) contiene %3, fuera del intervalo de -32768 a 32767.</translation>
     </message>
     <message>

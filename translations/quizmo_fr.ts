@@ -165,7 +165,7 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
     </message>
     <message>
         <source>Please enter a question and an answer in the blocks below:</source>
-        <translation>Saisissez une question et une réponse dans les champs ci-dessous :</translation>
+        <translation>Saisissez une question et sa réponse ci-dessous :</translation>
     </message>
     <message>
         <source>Question:</source>
@@ -959,6 +959,7 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
     </message>
     <message>
         <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -967,6 +968,7 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
     </message>
     <message>
         <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -1648,6 +1650,11 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>Ended</source>
         <translation>Fin</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1859,10 +1866,12 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     <name>TstFormat</name>
     <message>
         <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La ligne %1 (ligne %2) n&apos;est pas un nombre entier : « %3 ».</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La ligne %1 (ligne %2) contient %3, hors de la plage -32768 à 32767.</translation>
     </message>
     <message>

@@ -59,6 +59,8 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
         const QString shown = digits.size() > 40
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
+        //: %1 names the line as the test file does, "Score" or "Possible" (never
+        //: translated); %2 is its number, %3 what it holds.
         *error = QCoreApplication::translate("TstFormat", "The %1 line (line %2) is not a whole number: \"%3\".")
                      .arg(what)
                      .arg(lineNumber)
@@ -73,6 +75,8 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
         *error
+            //: %1 names the line as the test file does, "Score" or "Possible" (never
+            //: translated); %2 is its number, %3 what it holds.
             = QCoreApplication::translate("TstFormat", "The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
                   .arg(what)
                   .arg(lineNumber)

@@ -242,6 +242,8 @@ QToolButton *MainWindow::toolbarButton(const QString &key) const
 void MainWindow::buildQuestionControls()
 {
     // Places are pixels in the client area; the toolbar covers its top 32.
+    //: The design's placeholder caption of the question area, never seen in a
+    //: run (each question replaces it): keep it as it is.
     Label1 = new QLabel(tr("Label1"), surface);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 40, 625, 81);
@@ -272,6 +274,8 @@ void MainWindow::buildQuestionControls()
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
     for (int i = 0; i < 12; ++i) {
+        //: The design's placeholder caption of a choice, never seen in a run
+        //: (each choice replaces it): keep it as it is.
         QRadioButton *option = new OptionButton(tr("Option1"), surface);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setGeometry(168, 136 + 16 * i, 353, 17);

@@ -56,7 +56,9 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         case Possible:
             return run.possible;
         case Percentage:
-            return percentageText(run);
+            //: The decimal point of the percentages in the list of runs: "," where a
+            //: language writes 66,66667.
+            return percentageText(run).replace(u'.', tr("."));
         case Ended:
             return endedText(run);
         }
