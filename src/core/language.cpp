@@ -106,8 +106,8 @@ QString install(const QString &code)
     // the desktop's locale whatever it is, as Quizmo did before it spoke other
     // languages (the C locale's A4 paper stays A4).
     const QLocale system = QLocale::system();
-    current = language == u"en" || languageOf(system.name()) == language ? system
-                                                                          : QLocale(language);
+    current
+        = language == u"en" || languageOf(system.name()) == language ? system : QLocale(language);
     QLocale::setDefault(current);
     return language;
 }

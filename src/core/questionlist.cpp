@@ -67,8 +67,7 @@ RecordRead unreadableRecord(std::span<const QString> items, qsizetype at, const 
 
 RecordRead cutShortRecord(std::span<const QString> items, qsizetype at)
 {
-    return unreadableRecord(items, at,
-                            cutShortSentence(items[size_t(at)]));
+    return unreadableRecord(items, at, cutShortSentence(items[size_t(at)]));
 }
 
 void keepSlotsIfWrittenOtherwise(Question &question, std::span<const QString> read)

@@ -188,8 +188,10 @@ bool RunEngine::next()
         return false;
     if (m_scoreLimit) {
         finish(Ending::ScoreLimit,
-               QCoreApplication::translate("RunEngine", "A mark would have taken the score past 32767, the most it can "
-                              "hold."));
+               QCoreApplication::translate(
+                   "RunEngine",
+                   "A mark would have taken the score past 32767, the most it can "
+                   "hold."));
         return false;
     }
     // The question just asked was the test's last record: no scan.

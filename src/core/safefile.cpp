@@ -42,7 +42,8 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
     // nothing can be put in its place between the check and the read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.").arg(qt_error_string(errno));
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(qt_error_string(errno));
         return std::nullopt;
     }
     struct stat info;
@@ -53,18 +54,21 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
 #else
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
 #endif
     const QString tooLarge
-        = QCoreApplication::translate("SafeFile", "The file is larger than Quizmo reads (%1 bytes at the most).")
+        = QCoreApplication::translate(
+              "SafeFile", "The file is larger than Quizmo reads (%1 bytes at the most).")
               .arg(maxBytes);
     if (file.size() > maxBytes) {
         *error = tooLarge;
@@ -73,7 +77,8 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
     // One byte more than is allowed tells a file that has grown since.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be read: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be read: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
     if (bytes.size() > maxBytes) {
@@ -111,7 +116,8 @@ bool write(const QString &path, QByteArrayView bytes, QString *error)
     // a cut-off file in place of the old one. Written this way, every failure
     // is seen here and the old file is kept.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be created: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be created: %1.")
+                     .arg(file.errorString());
         return false;
     }
     if (!writeAll(file, bytes, error)) {
@@ -122,13 +128,15 @@ bool write(const QString &path, QByteArrayView bytes, QString *error)
     // Some file systems report a full disk only when the data goes out.
     // (QSaveFile syncs as well, but does not look at the result.)
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.").arg(reasonOf(errno));
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                     .arg(reasonOf(errno));
         file.cancelWriting();
         return false;
     }
 #endif
     if (!file.commit()) {
-        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                     .arg(file.errorString());
         return false;
     }
     return true;
@@ -151,7 +159,8 @@ bool writeAll(QFileDevice &file, QByteArrayView bytes, QString *error)
                 reason = reasonOf(cause);
             else
                 reason = file.errorString();
-            *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.").arg(reason);
+            *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                         .arg(reason);
             return false;
         }
         done += written;

@@ -17,7 +17,8 @@ QString text(int score, int possible)
     const QString marks = TextNum::intText(score);
     const QString outOf = TextNum::intText(possible);
     if (possible == 0)
-        return QCoreApplication::translate("Summary", "You got %1 marks out of a possible %2 marks!")
+        return QCoreApplication::translate("Summary",
+                                           "You got %1 marks out of a possible %2 marks!")
             .arg(marks, outOf);
     // The percentage keeps its digits as they are; only the point may differ.
     QString percent = TextNum::singleText(percentage(score, possible));

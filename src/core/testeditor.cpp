@@ -76,19 +76,25 @@ QString TestEditor::problemWith(const Question &question)
     case QuestionKind::Choice: {
         const qsizetype count = question.choices.size();
         if (count < 1 || count > ChoiceRecord::MaxChoices)
-            return QCoreApplication::translate("TestEditor", "A multiple-choice question has from 1 to 12 choices.");
+            return QCoreApplication::translate(
+                "TestEditor", "A multiple-choice question has from 1 to 12 choices.");
         for (const QString &choice : question.choices) {
             if (isMarker(choice)) {
-                return QCoreApplication::translate("TestEditor", "A choice cannot read exactly \"%1\": the test uses that "
-                                      "text as a marker. Please type it differently.")
+                return QCoreApplication::translate(
+                           "TestEditor",
+                           "A choice cannot read exactly \"%1\": the test uses that "
+                           "text as a marker. Please type it differently.")
                     .arg(choice);
             }
         }
         if (question.rightChoice < 0 || question.rightChoice >= count)
-            return QCoreApplication::translate("TestEditor", "None of the choices is marked as the right one.");
+            return QCoreApplication::translate("TestEditor",
+                                               "None of the choices is marked as the right one.");
         if (!question.countText.isEmpty()
             && ChoiceRecord::choiceCount(question.countText) != int(count)) {
-            return QCoreApplication::translate("TestEditor", "The number of choices, \"%1\", does not match the %2 choices.")
+            return QCoreApplication::translate(
+                       "TestEditor",
+                       "The number of choices, \"%1\", does not match the %2 choices.")
                 .arg(question.countText)
                 .arg(count);
         }
@@ -96,7 +102,8 @@ QString TestEditor::problemWith(const Question &question)
     }
     case QuestionKind::Labelling:
         if (question.labels.size() > LabelRecord::MaxLabels)
-            return QCoreApplication::translate("TestEditor", "A labelling question has at most 12 labels.");
+            return QCoreApplication::translate("TestEditor",
+                                               "A labelling question has at most 12 labels.");
         return {};
     case QuestionKind::Unreadable:
         return QCoreApplication::translate("TestEditor", "An unreadable record cannot be edited.");
@@ -124,9 +131,11 @@ TestEditor::Result TestEditor::checkFits(qsizetype slotCount, int marks,
         return { noRoom };
     const int possible = int(m_state.Possible) + marks;
     if (possible > std::numeric_limits<qint16>::max())
-        return { QCoreApplication::translate("TestEditor", "The test is full: it cannot give any more marks.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "The test is full: it cannot give any more marks.") };
     if (possible < std::numeric_limits<qint16>::min())
-        return { QCoreApplication::translate("TestEditor", "The marks possible would go below -32768.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "The marks possible would go below -32768.") };
     return {};
 }
 
@@ -187,12 +196,15 @@ TestEditor::Result TestEditor::canReplace(qsizetype index, const Question &quest
         return { QCoreApplication::translate("TestEditor", "There is no such question.") };
     const Question &old = m_entries[index];
     if (!isEditable(old) || !isEditable(question))
-        return { QCoreApplication::translate("TestEditor", "An unreadable record cannot be edited.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "An unreadable record cannot be edited.") };
     if (const QString problem = problemWith(question); !problem.isEmpty())
         return { problem };
-    return checkFits(QuestionList::recordSlots(question).size() - m_slots[index].size(),
-                     question.marks() - old.marks(),
-                     QCoreApplication::translate("TestEditor", "The test is full: there is no room in it for the question "
+    return checkFits(
+        QuestionList::recordSlots(question).size() - m_slots[index].size(),
+        question.marks() - old.marks(),
+        QCoreApplication::translate("TestEditor",
+                                    "The test is full: there is no room in it for the question "
                                     "as it now stands."));
 }
 
@@ -204,7 +216,8 @@ TestEditor::Result TestEditor::canInsert(const Question &question) const
     }
     return checkFits(
         QuestionList::recordSlots(question).size(), question.marks(),
-        QCoreApplication::translate("TestEditor", "The test is full: there is no room in it for another question."));
+        QCoreApplication::translate(
+            "TestEditor", "The test is full: there is no room in it for another question."));
 }
 
 TestEditor::Result TestEditor::replace(qsizetype index, const Question &question)

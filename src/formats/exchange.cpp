@@ -16,7 +16,9 @@ QString itemsName(int first, int count)
 {
     if (count <= 1)
         return QCoreApplication::translate("Exchange", "item %1").arg(first);
-    return QCoreApplication::translate("Exchange", "items %1 to %2").arg(first).arg(first + count - 1);
+    return QCoreApplication::translate("Exchange", "items %1 to %2")
+        .arg(first)
+        .arg(first + count - 1);
 }
 
 int itemCount(const Question &entry)

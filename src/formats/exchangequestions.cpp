@@ -50,8 +50,10 @@ std::optional<Question> directQuestion(const QString &text, const QList<Graded> 
     }
     const std::optional<QString> answer = shortAnswerText(right->text);
     if (!answer) {
-        *skipped = QCoreApplication::translate("Exchange", "its right answer %1 uses the wildcard *, which a typed answer "
-                                  "here cannot match")
+        *skipped = QCoreApplication::translate(
+                       "Exchange",
+                       "its right answer %1 uses the wildcard *, which a typed answer "
+                       "here cannot match")
                        .arg(quoted(right->text));
         return std::nullopt;
     }
@@ -61,7 +63,8 @@ std::optional<Question> directQuestion(const QString &text, const QList<Graded> 
             others << quoted(it->text);
     }
     if (!others.isEmpty())
-        *changes << QCoreApplication::translate("Exchange", "only its first answer worth full marks is kept; left out: %1")
+        *changes << QCoreApplication::translate(
+                        "Exchange", "only its first answer worth full marks is kept; left out: %1")
                         .arg(others.join(QStringLiteral(", ")));
     Question question;
     question.kind = QuestionKind::Direct;
@@ -74,12 +77,14 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
                                        QString *skipped, QStringList *changes)
 {
     if (choices.isEmpty()) {
-        *skipped = QCoreApplication::translate("Exchange", "a multiple-choice question without choices");
+        *skipped
+            = QCoreApplication::translate("Exchange", "a multiple-choice question without choices");
         return std::nullopt;
     }
     if (choices.size() > 12) {
-        *skipped
-            = QCoreApplication::translate("Exchange", "%1 choices; a question here holds at most 12").arg(choices.size());
+        *skipped = QCoreApplication::translate("Exchange",
+                                               "%1 choices; a question here holds at most 12")
+                       .arg(choices.size());
         return std::nullopt;
     }
     Question question;
@@ -91,7 +96,8 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
                                 Marker::End };
     for (qsizetype i = 0; i < choices.size(); ++i) {
         if (markers.contains(choices[i].text)) {
-            *skipped = QCoreApplication::translate("Exchange", "choice %1 is %2, which the test uses as a marker")
+            *skipped = QCoreApplication::translate(
+                           "Exchange", "choice %1 is %2, which the test uses as a marker")
                            .arg(i + 1)
                            .arg(quoted(choices[i].text));
             return std::nullopt;
@@ -109,14 +115,18 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
         return std::nullopt;
     }
     if (full > 1) {
-        *skipped = QCoreApplication::translate("Exchange", "%1 choices are worth full marks; a question here has one right "
-                                  "choice")
+        *skipped = QCoreApplication::translate(
+                       "Exchange",
+                       "%1 choices are worth full marks; a question here has one right "
+                       "choice")
                        .arg(full);
         return std::nullopt;
     }
     if (otherMarks)
-        *changes << QCoreApplication::translate("Exchange", "the marks of its other choices (partial or negative) are not "
-                                   "kept");
+        *changes << QCoreApplication::translate(
+            "Exchange",
+            "the marks of its other choices (partial or negative) are not "
+            "kept");
     return question;
 }
 

@@ -7,8 +7,8 @@
 #include "formats/htmltext.h"
 #include "formats/labelplacing.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -199,13 +199,16 @@ std::optional<QList<Answer>> answers(const Node &question, QString *badGrade)
 
 QString invalidGrade(const QString &grade)
 {
-    return QCoreApplication::translate("MoodleXml", "an answer's grade %1 is no grade from -100 to 100").arg(quoted(grade));
+    return QCoreApplication::translate("MoodleXml",
+                                       "an answer's grade %1 is no grade from -100 to 100")
+        .arg(quoted(grade));
 }
 
 void notePictureInText(const Node &question, Outcome &outcome)
 {
     if (outcome.question && holdsPicture(question.child(u"questiontext")))
-        outcome.changes << QCoreApplication::translate("MoodleXml", "a picture in its text is left out");
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "a picture in its text is left out");
 }
 
 Outcome fromQuestion(std::optional<Question> question, const QString &skipped,
@@ -241,8 +244,10 @@ Outcome readMultichoice(const Node &node)
 {
     const QString single = node.childText(u"single").trimmed().toLower();
     if (single == u"false" || single == u"0")
-        return skip(QCoreApplication::translate("MoodleXml", "a multiple-answer question (more than one choice may be "
-                                   "chosen)"));
+        return skip(
+            QCoreApplication::translate("MoodleXml",
+                                        "a multiple-answer question (more than one choice may be "
+                                        "chosen)"));
     QString grade;
     const auto list = answers(node, &grade);
     if (!list)
@@ -262,7 +267,8 @@ Outcome readMultichoice(const Node &node)
         keepCountText(*outcome.question, node.childText(CountElement));
     notePictureInText(node, outcome);
     if (pictures && outcome.question)
-        outcome.changes << QCoreApplication::translate("MoodleXml", "a picture in a choice is left out");
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "a picture in a choice is left out");
     return outcome;
 }
 
@@ -284,7 +290,8 @@ Outcome readTrueFalse(const Node &node)
         }
     }
     if (question.rightChoice < 0)
-        return skip(QCoreApplication::translate("MoodleXml", "neither true nor false is worth full marks"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "neither true nor false is worth full marks"));
     Outcome outcome;
     notePictureInText(node, outcome);
     outcome.question = question;
@@ -357,9 +364,11 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
                           const PictureSizer &sizer)
 {
     if (places.isEmpty())
-        return skip(QCoreApplication::translate("MoodleXml", "a labelling question without places for labels"));
+        return skip(QCoreApplication::translate("MoodleXml",
+                                                "a labelling question without places for labels"));
     if (places.size() > 12)
-        return skip(QCoreApplication::translate("MoodleXml", "%1 places for labels; a labelling question holds at most 12")
+        return skip(QCoreApplication::translate(
+                        "MoodleXml", "%1 places for labels; a labelling question holds at most 12")
                         .arg(places.size()));
     QList<QPointF> anchors;
     QStringList texts;
@@ -382,8 +391,10 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
     Outcome outcome;
     if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
         || holdsPicture(node.child(u"questiontext")))
-        outcome.changes << QCoreApplication::translate("MoodleXml", "its question text is not kept (a labelling question "
-                                          "shows its picture alone)");
+        outcome.changes << QCoreApplication::translate(
+            "MoodleXml",
+            "its question text is not kept (a labelling question "
+            "shows its picture alone)");
     outcome.question = question;
     outcome.picture = picture;
     return outcome;
@@ -432,15 +443,19 @@ Outcome readDragOntoImage(const Node &node, const PictureSizer &sizer)
         if (!choice || *choice == 0)
             continue; // a zone that takes nothing
         if (!items.contains(*choice))
-            return skip(QCoreApplication::translate("MoodleXml", "a drop zone takes an item the question does not have"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml", "a drop zone takes an item the question does not have"));
         const Drag &item = items[*choice];
         if (item.picture)
-            return skip(QCoreApplication::translate("MoodleXml", "the items dragged onto its picture are pictures, which "
-                                       "cannot be typed as labels"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml",
+                "the items dragged onto its picture are pictures, which "
+                "cannot be typed as labels"));
         const std::optional<int> x = wholeNumber(drop->childText(u"xleft"));
         const std::optional<int> y = wholeNumber(drop->childText(u"ytop"));
         if (!x || !y)
-            return skip(QCoreApplication::translate("MoodleXml", "a drop zone's place cannot be read"));
+            return skip(
+                QCoreApplication::translate("MoodleXml", "a drop zone's place cannot be read"));
         places.append({ QPointF(*x, *y), item.text, keptLabel(*drop, *x, *y) });
     }
     return labellingQuestion(node, places, *picture, sizer);
@@ -512,11 +527,13 @@ Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
         if (!choice || *choice == 0)
             continue;
         if (!items.contains(*choice))
-            return skip(QCoreApplication::translate("MoodleXml", "a place takes a marker the question does not have"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml", "a place takes a marker the question does not have"));
         const std::optional<QPointF> centre
             = shapeCentre(drop->childText(u"shape"), drop->childText(u"coords"));
         if (!centre)
-            return skip(QCoreApplication::translate("MoodleXml", "a marker's place cannot be read"));
+            return skip(
+                QCoreApplication::translate("MoodleXml", "a marker's place cannot be read"));
         places.append({ *centre, items[*choice].text, std::nullopt });
         placed.insert(*choice);
     }
@@ -527,7 +544,8 @@ Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
             unplaced << quoted(it.value().text);
     }
     if (outcome.question && !unplaced.isEmpty())
-        outcome.changes << QCoreApplication::translate("MoodleXml", "markers with no place are left out: %1")
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "markers with no place are left out: %1")
                                .arg(unplaced.join(QStringLiteral(", ")));
     return outcome;
 }
@@ -548,17 +566,21 @@ Outcome readQuestion(const Node &node, const PictureSizer &sizer)
     if (type == u"category")
         return skip(QCoreApplication::translate("MoodleXml", "a category, not a question"));
     if (type == u"description")
-        return skip(QCoreApplication::translate("MoodleXml", "a description, with nothing to answer"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "a description, with nothing to answer"));
     if (type == u"essay")
-        return skip(QCoreApplication::translate("MoodleXml", "an essay question, which a person must mark"));
+        return skip(QCoreApplication::translate("MoodleXml",
+                                                "an essay question, which a person must mark"));
     if (type == u"numerical" || type.startsWith(u"calculated"))
         return skip(QCoreApplication::translate("MoodleXml", "a numerical question"));
     if (type == u"matching" || type == u"randomsamatch")
         return skip(QCoreApplication::translate("MoodleXml", "a matching question"));
     if (type == u"cloze")
-        return skip(QCoreApplication::translate("MoodleXml", "an embedded answers (cloze) question"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "an embedded answers (cloze) question"));
     return skip(
-        QCoreApplication::translate("MoodleXml", "a question of type %1, which a test cannot hold").arg(quoted(type)));
+        QCoreApplication::translate("MoodleXml", "a question of type %1, which a test cannot hold")
+            .arg(quoted(type)));
 }
 
 QString questionLabel(int number, const Node &node)
@@ -576,7 +598,8 @@ QString brokenAt(const QXmlStreamReader &xml)
     QString why = xml.errorString();
     if (!why.endsWith(u'.'))
         why += u'.';
-    return QCoreApplication::translate("MoodleXml", "The file is not well-formed XML: line %1, column %2: %3")
+    return QCoreApplication::translate("MoodleXml",
+                                       "The file is not well-formed XML: line %1, column %2: %3")
         .arg(xml.lineNumber())
         .arg(xml.columnNumber() + 1)
         .arg(why);
@@ -604,9 +627,11 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
         return result;
     }
     if (xml.name() != u"quiz") {
-        result.error = QCoreApplication::translate("MoodleXml", "The file is no Moodle XML question file: its outer "
-                                      "element is <%1>, not <quiz>.")
-                           .arg(xml.name());
+        result.error
+            = QCoreApplication::translate("MoodleXml",
+                                          "The file is no Moodle XML question file: its outer "
+                                          "element is <%1>, not <quiz>.")
+                  .arg(xml.name());
         return result;
     }
 

@@ -27,12 +27,14 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("QuestionFile", "The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("QuestionFile", "The file cannot be opened: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        *error = QCoreApplication::translate("QuestionFile", "The file cannot be read: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("QuestionFile", "The file cannot be read: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
     return bytes;
@@ -44,8 +46,10 @@ ImportResult readQuestionsFile(const QString &path, const PictureSizer &sizer)
     ImportResult result;
     const std::optional<Format> format = formatOf(path);
     if (format != Format::MoodleXml && format != Format::Gift) {
-        result.error = QCoreApplication::translate("QuestionFile", "The file is neither Moodle XML (ending in .xml) nor GIFT "
-                                      "(ending in .gift or .txt).");
+        result.error = QCoreApplication::translate(
+            "QuestionFile",
+            "The file is neither Moodle XML (ending in .xml) nor GIFT "
+            "(ending in .gift or .txt).");
         return result;
     }
     const std::optional<QByteArray> bytes = readFile(path, &result.error);

@@ -61,7 +61,8 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
             : digits.toString();
         //: %1 names the line as the test file does, "Score" or "Possible" (never
         //: translated); %2 is its number, %3 what it holds.
-        *error = QCoreApplication::translate("TstFormat", "The %1 line (line %2) is not a whole number: \"%3\".")
+        *error = QCoreApplication::translate("TstFormat",
+                                             "The %1 line (line %2) is not a whole number: \"%3\".")
                      .arg(what)
                      .arg(lineNumber)
                      .arg(shown);
@@ -77,7 +78,8 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
         *error
             //: %1 names the line as the test file does, "Score" or "Possible" (never
             //: translated); %2 is its number, %3 what it holds.
-            = QCoreApplication::translate("TstFormat", "The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
+            = QCoreApplication::translate(
+                  "TstFormat", "The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
                   .arg(what)
                   .arg(lineNumber)
                   .arg(shown);
@@ -251,7 +253,8 @@ ReadResult parse(const QByteArray &bytes)
         return result;
     }
     if (bytes.contains('\0')) {
-        result.error = QCoreApplication::translate("TstFormat", "The file holds binary data, not text.");
+        result.error
+            = QCoreApplication::translate("TstFormat", "The file holds binary data, not text.");
         return result;
     }
 
@@ -267,9 +270,11 @@ ReadResult parse(const QByteArray &bytes)
                                 | QStringDecoder::Flag::Stateless);
         text = utf8.decode(body);
         if (utf8.hasError()) {
-            result.error = QCoreApplication::translate("TstFormat", "The file is marked as UTF-8 text but line %1 holds "
-                                          "bytes that are not UTF-8.")
-                               .arg(firstNonUtf8Line(body));
+            result.error
+                = QCoreApplication::translate("TstFormat",
+                                              "The file is marked as UTF-8 text but line %1 holds "
+                                              "bytes that are not UTF-8.")
+                      .arg(firstNonUtf8Line(body));
             return result;
         }
     } else {
@@ -309,21 +314,26 @@ ReadResult parse(const QByteArray &bytes)
     }
 
     if (endLine < 0 && lines.size() > MaxItems) {
-        result.error = QCoreApplication::translate("TstFormat", "The file holds more than %1 items: none of its first %2 "
-                                      "lines is the end line (a line holding only \"|\").")
-                           .arg(MaxItems)
-                           .arg(MaxItems + 1);
+        result.error
+            = QCoreApplication::translate("TstFormat",
+                                          "The file holds more than %1 items: none of its first %2 "
+                                          "lines is the end line (a line holding only \"|\").")
+                  .arg(MaxItems)
+                  .arg(MaxItems + 1);
         return result;
     }
     if (endLine < 0) {
-        result.error = QCoreApplication::translate("TstFormat", "The file has no end line (a line holding only \"|\").");
+        result.error = QCoreApplication::translate(
+            "TstFormat", "The file has no end line (a line holding only \"|\").");
         return result;
     }
     const int scoreLine = int(endLine) + 2; // line numbers count from 1
     const int possibleLine = scoreLine + 1;
     if (lines.size() < scoreLine) {
-        result.error = QCoreApplication::translate("TstFormat", "The file ends after its end line: the Score line (line %1) "
-                                      "is missing.")
+        result.error = QCoreApplication::translate(
+                           "TstFormat",
+                           "The file ends after its end line: the Score line (line %1) "
+                           "is missing.")
                            .arg(scoreLine);
         return result;
     }
@@ -331,9 +341,11 @@ ReadResult parse(const QByteArray &bytes)
                          &result.content.score, &result.error))
         return result;
     if (lines.size() < possibleLine) {
-        result.error = QCoreApplication::translate("TstFormat", "The file ends after its Score line: the Possible line "
-                                      "(line %1) is missing.")
-                           .arg(possibleLine);
+        result.error
+            = QCoreApplication::translate("TstFormat",
+                                          "The file ends after its Score line: the Possible line "
+                                          "(line %1) is missing.")
+                  .arg(possibleLine);
         return result;
     }
     if (!parseNumberLine(lines[possibleLine - 1], QStringLiteral("Possible"), possibleLine,
@@ -367,7 +379,8 @@ ReadResult readFile(const QString &path)
     // nothing can be put in its place between the check and the read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(qt_error_string(errno));
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.")
+                           .arg(qt_error_string(errno));
         return result;
     }
     struct stat info;
@@ -378,17 +391,20 @@ ReadResult readFile(const QString &path)
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.")
+                           .arg(file.errorString());
         return result;
     }
 #else
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be opened: %1.")
+                           .arg(file.errorString());
         return result;
     }
 #endif
     const QString tooLarge
-        = QCoreApplication::translate("TstFormat", "The file is larger than a test can be (%1 bytes at the most).")
+        = QCoreApplication::translate(
+              "TstFormat", "The file is larger than a test can be (%1 bytes at the most).")
               .arg(MaxFileBytes);
     if (file.size() > MaxFileBytes) {
         result.error = tooLarge;
@@ -397,7 +413,8 @@ ReadResult readFile(const QString &path)
     // One byte more than is allowed tells a file that has grown since.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = QCoreApplication::translate("TstFormat", "The file cannot be read: %1.").arg(file.errorString());
+        result.error = QCoreApplication::translate("TstFormat", "The file cannot be read: %1.")
+                           .arg(file.errorString());
         return result;
     }
     if (bytes.size() > MaxFileBytes) {

@@ -32,16 +32,18 @@ public:
     {
         qreal y = 0;
         if (!m_labels.isEmpty()) {
-            m_intro = TextBlock(
-                QCoreApplication::translate("TestSheet", "Write the label for each numbered box on the line with its "
-                               "number."),
-                style.italic, columns.bodyWidth, style);
+            m_intro = TextBlock(QCoreApplication::translate(
+                                    "TestSheet",
+                                    "Write the label for each numbered box on the line with its "
+                                    "number."),
+                                style.italic, columns.bodyWidth, style);
             y = m_intro.height() + style.pt(6);
         }
         layOutDrawing(question, picture);
         if (m_area.isEmpty()) {
-            m_note = TextBlock(QCoreApplication::translate("TestSheet", "This question has no picture."), style.italic,
-                               columns.bodyWidth, style);
+            m_note = TextBlock(
+                QCoreApplication::translate("TestSheet", "This question has no picture."),
+                style.italic, columns.bodyWidth, style);
             m_noteTop = y;
             y += m_note.height();
         } else {
@@ -90,7 +92,8 @@ private:
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
             m_missing
-                = TextBlock(QCoreApplication::translate("TestSheet", "Picture not found: %1").arg(question.picturePath),
+                = TextBlock(QCoreApplication::translate("TestSheet", "Picture not found: %1")
+                                .arg(question.picturePath),
                             m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }
         m_area = area | m_pictureRect;

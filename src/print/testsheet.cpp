@@ -84,12 +84,14 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
         total += question.marks();
     }
     if (report.printed == 0)
-        blocks.push_back(closingBlock(style, QCoreApplication::translate("TestSheet", "This test has no questions."),
-                                      style.italic, width, Qt::AlignLeft, false));
-    blocks.push_back(closingBlock(style,
-                                  total == 1 ? QCoreApplication::translate("TestSheet", "Total: 1 mark")
-                                             : QCoreApplication::translate("TestSheet", "Total: %1 marks").arg(total),
-                                  style.strong, width, Qt::AlignRight, true));
+        blocks.push_back(closingBlock(
+            style, QCoreApplication::translate("TestSheet", "This test has no questions."),
+            style.italic, width, Qt::AlignLeft, false));
+    blocks.push_back(closingBlock(
+        style,
+        total == 1 ? QCoreApplication::translate("TestSheet", "Total: 1 mark")
+                   : QCoreApplication::translate("TestSheet", "Total: %1 marks").arg(total),
+        style.strong, width, Qt::AlignRight, true));
 
     // Pages: a block goes on the page it fits on whole; one taller than a
     // page gets a page to itself, scaled down to fit it.
@@ -122,7 +124,8 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
     auto placed = placements.cbegin();
     for (int current = 0; current < report.pages; ++current) {
         if (current > 0 && !device.newPage()) {
-            report.error = QCoreApplication::translate("TestSheet", "page %1 could not be started").arg(current + 1);
+            report.error = QCoreApplication::translate("TestSheet", "page %1 could not be started")
+                               .arg(current + 1);
             return report;
         }
         for (; placed != placements.cend() && placed->page == current; ++placed) {
@@ -133,7 +136,9 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
             painter.restore();
         }
         // The footer: the title on the left, the page on the right.
-        const QString pageText = QCoreApplication::translate("TestSheet", "Page %1 of %2").arg(current + 1).arg(report.pages);
+        const QString pageText = QCoreApplication::translate("TestSheet", "Page %1 of %2")
+                                     .arg(current + 1)
+                                     .arg(report.pages);
         const qreal pageTextWidth = footerMetrics.horizontalAdvance(pageText);
         const qreal baseline = pageHeight - footerMetrics.descent();
         painter.setFont(style.small);
@@ -179,9 +184,10 @@ bool writePdf(QIODevice *device, const Document &document, Sheet sheet, Report *
     QPdfWriter writer(device);
     writer.setPageLayout(defaultPageLayout());
     writer.setCreator(QStringLiteral("Quizmo"));
-    writer.setTitle(sheet == Sheet::AnswerKey
-                        ? QCoreApplication::translate("TestSheet", "%1 \u2013 answer key").arg(document.title)
-                        : document.title);
+    writer.setTitle(
+        sheet == Sheet::AnswerKey
+            ? QCoreApplication::translate("TestSheet", "%1 \u2013 answer key").arg(document.title)
+            : document.title);
     QPainter painter;
     if (!painter.begin(&writer)) {
         *error = QCoreApplication::translate("TestSheet", "the PDF could not be started");

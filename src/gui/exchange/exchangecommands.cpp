@@ -57,7 +57,8 @@ void showSummary(QWidget *parent, const QString &title, const QString &headline,
     if (!skipped.isEmpty())
         lists << noteList(QCoreApplication::translate("ExchangeCommands", "Left out:"), skipped);
     if (!changed.isEmpty())
-        lists << noteList(QCoreApplication::translate("ExchangeCommands", "Changed on the way:"), changed);
+        lists << noteList(QCoreApplication::translate("ExchangeCommands", "Changed on the way:"),
+                          changed);
     const QString details = lists.join(u'\n').trimmed();
     if (skipped.size() + changed.size() > LongestList) {
         QStringList counts;
@@ -69,7 +70,8 @@ void showSummary(QWidget *parent, const QString &title, const QString &headline,
                           .arg(changed.size());
         Messages::showWithDetails(
             parent, QStringLiteral("exchangeSummary"), QMessageBox::Information, title,
-            headline + QStringLiteral("\n\n")
+            headline
+                + QStringLiteral("\n\n")
                 //: Joins "3 questions left out" and "2 changed on the way".
                 + counts.join(QCoreApplication::translate("ExchangeCommands", " and "))
                 //: "Show Details" names the button of the message box that shows the list.
@@ -115,35 +117,39 @@ bool importQuestions(QWidget *parent, TestState &state)
     dialog.setObjectName(QStringLiteral("importDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QCoreApplication::translate("ExchangeCommands", "Moodle XML or GIFT (*.xml *.gift *.txt)"), moodleFilter(),
-                            giftFilter(), QCoreApplication::translate("ExchangeCommands", "All files (*)") });
+    dialog.setNameFilters({ QCoreApplication::translate("ExchangeCommands",
+                                                        "Moodle XML or GIFT (*.xml *.gift *.txt)"),
+                            moodleFilter(), giftFilter(),
+                            QCoreApplication::translate("ExchangeCommands", "All files (*)") });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString path = dialog.selectedFiles().constFirst();
     auto fail = [&](const QString &why) {
-        showFailure(
-            parent, importTitle(),
-            QCoreApplication::translate("ExchangeCommands",
-                                        "Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it "
-                                        "was.")
-                .arg(native(path), why));
+        showFailure(parent, importTitle(),
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it "
+                        "was.")
+                        .arg(native(path), why));
         return false;
     };
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(
-            QCoreApplication::translate("ExchangeCommands", "Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
-                           "(ending in .gift or .txt)."));
+        return fail(QCoreApplication::translate(
+            "ExchangeCommands",
+            "Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
+            "(ending in .gift or .txt)."));
     ImportResult read = readQuestionsFile(path, PictureSize::of);
     if (!read.ok)
         return fail(read.error);
     if (read.questions.isEmpty()) {
-        showSummary(
-            parent, importTitle(),
-            QCoreApplication::translate("ExchangeCommands", "No question of \"%1\" could be imported; the test is as it was.")
-                .arg(native(path)),
-            read.skipped, read.changed);
+        showSummary(parent, importTitle(),
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "No question of \"%1\" could be imported; the test is as it was.")
+                        .arg(native(path)),
+                    read.skipped, read.changed);
         return false;
     }
 
@@ -155,9 +161,11 @@ bool importQuestions(QWidget *parent, TestState &state)
         marks += question.marks();
     }
     if (!TestRoom::of(state).fits(items, marks))
-        return fail(QCoreApplication::translate("ExchangeCommands", "The test is full: the %1 of the file take %2 items and give %3 "
-                                   "marks, and a test holds %4 items and %5 marks. Nothing was "
-                                   "added.")
+        return fail(QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "The test is full: the %1 of the file take %2 items and give %3 "
+                        "marks, and a test holds %4 items and %5 marks. Nothing was "
+                        "added.")
                         .arg(questions(int(read.questions.size())))
                         .arg(items)
                         .arg(marks)
@@ -194,7 +202,7 @@ bool exportTest(QWidget *parent, const TestState &state)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &filter) {
                          dialog.setDefaultSuffix(filter == giftFilter() ? QStringLiteral("gift")
-                                                                      : QStringLiteral("xml"));
+                                                                        : QStringLiteral("xml"));
                      });
     if (state.HasFile)
         dialog.selectFile(TstFormat::titleOf(QFileInfo(state.FilePath).fileName())
@@ -204,16 +212,18 @@ bool exportTest(QWidget *parent, const TestState &state)
     const QString path = dialog.selectedFiles().constFirst();
     auto fail = [&](const QString &why) {
         showFailure(parent, exportTitle(),
-                    QCoreApplication::translate("ExchangeCommands", "Quizmo could not export the test as \"%1\".\n\n%2")
+                    QCoreApplication::translate("ExchangeCommands",
+                                                "Quizmo could not export the test as \"%1\".\n\n%2")
                         .arg(native(path), why));
         return false;
     };
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(
-            QCoreApplication::translate("ExchangeCommands", "Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
-                           "(ending in .gift or .txt)."));
+        return fail(QCoreApplication::translate(
+            "ExchangeCommands",
+            "Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
+            "(ending in .gift or .txt)."));
     const QList<Question> entries = QuestionList::fromSlots(TstFormat::contentOf(state).items);
     const ExportResult out = *format == Format::MoodleXml
         ? MoodleXml::write(entries, filesIn(QDir::currentPath()), PictureSize::of)
@@ -222,8 +232,10 @@ bool exportTest(QWidget *parent, const TestState &state)
         = *format == Format::MoodleXml ? QStringLiteral("Moodle XML") : QStringLiteral("GIFT");
     if (out.written == 0) {
         showSummary(parent, exportTitle(),
-                    QCoreApplication::translate("ExchangeCommands", "Nothing in the test can be written as %1, so \"%2\" was not "
-                                   "written.")
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "Nothing in the test can be written as %1, so \"%2\" was not "
+                        "written.")
                         .arg(formatName, native(path)),
                     out.skipped, out.changed);
         return false;

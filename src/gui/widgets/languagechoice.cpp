@@ -15,8 +15,7 @@ LanguageChoice::LanguageChoice(QWidget *parent) : QComboBox(parent)
     for (const QString &code : Language::codes())
         addItem(Language::nativeName(code), code);
     setValue(Language::chosen());
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this] { Language::choose(value()); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { Language::choose(value()); });
 }
 
 QString LanguageChoice::value() const
@@ -34,8 +33,8 @@ LanguageChoice *LanguageChoice::addRow(QFormLayout *form)
 {
     auto *choice = new LanguageChoice(form->parentWidget());
     form->addRow(tr("&Language:"), choice);
-    auto *note = new QLabel(tr("The language changes when Quizmo is next started."),
-                            form->parentWidget());
+    auto *note
+        = new QLabel(tr("The language changes when Quizmo is next started."), form->parentWidget());
     note->setObjectName(QStringLiteral("languageNote"));
     note->setWordWrap(true);
     form->addRow(QString(), note);

@@ -55,8 +55,7 @@ void LanguageTest::mainWindow_data()
     QTest::addColumn<QString>("summaryTitle");
     QTest::addColumn<QString>("summary"); // two of three right
 
-    QTest::newRow("en") << "en"
-                        << QStringList { "&File", "&New Question", "&Run Test", "&Tools" }
+    QTest::newRow("en") << "en" << QStringList { "&File", "&New Question", "&Run Test", "&Tools" }
                         << "Quizmo - New Test"
                         << "Direct Question"
                         << "Please enter a question and an answer in the blocks below:"
@@ -146,16 +145,36 @@ void LanguageTest::followsDesktopOrSetting_data()
     QTest::addColumn<QString>("setting"); // "" for none
     QTest::addColumn<QString>("described"); // the start of --help's description
 
-    QTest::newRow("English desktop") << "en" << "" << "Makes and takes short tests.";
-    QTest::newRow("German desktop") << "de" << "" << "Erstellt und stellt kurze Tests.";
-    QTest::newRow("Austrian German desktop") << "de_AT" << "" << "Erstellt und stellt kurze Tests.";
-    QTest::newRow("French desktop") << "fr" << "" << "Crée et fait passer de courts tests.";
-    QTest::newRow("Spanish desktop") << "es" << "" << "Crea y aplica pruebas cortas.";
-    QTest::newRow("a language Quizmo does not speak") << "pl" << "" << "Makes and takes short tests.";
-    QTest::newRow("the second language spoken") << "pl:fr" << "" << "Crée et fait passer de courts tests.";
-    QTest::newRow("setting over desktop") << "de" << "es" << "Crea y aplica pruebas cortas.";
-    QTest::newRow("English chosen") << "fr" << "en" << "Makes and takes short tests.";
-    QTest::newRow("system chosen") << "de" << "system" << "Erstellt und stellt kurze Tests.";
+    QTest::newRow("English desktop") << "en"
+                                     << ""
+                                     << "Makes and takes short tests.";
+    QTest::newRow("German desktop") << "de"
+                                    << ""
+                                    << "Erstellt und stellt kurze Tests.";
+    QTest::newRow("Austrian German desktop") << "de_AT"
+                                             << ""
+                                             << "Erstellt und stellt kurze Tests.";
+    QTest::newRow("French desktop") << "fr"
+                                    << ""
+                                    << "Crée et fait passer de courts tests.";
+    QTest::newRow("Spanish desktop") << "es"
+                                     << ""
+                                     << "Crea y aplica pruebas cortas.";
+    QTest::newRow("a language Quizmo does not speak") << "pl"
+                                                      << ""
+                                                      << "Makes and takes short tests.";
+    QTest::newRow("the second language spoken") << "pl:fr"
+                                                << ""
+                                                << "Crée et fait passer de courts tests.";
+    QTest::newRow("setting over desktop") << "de"
+                                          << "es"
+                                          << "Crea y aplica pruebas cortas.";
+    QTest::newRow("English chosen") << "fr"
+                                    << "en"
+                                    << "Makes and takes short tests.";
+    QTest::newRow("system chosen") << "de"
+                                   << "system"
+                                   << "Erstellt und stellt kurze Tests.";
 }
 
 void LanguageTest::followsDesktopOrSetting()

@@ -2,9 +2,9 @@
 // its own, loaded by makePercentChart() when the Results window first opens.
 #include "gui/results/percentchart.h"
 
-#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetrics>
