@@ -75,7 +75,7 @@ void LanguageTest::mainWindow_data()
                                          "O&utils" }
                         << "Quizmo - Nouveau test"
                         << "Question directe"
-                        << "Saisissez une question et une réponse dans les champs ci-dessous :"
+                        << "Saisissez une question et sa réponse ci-dessous :"
                         << "Annuler"
                         << "POINTS !!"
                         << "Résultat : 2 points sur 3 possibles ! Soit 66,66667 % !";
