@@ -391,7 +391,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     </message>
     <message>
         <source>%1 changed on the way</source>
-        <translation>%1 cambiada(s) por el camino</translation>
+        <translation>cambiadas por el camino: %1</translation>
     </message>
     <message>
         <source> and </source>
@@ -451,7 +451,7 @@ La prueba sigue como estaba.</translation>
     </message>
     <message>
         <source>%1 imported from &quot;%2&quot;.</source>
-        <translation>%1 importada(s) de «%2».</translation>
+        <translation>Importado de «%2»: %1.</translation>
     </message>
     <message>
         <source>Quizmo could not export the test as &quot;%1&quot;.
@@ -471,7 +471,7 @@ La prueba sigue como estaba.</translation>
     </message>
     <message>
         <source>%1 exported to &quot;%2&quot; as %3.</source>
-        <translation>%1 exportada(s) a «%2» como %3.</translation>
+        <translation>Exportado a «%2» como %3: %1.</translation>
     </message>
 </context>
 <context>
@@ -1581,7 +1581,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>The run finished: %1 asked.</source>
-        <translation>El intento terminó: %1 planteada(s).</translation>
+        <translation>El intento terminó: %1 en total.</translation>
     </message>
     <message>
         <source>The run was stopped after %1.</source>

@@ -391,7 +391,7 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
     </message>
     <message>
         <source>%1 changed on the way</source>
-        <translation>%1 modifiée(s) en route</translation>
+        <translation>modifiées en route : %1</translation>
     </message>
     <message>
         <source> and </source>
@@ -451,7 +451,7 @@ Le test est inchangé.</translation>
     </message>
     <message>
         <source>%1 imported from &quot;%2&quot;.</source>
-        <translation>%1 importée(s) depuis « %2 ».</translation>
+        <translation>Importé depuis « %2 » : %1.</translation>
     </message>
     <message>
         <source>Quizmo could not export the test as &quot;%1&quot;.
@@ -471,7 +471,7 @@ Le test est inchangé.</translation>
     </message>
     <message>
         <source>%1 exported to &quot;%2&quot; as %3.</source>
-        <translation>%1 exportée(s) vers « %2 » en %3.</translation>
+        <translation>Exporté vers « %2 » en %3 : %1.</translation>
     </message>
 </context>
 <context>
@@ -1581,7 +1581,7 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     </message>
     <message>
         <source>The run finished: %1 asked.</source>
-        <translation>La passation est terminée : %1 posée(s).</translation>
+        <translation>La passation est terminée : %1 au total.</translation>
     </message>
     <message>
         <source>The run was stopped after %1.</source>
