@@ -9,9 +9,13 @@ QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 quizmo_install_packages() {
     # Fonts too: the windows measure their texts, also on the offscreen platform.
     # The results history needs Qt's SQLite driver, and its chart Qt Charts
-    # (whose CMake files need the OpenGL ones).
+    # (whose CMake files need the OpenGL ones). The translations are made with
+    # Qt's lupdate and lrelease (qt6-l10n-tools; their CMake functions come
+    # with qt6-tools-dev), and Qt's own texts (standard buttons, the print and
+    # file dialogs) are translated by qt6-translations-l10n.
     quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-        libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core "$@"
+        libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core \
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n "$@"
 }
 
 # Installs those of the named packages that are missing, without the extras

@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 #include "core/textnum.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -98,8 +99,10 @@ RecordRead readRecord(std::span<const QString> items, qsizetype at)
     if (!count) {
         return QuestionList::unreadableRecord(
             items, at,
-            QStringLiteral("The multiple-choice question's number of choices, \"%1\", is not a "
-                           "whole number from 1 to 12.")
+            QCoreApplication::translate(
+                "ChoiceRecord",
+                "The multiple-choice question's number of choices, \"%1\", is not a "
+                "whole number from 1 to 12.")
                 .arg(countText));
     }
     // The question and every choice the count asks for must be in the test.

@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 #include "core/textnum.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -57,7 +58,8 @@ RecordRead readRecord(std::span<const QString> items, qsizetype at)
     if (count > MaxLabels) {
         return QuestionList::unreadableRecord(
             items, at,
-            QStringLiteral("The labelling question has %1 labels; at most 12 can be asked.")
+            QCoreApplication::translate(
+                "LabelRecord", "The labelling question has %1 labels; at most 12 can be asked.")
                 .arg(count));
     }
     const int labels = std::max(count, 0);

@@ -5,6 +5,8 @@
 #include "core/labelrecord.h"
 #include "core/teststate.h"
 
+#include <QCoreApplication>
+
 namespace QuestionList {
 
 namespace {
@@ -27,13 +29,20 @@ Question betweenRecords(std::span<const QString> items)
     return entry;
 }
 
-QString kindName(const QString &marker)
+// Whole sentences, one for each kind, so that each language can word them.
+QString cutShortSentence(const QString &marker)
 {
     if (marker == Marker::Direct)
-        return QStringLiteral("direct");
+        return QCoreApplication::translate("QuestionList",
+                                           "The direct question is cut short by the end of the "
+                                           "test.");
     if (marker == Marker::Choice)
-        return QStringLiteral("multiple-choice");
-    return QStringLiteral("labelling");
+        return QCoreApplication::translate("QuestionList",
+                                           "The multiple-choice question is cut short by the end "
+                                           "of the test.");
+    return QCoreApplication::translate("QuestionList",
+                                       "The labelling question is cut short by the end of the "
+                                       "test.");
 }
 
 } // namespace
@@ -58,9 +67,7 @@ RecordRead unreadableRecord(std::span<const QString> items, qsizetype at, const 
 
 RecordRead cutShortRecord(std::span<const QString> items, qsizetype at)
 {
-    return unreadableRecord(items, at,
-                            QStringLiteral("The %1 question is cut short by the end of the test.")
-                                .arg(kindName(items[size_t(at)])));
+    return unreadableRecord(items, at, cutShortSentence(items[size_t(at)]));
 }
 
 void keepSlotsIfWrittenOtherwise(Question &question, std::span<const QString> read)

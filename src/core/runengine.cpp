@@ -3,6 +3,7 @@
 #include "core/questionlist.h"
 #include "core/teststate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 RunEngine::RunEngine(TestState &state) : m_state(state)
@@ -187,8 +188,10 @@ bool RunEngine::next()
         return false;
     if (m_scoreLimit) {
         finish(Ending::ScoreLimit,
-               QStringLiteral("A mark would have taken the score past 32767, the most it can "
-                              "hold."));
+               QCoreApplication::translate(
+                   "RunEngine",
+                   "A mark would have taken the score past 32767, the most it can "
+                   "hold."));
         return false;
     }
     // The question just asked was the test's last record: no scan.

@@ -1,5 +1,6 @@
 #include "core/safefile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ namespace {
 QString reasonOf(int cause)
 {
     if (cause == ENOSPC)
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SafeFile", "the disk is full");
     return qt_error_string(cause);
 }
 } // namespace
@@ -26,11 +27,11 @@ QString reasonOf(int cause)
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error)
 {
     if (path.isEmpty() || path.contains(QChar(0))) {
-        *error = QStringLiteral("The name cannot be a file name.");
+        *error = QCoreApplication::translate("SafeFile", "The name cannot be a file name.");
         return std::nullopt;
     }
     if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("It is a folder, not a file.");
+        *error = QCoreApplication::translate("SafeFile", "It is a folder, not a file.");
         return std::nullopt;
     }
     QFile file;
@@ -41,29 +42,33 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
     // nothing can be put in its place between the check and the read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = QStringLiteral("The file cannot be opened: %1.").arg(qt_error_string(errno));
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(qt_error_string(errno));
         return std::nullopt;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        *error = QStringLiteral("It is not a regular file.");
+        *error = QCoreApplication::translate("SafeFile", "It is not a regular file.");
         return std::nullopt;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
 #else
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be opened: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
 #endif
     const QString tooLarge
-        = QStringLiteral("The file is larger than Quizmo reads (%1 bytes at the most).")
+        = QCoreApplication::translate(
+              "SafeFile", "The file is larger than Quizmo reads (%1 bytes at the most).")
               .arg(maxBytes);
     if (file.size() > maxBytes) {
         *error = tooLarge;
@@ -72,7 +77,8 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
     // One byte more than is allowed tells a file that has grown since.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be read: %1.")
+                     .arg(file.errorString());
         return std::nullopt;
     }
     if (bytes.size() > maxBytes) {
@@ -101,7 +107,7 @@ bool write(const QString &path, QByteArrayView bytes, QString *error)
 {
     // Qt would cut the name at a NUL and write some other file.
     if (path.isEmpty() || path.contains(QChar(0))) {
-        *error = QStringLiteral("The name cannot be a file name.");
+        *error = QCoreApplication::translate("SafeFile", "The name cannot be a file name.");
         return false;
     }
     QSaveFile file(path);
@@ -110,7 +116,8 @@ bool write(const QString &path, QByteArrayView bytes, QString *error)
     // a cut-off file in place of the old one. Written this way, every failure
     // is seen here and the old file is kept.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("The file cannot be created: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be created: %1.")
+                     .arg(file.errorString());
         return false;
     }
     if (!writeAll(file, bytes, error)) {
@@ -121,13 +128,15 @@ bool write(const QString &path, QByteArrayView bytes, QString *error)
     // Some file systems report a full disk only when the data goes out.
     // (QSaveFile syncs as well, but does not look at the result.)
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        *error = QStringLiteral("The file cannot be written: %1.").arg(reasonOf(errno));
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                     .arg(reasonOf(errno));
         file.cancelWriting();
         return false;
     }
 #endif
     if (!file.commit()) {
-        *error = QStringLiteral("The file cannot be written: %1.").arg(file.errorString());
+        *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                     .arg(file.errorString());
         return false;
     }
     return true;
@@ -150,7 +159,8 @@ bool writeAll(QFileDevice &file, QByteArrayView bytes, QString *error)
                 reason = reasonOf(cause);
             else
                 reason = file.errorString();
-            *error = QStringLiteral("The file cannot be written: %1.").arg(reason);
+            *error = QCoreApplication::translate("SafeFile", "The file cannot be written: %1.")
+                         .arg(reason);
             return false;
         }
         done += written;

@@ -2,6 +2,8 @@
 
 #include "core/textnum.h"
 
+#include <QCoreApplication>
+
 namespace Summary {
 
 float percentage(int score, int possible)
@@ -12,13 +14,23 @@ float percentage(int score, int possible)
 
 QString text(int score, int possible)
 {
-    QString result = QStringLiteral("You got ") + TextNum::intText(score)
-        + QStringLiteral(" marks out of a possible ") + TextNum::intText(possible)
-        + QStringLiteral(" marks!");
-    if (possible != 0)
-        result += QStringLiteral(" thats ") + TextNum::singleText(percentage(score, possible))
-            + QStringLiteral("%!");
-    return result;
+    const QString marks = TextNum::intText(score);
+    const QString outOf = TextNum::intText(possible);
+    if (possible == 0)
+        return QCoreApplication::translate("Summary",
+                                           "You got %1 marks out of a possible %2 marks!")
+            .arg(marks, outOf);
+    // The percentage keeps its digits as they are; only the point may differ.
+    QString percent = TextNum::singleText(percentage(score, possible));
+    //: The decimal point of the summary's percentage (66.66667): "," where a
+    //: language writes 66,66667.
+    percent.replace(u'.', QCoreApplication::translate("Summary", "."));
+    //: The run's summary, as the program has always worded it in English
+    //: ("thats" included); %1 the marks got, %2 the marks possible, %3 the
+    //: percentage with its digits as they are (66.66667).
+    return QCoreApplication::translate("Summary",
+                                       "You got %1 marks out of a possible %2 marks! thats %3%!")
+        .arg(marks, outOf, percent);
 }
 
 } // namespace Summary

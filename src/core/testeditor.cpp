@@ -4,6 +4,7 @@
 #include "core/questionlist.h"
 #include "core/teststate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -21,9 +22,13 @@ bool isMarker(const QString &text)
         || text == Marker::Labelling || text == Marker::End;
 }
 
-const QString NotReadBackAlike = QStringLiteral(
-    "The change has not been made: next to the unreadable record it would change where "
-    "that record ends, and with it how the rest of the test reads.");
+QString notReadBackAlike()
+{
+    return QCoreApplication::translate(
+        "TestEditor",
+        "The change has not been made: next to the unreadable record it would change where "
+        "that record ends, and with it how the rest of the test reads.");
+}
 
 } // namespace
 
@@ -71,19 +76,25 @@ QString TestEditor::problemWith(const Question &question)
     case QuestionKind::Choice: {
         const qsizetype count = question.choices.size();
         if (count < 1 || count > ChoiceRecord::MaxChoices)
-            return QStringLiteral("A multiple-choice question has from 1 to 12 choices.");
+            return QCoreApplication::translate(
+                "TestEditor", "A multiple-choice question has from 1 to 12 choices.");
         for (const QString &choice : question.choices) {
             if (isMarker(choice)) {
-                return QStringLiteral("A choice cannot read exactly \"%1\": the test uses that "
-                                      "text as a marker. Please type it differently.")
+                return QCoreApplication::translate(
+                           "TestEditor",
+                           "A choice cannot read exactly \"%1\": the test uses that "
+                           "text as a marker. Please type it differently.")
                     .arg(choice);
             }
         }
         if (question.rightChoice < 0 || question.rightChoice >= count)
-            return QStringLiteral("None of the choices is marked as the right one.");
+            return QCoreApplication::translate("TestEditor",
+                                               "None of the choices is marked as the right one.");
         if (!question.countText.isEmpty()
             && ChoiceRecord::choiceCount(question.countText) != int(count)) {
-            return QStringLiteral("The number of choices, \"%1\", does not match the %2 choices.")
+            return QCoreApplication::translate(
+                       "TestEditor",
+                       "The number of choices, \"%1\", does not match the %2 choices.")
                 .arg(question.countText)
                 .arg(count);
         }
@@ -91,10 +102,11 @@ QString TestEditor::problemWith(const Question &question)
     }
     case QuestionKind::Labelling:
         if (question.labels.size() > LabelRecord::MaxLabels)
-            return QStringLiteral("A labelling question has at most 12 labels.");
+            return QCoreApplication::translate("TestEditor",
+                                               "A labelling question has at most 12 labels.");
         return {};
     case QuestionKind::Unreadable:
-        return QStringLiteral("An unreadable record cannot be edited.");
+        return QCoreApplication::translate("TestEditor", "An unreadable record cannot be edited.");
     }
     return {};
 }
@@ -119,9 +131,11 @@ TestEditor::Result TestEditor::checkFits(qsizetype slotCount, int marks,
         return { noRoom };
     const int possible = int(m_state.Possible) + marks;
     if (possible > std::numeric_limits<qint16>::max())
-        return { QStringLiteral("The test is full: it cannot give any more marks.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "The test is full: it cannot give any more marks.") };
     if (possible < std::numeric_limits<qint16>::min())
-        return { QStringLiteral("The marks possible would go below -32768.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "The marks possible would go below -32768.") };
     return {};
 }
 
@@ -179,15 +193,18 @@ void TestEditor::changePossible(int marks)
 TestEditor::Result TestEditor::canReplace(qsizetype index, const Question &question) const
 {
     if (index < 0 || index >= count())
-        return { QStringLiteral("There is no such question.") };
+        return { QCoreApplication::translate("TestEditor", "There is no such question.") };
     const Question &old = m_entries[index];
     if (!isEditable(old) || !isEditable(question))
-        return { QStringLiteral("An unreadable record cannot be edited.") };
+        return { QCoreApplication::translate("TestEditor",
+                                             "An unreadable record cannot be edited.") };
     if (const QString problem = problemWith(question); !problem.isEmpty())
         return { problem };
-    return checkFits(QuestionList::recordSlots(question).size() - m_slots[index].size(),
-                     question.marks() - old.marks(),
-                     QStringLiteral("The test is full: there is no room in it for the question "
+    return checkFits(
+        QuestionList::recordSlots(question).size() - m_slots[index].size(),
+        question.marks() - old.marks(),
+        QCoreApplication::translate("TestEditor",
+                                    "The test is full: there is no room in it for the question "
                                     "as it now stands."));
 }
 
@@ -199,7 +216,8 @@ TestEditor::Result TestEditor::canInsert(const Question &question) const
     }
     return checkFits(
         QuestionList::recordSlots(question).size(), question.marks(),
-        QStringLiteral("The test is full: there is no room in it for another question."));
+        QCoreApplication::translate(
+            "TestEditor", "The test is full: there is no room in it for another question."));
 }
 
 TestEditor::Result TestEditor::replace(qsizetype index, const Question &question)
@@ -215,7 +233,7 @@ TestEditor::Result TestEditor::replace(qsizetype index, const Question &question
     if (!readsBackAsListed(index, index)) {
         m_entries[index] = std::move(kept);
         m_slots[index] = std::move(keptSlots);
-        return { NotReadBackAlike };
+        return { notReadBackAlike() };
     }
     m_slotCount += record.size() - keptSlots.size();
     changePossible(marks);
@@ -226,7 +244,7 @@ TestEditor::Result TestEditor::replace(qsizetype index, const Question &question
 TestEditor::Result TestEditor::insert(qsizetype index, const Question &question)
 {
     if (index < 0 || index > count())
-        return { QStringLiteral("There is no such place in the test.") };
+        return { QCoreApplication::translate("TestEditor", "There is no such place in the test.") };
     if (Result can = canInsert(question); !can)
         return can;
     const QStringList record = QuestionList::recordSlots(question);
@@ -237,7 +255,7 @@ TestEditor::Result TestEditor::insert(qsizetype index, const Question &question)
     if (!readsBackAsListed(index, index)) {
         m_entries.removeAt(index);
         m_slots.removeAt(index);
-        return { NotReadBackAlike };
+        return { notReadBackAlike() };
     }
     m_slotCount += record.size();
     changePossible(question.marks());
@@ -248,7 +266,7 @@ TestEditor::Result TestEditor::insert(qsizetype index, const Question &question)
 TestEditor::Result TestEditor::remove(qsizetype index)
 {
     if (index < 0 || index >= count())
-        return { QStringLiteral("There is no such question.") };
+        return { QCoreApplication::translate("TestEditor", "There is no such question.") };
     const int marks = -m_entries[index].marks();
     if (Result fits = checkFits(0, marks, QString()); !fits)
         return fits;
@@ -259,7 +277,7 @@ TestEditor::Result TestEditor::remove(qsizetype index)
     if (!readsBackAsListed(index, index - 1)) {
         m_entries.insert(index, std::move(kept));
         m_slots.insert(index, std::move(keptSlots));
-        return { NotReadBackAlike };
+        return { notReadBackAlike() };
     }
     m_slotCount -= keptSlots.size();
     changePossible(marks);
@@ -270,7 +288,7 @@ TestEditor::Result TestEditor::remove(qsizetype index)
 TestEditor::Result TestEditor::move(qsizetype from, qsizetype to)
 {
     if (from < 0 || from >= count() || to < 0 || to >= count())
-        return { QStringLiteral("There is no such question.") };
+        return { QCoreApplication::translate("TestEditor", "There is no such question.") };
     if (from == to)
         return {};
     m_entries.move(from, to);
@@ -280,7 +298,7 @@ TestEditor::Result TestEditor::move(qsizetype from, qsizetype to)
     if (!readsBackAsListed(to, to) || !readsBackAsListed(left, left - 1)) {
         m_entries.move(to, from);
         m_slots.move(to, from);
-        return { NotReadBackAlike };
+        return { notReadBackAlike() };
     }
     writeFrom(std::min(from, to), int(m_slotCount));
     return {};

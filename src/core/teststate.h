@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 // Record markers. A slot is a marker only when its whole text equals one of
-// these exactly, letter case included.
+// these exactly, letter case included. They are keywords of the test file,
+// the same in every language Quizmo speaks: never translated (no tr()), or
+// a test made in one language would not read in another.
 namespace Marker {
 inline const QString Direct = QStringLiteral("[AQ]");
 inline const QString Choice = QStringLiteral("[MC]");

@@ -2,6 +2,7 @@
 
 #include "core/teststate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace Exchange {
@@ -14,8 +15,10 @@ QString questionName(int number)
 QString itemsName(int first, int count)
 {
     if (count <= 1)
-        return QStringLiteral("item %1").arg(first);
-    return QStringLiteral("items %1 to %2").arg(first).arg(first + count - 1);
+        return QCoreApplication::translate("Exchange", "item %1").arg(first);
+    return QCoreApplication::translate("Exchange", "items %1 to %2")
+        .arg(first)
+        .arg(first + count - 1);
 }
 
 int itemCount(const Question &entry)
@@ -40,9 +43,9 @@ namespace {
 QString unreadableReason(const Question &entry)
 {
     if (entry.betweenRecords)
-        return QStringLiteral("text that stands between questions");
+        return QCoreApplication::translate("Exchange", "text that stands between questions");
     if (entry.problem.isEmpty())
-        return QStringLiteral("not a question the test can read");
+        return QCoreApplication::translate("Exchange", "not a question the test can read");
     // "The direct question is cut short..." as "the direct question is cut short...".
     QString reason = entry.problem;
     if (reason.endsWith(u'.'))

@@ -2,6 +2,7 @@
 
 #include "core/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -108,7 +109,8 @@ bool savePictures(ImportResult &result, const QString &folder, QStringList *crea
             }
         }
         if (chosen.isEmpty()) {
-            *error = QStringLiteral("No free name for the picture \"%1\" in %2.")
+            *error = QCoreApplication::translate("Exchange",
+                                                 "No free name for the picture \"%1\" in %2.")
                          .arg(name, QDir::toNativeSeparators(folder));
             return false;
         }
@@ -116,7 +118,8 @@ bool savePictures(ImportResult &result, const QString &folder, QStringList *crea
             const QString path = dir.filePath(chosen);
             QString why;
             if (!SafeFile::write(path, picture.bytes, &why)) {
-                *error = QStringLiteral("The picture \"%1\" cannot be written. %2")
+                *error = QCoreApplication::translate("Exchange",
+                                                     "The picture \"%1\" cannot be written. %2")
                              .arg(QDir::toNativeSeparators(path), why);
                 return false;
             }

@@ -5,6 +5,7 @@
 #include "core/textnum.h"
 #include "formats/exchange.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -44,13 +45,15 @@ std::optional<Question> directQuestion(const QString &text, const QList<Graded> 
     const auto right = std::find_if(answers.cbegin(), answers.cend(),
                                     [](const Graded &a) { return isFullMarks(a.grade); });
     if (right == answers.cend()) {
-        *skipped = QStringLiteral("no answer is worth full marks");
+        *skipped = QCoreApplication::translate("Exchange", "no answer is worth full marks");
         return std::nullopt;
     }
     const std::optional<QString> answer = shortAnswerText(right->text);
     if (!answer) {
-        *skipped = QStringLiteral("its right answer %1 uses the wildcard *, which a typed answer "
-                                  "here cannot match")
+        *skipped = QCoreApplication::translate(
+                       "Exchange",
+                       "its right answer %1 uses the wildcard *, which a typed answer "
+                       "here cannot match")
                        .arg(quoted(right->text));
         return std::nullopt;
     }
@@ -60,7 +63,8 @@ std::optional<Question> directQuestion(const QString &text, const QList<Graded> 
             others << quoted(it->text);
     }
     if (!others.isEmpty())
-        *changes << QStringLiteral("only its first answer worth full marks is kept; left out: %1")
+        *changes << QCoreApplication::translate(
+                        "Exchange", "only its first answer worth full marks is kept; left out: %1")
                         .arg(others.join(QStringLiteral(", ")));
     Question question;
     question.kind = QuestionKind::Direct;
@@ -73,12 +77,14 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
                                        QString *skipped, QStringList *changes)
 {
     if (choices.isEmpty()) {
-        *skipped = QStringLiteral("a multiple-choice question without choices");
+        *skipped
+            = QCoreApplication::translate("Exchange", "a multiple-choice question without choices");
         return std::nullopt;
     }
     if (choices.size() > 12) {
-        *skipped
-            = QStringLiteral("%1 choices; a question here holds at most 12").arg(choices.size());
+        *skipped = QCoreApplication::translate("Exchange",
+                                               "%1 choices; a question here holds at most 12")
+                       .arg(choices.size());
         return std::nullopt;
     }
     Question question;
@@ -90,7 +96,8 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
                                 Marker::End };
     for (qsizetype i = 0; i < choices.size(); ++i) {
         if (markers.contains(choices[i].text)) {
-            *skipped = QStringLiteral("choice %1 is %2, which the test uses as a marker")
+            *skipped = QCoreApplication::translate(
+                           "Exchange", "choice %1 is %2, which the test uses as a marker")
                            .arg(i + 1)
                            .arg(quoted(choices[i].text));
             return std::nullopt;
@@ -104,18 +111,22 @@ std::optional<Question> choiceQuestion(const QString &text, const QList<Graded> 
         }
     }
     if (full == 0) {
-        *skipped = QStringLiteral("no choice is worth full marks");
+        *skipped = QCoreApplication::translate("Exchange", "no choice is worth full marks");
         return std::nullopt;
     }
     if (full > 1) {
-        *skipped = QStringLiteral("%1 choices are worth full marks; a question here has one right "
-                                  "choice")
+        *skipped = QCoreApplication::translate(
+                       "Exchange",
+                       "%1 choices are worth full marks; a question here has one right "
+                       "choice")
                        .arg(full);
         return std::nullopt;
     }
     if (otherMarks)
-        *changes << QStringLiteral("the marks of its other choices (partial or negative) are not "
-                                   "kept");
+        *changes << QCoreApplication::translate(
+            "Exchange",
+            "the marks of its other choices (partial or negative) are not "
+            "kept");
     return question;
 }
 

@@ -3,6 +3,7 @@
 #include "formats/exchangequestions.h"
 #include "formats/htmltext.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -258,14 +259,15 @@ Outcome readQuestion(const Block &block, QString *title)
     while (at < text.size() && isTrimmed(text[at]))
         ++at;
     if (QStringView(text).mid(at).startsWith(u"$CATEGORY:"))
-        return skip(QStringLiteral("a category, not a question"));
+        return skip(QCoreApplication::translate("Gift", "a category, not a question"));
 
     if (QStringView(text).mid(at).startsWith(u"::")) {
         const qsizetype close = findPlain(text, u"::", at + 2);
         if (close < 0)
             return broken(block.lineAt(at),
-                          QStringLiteral("the question's name after :: has "
-                                         "no closing ::"));
+                          QCoreApplication::translate("Gift",
+                                                      "the question's name after :: has "
+                                                      "no closing ::"));
         *title = trimmedGift(unescape(text.mid(at + 2, close - at - 2)));
         at = close + 2;
     }
@@ -273,29 +275,37 @@ Outcome readQuestion(const Block &block, QString *title)
     const qsizetype open = findPlain(text, u'{', at);
     const qsizetype strayClose = findPlain(text, u'}', at, open < 0 ? -1 : open);
     if (strayClose >= 0)
-        return broken(block.lineAt(strayClose),
-                      QStringLiteral("a } that closes no answer block (write \\} for the "
-                                     "character)"));
+        return broken(
+            block.lineAt(strayClose),
+            QCoreApplication::translate("Gift",
+                                        "a } that closes no answer block (write \\} for the "
+                                        "character)"));
     if (open < 0)
-        return skip(QStringLiteral("a description, with nothing to answer"));
+        return skip(QCoreApplication::translate("Gift", "a description, with nothing to answer"));
     const qsizetype close = findPlain(text, u'}', open + 1);
     if (close < 0)
-        return broken(block.lineAt(open),
-                      QStringLiteral("the answer block opened by { is never closed"));
+        return broken(
+            block.lineAt(open),
+            QCoreApplication::translate("Gift", "the answer block opened by { is never closed"));
     const qsizetype inner = findPlain(text, u'{', open + 1, close);
     if (inner >= 0)
         return broken(block.lineAt(inner),
-                      QStringLiteral("a { inside an answer block (write \\{ for the character)"));
+                      QCoreApplication::translate(
+                          "Gift", "a { inside an answer block (write \\{ for the character)"));
     const qsizetype another = findPlain(text, u'{', close + 1);
     if (another >= 0)
-        return broken(block.lineAt(another),
-                      QStringLiteral("a second answer block in one question (questions are "
-                                     "parted by a blank line)"));
+        return broken(
+            block.lineAt(another),
+            QCoreApplication::translate("Gift",
+                                        "a second answer block in one question (questions are "
+                                        "parted by a blank line)"));
     const qsizetype strayAfter = findPlain(text, u'}', close + 1);
     if (strayAfter >= 0)
-        return broken(block.lineAt(strayAfter),
-                      QStringLiteral("a } that closes no answer block (write \\} for the "
-                                     "character)"));
+        return broken(
+            block.lineAt(strayAfter),
+            QCoreApplication::translate("Gift",
+                                        "a } that closes no answer block (write \\} for the "
+                                        "character)"));
 
     // The question's text: what stands before the answers, and after them
     // when the answers fill a gap in it.
@@ -313,9 +323,10 @@ Outcome readQuestion(const Block &block, QString *title)
         answers.truncate(general);
     const QString trimmedAnswers = trimmedGift(answers);
     if (trimmedAnswers.isEmpty())
-        return skip(QStringLiteral("an essay question, which a person must mark"));
+        return skip(
+            QCoreApplication::translate("Gift", "an essay question, which a person must mark"));
     if (trimmedAnswers.startsWith(u'#'))
-        return skip(QStringLiteral("a numerical question"));
+        return skip(QCoreApplication::translate("Gift", "a numerical question"));
 
     QList<RawAnswer> raw;
     {
@@ -343,10 +354,11 @@ Outcome readQuestion(const Block &block, QString *title)
     const bool right
         = std::any_of(raw.cbegin(), raw.cend(), [](const RawAnswer &a) { return a.mark == u'='; });
     if (!choice && right && findPlain(answers, u"->", 0) >= 0)
-        return skip(QStringLiteral("a matching question"));
+        return skip(QCoreApplication::translate("Gift", "a matching question"));
     if (!raw.isEmpty() && raw.first().mark.isNull() && (choice || right))
-        return broken(block.lineAt(raw.first().at),
-                      QStringLiteral("text before the first = or ~ of the answers"));
+        return broken(
+            block.lineAt(raw.first().at),
+            QCoreApplication::translate("Gift", "text before the first = or ~ of the answers"));
 
     // Each answer less its feedback (after #), with its grade.
     QList<Graded> graded;
@@ -358,7 +370,8 @@ Outcome readQuestion(const Block &block, QString *title)
         body = trimmedGift(body);
         double grade = a.mark == u'~' ? 0.0 : 100.0;
         if (!takeGrade(body, &grade))
-            return skip(QStringLiteral("an answer's grade in %1 is no grade from -100 to 100")
+            return skip(QCoreApplication::translate(
+                            "Gift", "an answer's grade in %1 is no grade from -100 to 100")
                             .arg(quoted(body)));
         body = trimmedGift(body);
         const TextFormat answerFormat = takeFormat(body, format);
@@ -380,8 +393,10 @@ Outcome readQuestion(const Block &block, QString *title)
     }
     if (choice) {
         if (!right)
-            return skip(QStringLiteral("a multiple-answer question (no choice marked with =, so "
-                                       "more than one may be chosen)"));
+            return skip(QCoreApplication::translate(
+                "Gift",
+                "a multiple-answer question (no choice marked with =, so "
+                "more than one may be chosen)"));
         outcome.question = choiceQuestion(questionText, graded, &outcome.skipped, &outcome.changes);
     } else {
         outcome.question = directQuestion(questionText, graded, &outcome.skipped, &outcome.changes);
@@ -439,15 +454,19 @@ ExportResult write(const QList<Question> &questions)
         switch (question.kind) {
         case QuestionKind::Direct: {
             if (startsLikeGrade(question.answer)) {
-                result.skipped.append({ name,
-                                        QStringLiteral("its answer starts with %, which "
-                                                       "GIFT reads as a grade") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("Gift",
+                                                  "its answer starts with %, which "
+                                                  "GIFT reads as a grade") });
                 return;
             }
             if (question.answer.contains(QStringLiteral("->"))) {
-                result.skipped.append({ name,
-                                        QStringLiteral("its answer holds ->, which GIFT "
-                                                       "reads as a matching question") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("Gift",
+                                                  "its answer holds ->, which GIFT "
+                                                  "reads as a matching question") });
                 return;
             }
             texts << escape(question.text) << escape(shortAnswerPattern(question.answer));
@@ -456,25 +475,31 @@ ExportResult write(const QList<Question> &questions)
         }
         case QuestionKind::Choice: {
             if (question.rightChoice < 0 || question.rightChoice >= question.choices.size()) {
-                result.skipped.append({ name,
-                                        QStringLiteral("no choice is marked right, and GIFT "
-                                                       "would make it a question where "
-                                                       "several may be chosen") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("Gift",
+                                                  "no choice is marked right, and GIFT "
+                                                  "would make it a question where "
+                                                  "several may be chosen") });
                 return;
             }
             if (question.choices.size() < 2) {
-                result.skipped.append({ name,
-                                        QStringLiteral("a multiple-choice question with one "
-                                                       "choice, which GIFT would read as a "
-                                                       "typed answer") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("Gift",
+                                                  "a multiple-choice question with one "
+                                                  "choice, which GIFT would read as a "
+                                                  "typed answer") });
                 return;
             }
             for (qsizetype i = 0; i < question.choices.size(); ++i) {
                 if (startsLikeGrade(question.choices[i])) {
-                    result.skipped.append({ name,
-                                            QStringLiteral("choice %1 starts with %, which "
-                                                           "GIFT reads as a grade")
-                                                .arg(i + 1) });
+                    result.skipped.append(
+                        { name,
+                          QCoreApplication::translate("Gift",
+                                                      "choice %1 starts with %, which "
+                                                      "GIFT reads as a grade")
+                              .arg(i + 1) });
                     return;
                 }
             }
@@ -492,8 +517,9 @@ ExportResult write(const QList<Question> &questions)
             break;
         }
         case QuestionKind::Labelling:
-            result.skipped.append(
-                { name, QStringLiteral("labelling questions cannot be written in GIFT") });
+            result.skipped.append({ name,
+                                    QCoreApplication::translate(
+                                        "Gift", "labelling questions cannot be written in GIFT") });
             return;
         case QuestionKind::Unreadable:
             return;
@@ -503,14 +529,18 @@ ExportResult write(const QList<Question> &questions)
         out += entry;
         ++result.written;
         if (std::any_of(texts.cbegin(), texts.cend(), [](const Escaped &e) { return e.trimmed; }))
-            result.changed.append({ name,
-                                    QStringLiteral("blanks at the start or end of its texts "
-                                                   "are lost, as GIFT trims them") });
+            result.changed.append(
+                { name,
+                  QCoreApplication::translate("Gift",
+                                              "blanks at the start or end of its texts "
+                                              "are lost, as GIFT trims them") });
         if (std::any_of(texts.cbegin(), texts.cend(),
                         [](const Escaped &e) { return e.carriageReturn; }))
-            result.changed.append({ name,
-                                    QStringLiteral("its carriage returns are written as "
-                                                   "line breaks") });
+            result.changed.append(
+                { name,
+                  QCoreApplication::translate("Gift",
+                                              "its carriage returns are written as "
+                                              "line breaks") });
     });
     result.bytes = out.toUtf8();
     return result;
@@ -522,8 +552,10 @@ ImportResult read(const QByteArray &bytes)
     int badLine = 0;
     const std::optional<QStringList> lines = decodedLines(bytes, &badLine);
     if (!lines) {
-        result.error = QStringLiteral("The file is not UTF-8 text: line %1 holds bytes that are no "
-                                      "UTF-8 character. GIFT files are read as UTF-8.")
+        result.error = QCoreApplication::translate(
+                           "Gift",
+                           "The file is not UTF-8 text: line %1 holds bytes that are no "
+                           "UTF-8 character. GIFT files are read as UTF-8.")
                            .arg(badLine);
         return result;
     }
@@ -565,15 +597,15 @@ ImportResult read(const QByteArray &bytes)
         Outcome outcome = readQuestion(block, &title);
         if (outcome.broken) {
             result = ImportResult();
-            result.error = QStringLiteral("Line %1: %2.")
+            result.error = QCoreApplication::translate("Gift", "Line %1: %2.")
                                .arg(outcome.broken->line)
                                .arg(outcome.broken->what);
             return result;
         }
-        QString name = QStringLiteral("question %1").arg(++count);
+        QString name = QCoreApplication::translate("Gift", "question %1").arg(++count);
         if (!title.isEmpty())
             name += u' ' + quoted(title);
-        name += QStringLiteral(" (line %1)").arg(block.lines.first());
+        name += QCoreApplication::translate("Gift", " (line %1)").arg(block.lines.first());
         if (!outcome.question) {
             result.skipped.append({ name, outcome.skipped });
             continue;

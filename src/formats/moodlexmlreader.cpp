@@ -200,13 +200,16 @@ std::optional<QList<Answer>> answers(const Node &question, QString *badGrade)
 
 QString invalidGrade(const QString &grade)
 {
-    return QStringLiteral("an answer's grade %1 is no grade from -100 to 100").arg(quoted(grade));
+    return QCoreApplication::translate("MoodleXml",
+                                       "an answer's grade %1 is no grade from -100 to 100")
+        .arg(quoted(grade));
 }
 
 void notePictureInText(const Node &question, Outcome &outcome)
 {
     if (outcome.question && holdsPicture(question.child(u"questiontext")))
-        outcome.changes << QStringLiteral("a picture in its text is left out");
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "a picture in its text is left out");
 }
 
 Outcome fromQuestion(std::optional<Question> question, const QString &skipped,
@@ -242,8 +245,10 @@ Outcome readMultichoice(const Node &node)
 {
     const QString single = node.childText(u"single").trimmed().toLower();
     if (single == u"false" || single == u"0")
-        return skip(QStringLiteral("a multiple-answer question (more than one choice may be "
-                                   "chosen)"));
+        return skip(
+            QCoreApplication::translate("MoodleXml",
+                                        "a multiple-answer question (more than one choice may be "
+                                        "chosen)"));
     QString grade;
     const auto list = answers(node, &grade);
     if (!list)
@@ -263,7 +268,8 @@ Outcome readMultichoice(const Node &node)
         keepCountText(*outcome.question, node.childText(CountElement));
     notePictureInText(node, outcome);
     if (pictures && outcome.question)
-        outcome.changes << QStringLiteral("a picture in a choice is left out");
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "a picture in a choice is left out");
     return outcome;
 }
 
@@ -285,7 +291,8 @@ Outcome readTrueFalse(const Node &node)
         }
     }
     if (question.rightChoice < 0)
-        return skip(QStringLiteral("neither true nor false is worth full marks"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "neither true nor false is worth full marks"));
     Outcome outcome;
     notePictureInText(node, outcome);
     outcome.question = question;
@@ -297,7 +304,7 @@ std::optional<Picture> backgroundPicture(const Node &node, QString *why)
 {
     const Node *file = node.child(u"file");
     if (!file) {
-        *why = QStringLiteral("a labelling question without a picture");
+        *why = QCoreApplication::translate("MoodleXml", "a labelling question without a picture");
         return std::nullopt;
     }
     QByteArray base64 = file->text.toLatin1();
@@ -305,7 +312,7 @@ std::optional<Picture> backgroundPicture(const Node &node, QString *why)
     const auto decoded
         = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
-        *why = QStringLiteral("its picture cannot be read from the file");
+        *why = QCoreApplication::translate("MoodleXml", "its picture cannot be read from the file");
         return std::nullopt;
     }
     return Picture { file->attribute(u"name"), decoded.decoded };
@@ -358,9 +365,11 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
                           const PictureSizer &sizer)
 {
     if (places.isEmpty())
-        return skip(QStringLiteral("a labelling question without places for labels"));
+        return skip(QCoreApplication::translate("MoodleXml",
+                                                "a labelling question without places for labels"));
     if (places.size() > 12)
-        return skip(QStringLiteral("%1 places for labels; a labelling question holds at most 12")
+        return skip(QCoreApplication::translate(
+                        "MoodleXml", "%1 places for labels; a labelling question holds at most 12")
                         .arg(places.size()));
     QList<QPointF> anchors;
     QStringList texts;
@@ -385,8 +394,10 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
     Outcome outcome;
     if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
         || holdsPicture(node.child(u"questiontext")))
-        outcome.changes << QStringLiteral("its question text is not kept (a labelling question "
-                                          "shows its picture alone)");
+        outcome.changes << QCoreApplication::translate(
+            "MoodleXml",
+            "its question text is not kept (a labelling question "
+            "shows its picture alone)");
     outcome.question = question;
     outcome.picture = picture;
     return outcome;
@@ -435,15 +446,19 @@ Outcome readDragOntoImage(const Node &node, const PictureSizer &sizer)
         if (!choice || *choice == 0)
             continue; // a zone that takes nothing
         if (!items.contains(*choice))
-            return skip(QStringLiteral("a drop zone takes an item the question does not have"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml", "a drop zone takes an item the question does not have"));
         const Drag &item = items[*choice];
         if (item.picture)
-            return skip(QStringLiteral("the items dragged onto its picture are pictures, which "
-                                       "cannot be typed as labels"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml",
+                "the items dragged onto its picture are pictures, which "
+                "cannot be typed as labels"));
         const std::optional<int> x = wholeNumber(drop->childText(u"xleft"));
         const std::optional<int> y = wholeNumber(drop->childText(u"ytop"));
         if (!x || !y)
-            return skip(QStringLiteral("a drop zone's place cannot be read"));
+            return skip(
+                QCoreApplication::translate("MoodleXml", "a drop zone's place cannot be read"));
         places.append({ QPointF(*x, *y), item.text, keptLabel(*drop, *x, *y) });
     }
     return labellingQuestion(node, places, *picture, sizer);
@@ -515,11 +530,13 @@ Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
         if (!choice || *choice == 0)
             continue;
         if (!items.contains(*choice))
-            return skip(QStringLiteral("a place takes a marker the question does not have"));
+            return skip(QCoreApplication::translate(
+                "MoodleXml", "a place takes a marker the question does not have"));
         const std::optional<QPointF> centre
             = shapeCentre(drop->childText(u"shape"), drop->childText(u"coords"));
         if (!centre)
-            return skip(QStringLiteral("a marker's place cannot be read"));
+            return skip(
+                QCoreApplication::translate("MoodleXml", "a marker's place cannot be read"));
         places.append({ *centre, items[*choice].text, std::nullopt });
         placed.insert(*choice);
     }
@@ -530,7 +547,8 @@ Outcome readDragMarkers(const Node &node, const PictureSizer &sizer)
             unplaced << quoted(it.value().text);
     }
     if (outcome.question && !unplaced.isEmpty())
-        outcome.changes << QStringLiteral("markers with no place are left out: %1")
+        outcome.changes << QCoreApplication::translate("MoodleXml",
+                                                       "markers with no place are left out: %1")
                                .arg(unplaced.join(QStringLiteral(", ")));
     return outcome;
 }
@@ -549,23 +567,27 @@ Outcome readQuestion(const Node &node, const PictureSizer &sizer)
     if (type == u"ddmarker")
         return readDragMarkers(node, sizer);
     if (type == u"description")
-        return skip(QStringLiteral("a description, with nothing to answer"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "a description, with nothing to answer"));
     if (type == u"essay")
-        return skip(QStringLiteral("an essay question, which a person must mark"));
+        return skip(QCoreApplication::translate("MoodleXml",
+                                                "an essay question, which a person must mark"));
     if (type == u"numerical" || type.startsWith(u"calculated"))
-        return skip(QStringLiteral("a numerical question"));
+        return skip(QCoreApplication::translate("MoodleXml", "a numerical question"));
     if (type == u"matching" || type == u"randomsamatch")
-        return skip(QStringLiteral("a matching question"));
+        return skip(QCoreApplication::translate("MoodleXml", "a matching question"));
     if (type == u"cloze")
-        return skip(QStringLiteral("an embedded answers (cloze) question"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "an embedded answers (cloze) question"));
     return skip(
-        QStringLiteral("a question of type %1, which a test cannot hold").arg(quoted(type)));
+        QCoreApplication::translate("MoodleXml", "a question of type %1, which a test cannot hold")
+            .arg(quoted(type)));
 }
 
 QString questionLabel(int number, const Node &node)
 {
     const QString name = HtmlText::toLine(node.textOf(u"name"));
-    QString label = QStringLiteral("question %1").arg(number);
+    QString label = QCoreApplication::translate("MoodleXml", "question %1").arg(number);
     if (!name.isEmpty())
         label += u' ' + quoted(name);
     return label;
@@ -644,7 +666,8 @@ QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
     QString why = xml.errorString();
     if (!why.endsWith(u'.'))
         why += u'.';
-    return QStringLiteral("The file is not well-formed XML: line %1, column %2: %3")
+    return QCoreApplication::translate("MoodleXml",
+                                       "The file is not well-formed XML: line %1, column %2: %3")
         .arg(xml.lineNumber())
         .arg(xml.columnNumber() + 1)
         .arg(why);
@@ -706,13 +729,15 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
         return result;
     }
     if (!xml.isStartElement()) {
-        result.error = QStringLiteral("The file holds no XML element.");
+        result.error = QCoreApplication::translate("MoodleXml", "The file holds no XML element.");
         return result;
     }
     if (xml.name() != u"quiz") {
-        result.error = QStringLiteral("The file is no Moodle XML question file: its outer "
-                                      "element is <%1>, not <quiz>.")
-                           .arg(xml.name());
+        result.error
+            = QCoreApplication::translate("MoodleXml",
+                                          "The file is no Moodle XML question file: its outer "
+                                          "element is <%1>, not <quiz>.")
+                  .arg(xml.name());
         return result;
     }
 

@@ -6,6 +6,7 @@
 #include "formats/exchangequestions.h"
 #include "formats/htmltext.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 using namespace Exchange;
@@ -190,31 +191,38 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
             break;
         case QuestionKind::Choice:
             if (question.rightChoice < 0 || question.rightChoice >= question.choices.size()) {
-                result.skipped.append({ name,
-                                        QStringLiteral("no choice is marked right, and "
-                                                       "Moodle needs one worth full "
-                                                       "marks") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("MoodleXml",
+                                                  "no choice is marked right, and "
+                                                  "Moodle needs one worth full "
+                                                  "marks") });
                 return;
             }
             if (question.choices.size() == 1)
-                changes << QStringLiteral("a multiple-choice question with one choice; Moodle "
-                                          "asks for at least two when it is edited there");
+                changes << QCoreApplication::translate(
+                    "MoodleXml",
+                    "a multiple-choice question with one choice; Moodle "
+                    "asks for at least two when it is edited there");
             writeChoice(out, question, name);
             break;
         case QuestionKind::Labelling: {
             if (question.picturePath.isEmpty()) {
-                result.skipped.append({ name,
-                                        QStringLiteral("a labelling question without a "
-                                                       "picture, which Moodle's labelling "
-                                                       "questions are built on") });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("MoodleXml",
+                                                  "a labelling question without a "
+                                                  "picture, which Moodle's labelling "
+                                                  "questions are built on") });
                 return;
             }
             const std::optional<QByteArray> picture
                 = pictures ? pictures(question.picturePath) : std::nullopt;
             if (!picture || picture->isEmpty()) {
-                result.skipped.append({ name,
-                                        QStringLiteral("its picture %1 cannot be read")
-                                            .arg(quoted(question.picturePath)) });
+                result.skipped.append(
+                    { name,
+                      QCoreApplication::translate("MoodleXml", "its picture %1 cannot be read")
+                          .arg(quoted(question.picturePath)) });
                 return;
             }
             // The importer takes only these, and writes each under its
@@ -229,22 +237,28 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
             QList<int> kept;
             for (qsizetype i = 0; i < question.labels.size(); ++i) {
                 if (question.labels[i].text.isEmpty())
-                    changes << QStringLiteral("label %1 has no text, which Moodle cannot offer "
-                                              "to drag; left out")
+                    changes << QCoreApplication::translate(
+                                   "MoodleXml",
+                                   "label %1 has no text, which Moodle cannot offer "
+                                   "to drag; left out")
                                    .arg(i + 1);
                 else
                     kept << int(i);
             }
             if (kept.isEmpty()) {
                 result.skipped.append(
-                    { name, QStringLiteral("a labelling question without labels to drag") });
+                    { name,
+                      QCoreApplication::translate("MoodleXml",
+                                                  "a labelling question without labels to drag") });
                 return;
             }
             const QSize size = sizer ? sizer(*picture) : QSize();
             if (size.width() > MoodleMaxPictureWidth || size.height() > MoodleMaxPictureHeight)
-                changes << QStringLiteral("its picture is %1 × %2 pixels; Moodle shrinks pictures "
-                                          "larger than %3 × %4, and the labels' places then no "
-                                          "longer match it")
+                changes << QCoreApplication::translate(
+                               "MoodleXml",
+                               "its picture is %1 × %2 pixels; Moodle shrinks pictures "
+                               "larger than %3 × %4, and the labels' places then no "
+                               "longer match it")
                                .arg(size.width())
                                .arg(size.height())
                                .arg(MoodleMaxPictureWidth)
@@ -256,7 +270,8 @@ ExportResult write(const QList<Question> &questions, const PictureLoader &pictur
             return;
         }
         if (out.replaced)
-            changes << QStringLiteral("characters that XML cannot hold are written as �");
+            changes << QCoreApplication::translate(
+                "MoodleXml", "characters that XML cannot hold are written as �");
         ++result.written;
         for (const QString &change : changes)
             result.changed.append({ name, change });

@@ -4,6 +4,7 @@
 #include "formats/gift.h"
 #include "formats/moodlexml.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace Exchange {
@@ -22,8 +23,9 @@ std::optional<Format> formatOf(const QString &path)
 
 QString tooLargeToRead(qint64 bytes)
 {
-    return QStringLiteral("It would take %1 bytes as a file, and Quizmo imports files of %2 "
-                          "bytes at the most.")
+    return QCoreApplication::translate("QuestionFile",
+                                       "It would take %1 bytes as a file, and Quizmo imports "
+                                       "files of %2 bytes at the most.")
         .arg(bytes)
         .arg(MaxQuestionsFileBytes);
 }
@@ -33,8 +35,10 @@ ImportResult readQuestionsFile(const QString &path, const PictureSizer &sizer)
     ImportResult result;
     const std::optional<Format> format = formatOf(path);
     if (format != Format::MoodleXml && format != Format::Gift) {
-        result.error = QStringLiteral("The file is neither Moodle XML (ending in .xml) nor GIFT "
-                                      "(ending in .gift or .txt).");
+        result.error = QCoreApplication::translate(
+            "QuestionFile",
+            "The file is neither Moodle XML (ending in .xml) nor GIFT "
+            "(ending in .gift or .txt).");
         return result;
     }
     const std::optional<QByteArray> bytes

@@ -3,6 +3,7 @@
 #include "core/safefile.h"
 #include "core/teststate.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -49,7 +50,10 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
         const QString shown = digits.size() > 40
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
-        *error = QStringLiteral("The %1 line (line %2) is not a whole number: \"%3\".")
+        //: %1 names the line as the test file does, "Score" or "Possible" (never
+        //: translated); %2 is its number, %3 what it holds.
+        *error = QCoreApplication::translate("TstFormat",
+                                             "The %1 line (line %2) is not a whole number: \"%3\".")
                      .arg(what)
                      .arg(lineNumber)
                      .arg(shown);
@@ -63,7 +67,10 @@ bool parseNumberLine(QStringView line, const QString &what, int lineNumber, qint
             ? digits.left(40).toString() + QStringLiteral("...")
             : digits.toString();
         *error
-            = QStringLiteral("The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
+            //: %1 names the line as the test file does, "Score" or "Possible" (never
+            //: translated); %2 is its number, %3 what it holds.
+            = QCoreApplication::translate(
+                  "TstFormat", "The %1 line (line %2) holds %3, outside the range -32768 to 32767.")
                   .arg(what)
                   .arg(lineNumber)
                   .arg(shown);
@@ -232,11 +239,12 @@ ReadResult parse(const QByteArray &bytes)
 {
     ReadResult result;
     if (bytes.isEmpty()) {
-        result.error = QStringLiteral("The file is empty.");
+        result.error = QCoreApplication::translate("TstFormat", "The file is empty.");
         return result;
     }
     if (bytes.contains('\0')) {
-        result.error = QStringLiteral("The file holds binary data, not text.");
+        result.error
+            = QCoreApplication::translate("TstFormat", "The file holds binary data, not text.");
         return result;
     }
 
@@ -252,9 +260,11 @@ ReadResult parse(const QByteArray &bytes)
                                 | QStringDecoder::Flag::Stateless);
         text = utf8.decode(body);
         if (utf8.hasError()) {
-            result.error = QStringLiteral("The file is marked as UTF-8 text but line %1 holds "
-                                          "bytes that are not UTF-8.")
-                               .arg(firstNonUtf8Line(body));
+            result.error
+                = QCoreApplication::translate("TstFormat",
+                                              "The file is marked as UTF-8 text but line %1 holds "
+                                              "bytes that are not UTF-8.")
+                      .arg(firstNonUtf8Line(body));
             return result;
         }
     } else {
@@ -294,21 +304,26 @@ ReadResult parse(const QByteArray &bytes)
     }
 
     if (endLine < 0 && lines.size() > MaxItems) {
-        result.error = QStringLiteral("The file holds more than %1 items: none of its first %2 "
-                                      "lines is the end line (a line holding only \"|\").")
-                           .arg(MaxItems)
-                           .arg(MaxItems + 1);
+        result.error
+            = QCoreApplication::translate("TstFormat",
+                                          "The file holds more than %1 items: none of its first %2 "
+                                          "lines is the end line (a line holding only \"|\").")
+                  .arg(MaxItems)
+                  .arg(MaxItems + 1);
         return result;
     }
     if (endLine < 0) {
-        result.error = QStringLiteral("The file has no end line (a line holding only \"|\").");
+        result.error = QCoreApplication::translate(
+            "TstFormat", "The file has no end line (a line holding only \"|\").");
         return result;
     }
     const int scoreLine = int(endLine) + 2; // line numbers count from 1
     const int possibleLine = scoreLine + 1;
     if (lines.size() < scoreLine) {
-        result.error = QStringLiteral("The file ends after its end line: the Score line (line %1) "
-                                      "is missing.")
+        result.error = QCoreApplication::translate(
+                           "TstFormat",
+                           "The file ends after its end line: the Score line (line %1) "
+                           "is missing.")
                            .arg(scoreLine);
         return result;
     }
@@ -316,9 +331,11 @@ ReadResult parse(const QByteArray &bytes)
                          &result.content.score, &result.error))
         return result;
     if (lines.size() < possibleLine) {
-        result.error = QStringLiteral("The file ends after its Score line: the Possible line "
-                                      "(line %1) is missing.")
-                           .arg(possibleLine);
+        result.error
+            = QCoreApplication::translate("TstFormat",
+                                          "The file ends after its Score line: the Possible line "
+                                          "(line %1) is missing.")
+                  .arg(possibleLine);
         return result;
     }
     if (!parseNumberLine(lines[possibleLine - 1], QStringLiteral("Possible"), possibleLine,
@@ -348,7 +365,8 @@ ReadResult readFile(const QString &path)
 
 QString tooLargeMessage()
 {
-    return QStringLiteral("The file is larger than a test can be (%1 bytes at the most).")
+    return QCoreApplication::translate(
+               "TstFormat", "The file is larger than a test can be (%1 bytes at the most).")
         .arg(MaxFileBytes);
 }
 
@@ -356,7 +374,7 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
 {
     // Qt would cut the name at a NUL and write some other file.
     if (path.contains(QChar(0))) {
-        *error = QStringLiteral("The title cannot be a file name.");
+        *error = QCoreApplication::translate("TstFormat", "The title cannot be a file name.");
         return false;
     }
     const QByteArray bytes = write(contentOf(state));

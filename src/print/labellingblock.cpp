@@ -3,6 +3,7 @@
 #include "core/labelrecord.h"
 #include "print/picturefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 
@@ -31,16 +32,18 @@ public:
     {
         qreal y = 0;
         if (!m_labels.isEmpty()) {
-            m_intro = TextBlock(
-                QStringLiteral("Write the label for each numbered box on the line with its "
-                               "number."),
-                style.italic, columns.bodyWidth, style);
+            m_intro = TextBlock(QCoreApplication::translate(
+                                    "TestSheet",
+                                    "Write the label for each numbered box on the line with its "
+                                    "number."),
+                                style.italic, columns.bodyWidth, style);
             y = m_intro.height() + style.pt(6);
         }
         layOutDrawing(question, picture);
         if (m_area.isEmpty()) {
-            m_note = TextBlock(QStringLiteral("This question has no picture."), style.italic,
-                               columns.bodyWidth, style);
+            m_note = TextBlock(
+                QCoreApplication::translate("TestSheet", "This question has no picture."),
+                style.italic, columns.bodyWidth, style);
             m_noteTop = y;
             y += m_note.height();
         } else {
@@ -89,8 +92,10 @@ private:
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
             m_missing = TextBlock(
-                QStringLiteral("Picture %1: %2")
-                    .arg(picture.problem.isEmpty() ? QStringLiteral("not found") : picture.problem,
+                QCoreApplication::translate("TestSheet", "Picture %1: %2")
+                    .arg(picture.problem.isEmpty()
+                             ? QCoreApplication::translate("TestSheet", "not found")
+                             : picture.problem,
                          question.picturePath),
                 m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }

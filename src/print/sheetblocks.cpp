@@ -1,5 +1,6 @@
 #include "print/sheetblocks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,12 +60,17 @@ public:
         : m_style(style), m_width(width)
     {
         m_title = TextBlock(title, style.title, width, style);
-        m_name = TextBlock(QStringLiteral("Name:"), style.body, width, style);
-        m_date = TextBlock(QStringLiteral("Date:"), style.body, width, style);
-        m_key = TextBlock(QStringLiteral("Answer key"), style.answer, width, style);
+        m_name = TextBlock(QCoreApplication::translate("TestSheet", "Name:"), style.body, width,
+                           style);
+        m_date = TextBlock(QCoreApplication::translate("TestSheet", "Date:"), style.body, width,
+                           style);
+        m_key = TextBlock(QCoreApplication::translate("TestSheet", "Answer key"), style.answer,
+                          width, style);
         const QFontMetricsF body = style.metrics(style.body);
-        m_nameWidth = body.horizontalAdvance(QStringLiteral("Name:")) + style.pt(6);
-        m_dateWidth = body.horizontalAdvance(QStringLiteral("Date:")) + style.pt(6);
+        m_nameWidth = body.horizontalAdvance(QCoreApplication::translate("TestSheet", "Name:"))
+            + style.pt(6);
+        m_dateWidth = body.horizontalAdvance(QCoreApplication::translate("TestSheet", "Date:"))
+            + style.pt(6);
         m_rowTop = m_title.height() + style.pt(14);
         m_rowHeight = m_name.height() + style.pt(4);
         m_keyTop = m_rowTop + m_rowHeight + style.pt(8);
@@ -165,7 +171,8 @@ public:
         // the room empty so that both have the same pages.
         if (m_right < 0 || m_right >= int(m_choices.size())) {
             m_noneTop = y + spacing;
-            m_none = TextBlock(QStringLiteral("No choice of this question is marked right."),
+            m_none = TextBlock(QCoreApplication::translate(
+                                   "TestSheet", "No choice of this question is marked right."),
                                style.answerItalic, columns.bodyWidth, style);
             y = m_noneTop + m_none.height();
         }

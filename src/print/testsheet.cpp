@@ -4,6 +4,7 @@
 #include "print/sheetblocks.h"
 #include "print/sheettext.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -85,12 +86,14 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
         total += question.marks();
     }
     if (report.printed == 0)
-        blocks.push_back(closingBlock(style, QStringLiteral("This test has no questions."),
-                                      style.italic, width, Qt::AlignLeft, false));
-    blocks.push_back(closingBlock(style,
-                                  total == 1 ? QStringLiteral("Total: 1 mark")
-                                             : QStringLiteral("Total: %1 marks").arg(total),
-                                  style.strong, width, Qt::AlignRight, true));
+        blocks.push_back(closingBlock(
+            style, QCoreApplication::translate("TestSheet", "This test has no questions."),
+            style.italic, width, Qt::AlignLeft, false));
+    blocks.push_back(closingBlock(
+        style,
+        total == 1 ? QCoreApplication::translate("TestSheet", "Total: 1 mark")
+                   : QCoreApplication::translate("TestSheet", "Total: %1 marks").arg(total),
+        style.strong, width, Qt::AlignRight, true));
 
     // Pages: a block goes on the page it fits on whole; one taller than a
     // page gets a page to itself, scaled down to fit it.
@@ -118,12 +121,13 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
     report.pages = page + 1;
 
     const QString footerTitle = sheet == Sheet::AnswerKey
-        ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
+        ? QCoreApplication::translate("TestSheet", "%1 \u2013 answer key").arg(document.title)
         : document.title;
     auto placed = placements.cbegin();
     for (int current = 0; current < report.pages; ++current) {
         if (current > 0 && !device.newPage()) {
-            report.error = QStringLiteral("page %1 could not be started").arg(current + 1);
+            report.error = QCoreApplication::translate("TestSheet", "page %1 could not be started")
+                               .arg(current + 1);
             return report;
         }
         for (; placed != placements.cend() && placed->page == current; ++placed) {
@@ -134,7 +138,9 @@ Report paint(const Document &document, Sheet sheet, QPagedPaintDevice &device, Q
             painter.restore();
         }
         // The footer: the title on the left, the page on the right.
-        const QString pageText = QStringLiteral("Page %1 of %2").arg(current + 1).arg(report.pages);
+        const QString pageText = QCoreApplication::translate("TestSheet", "Page %1 of %2")
+                                     .arg(current + 1)
+                                     .arg(report.pages);
         const qreal pageTextWidth = footerMetrics.horizontalAdvance(pageText);
         const qreal baseline = pageHeight - footerMetrics.descent();
         painter.setFont(style.small);
@@ -191,12 +197,13 @@ bool writePdf(QIODevice *device, const Document &document, Sheet sheet, Report *
     QPdfWriter writer(device);
     writer.setPageLayout(defaultPageLayout());
     writer.setCreator(QStringLiteral("Quizmo"));
-    writer.setTitle(sheet == Sheet::AnswerKey
-                        ? QStringLiteral("%1 \u2013 answer key").arg(document.title)
-                        : document.title);
+    writer.setTitle(
+        sheet == Sheet::AnswerKey
+            ? QCoreApplication::translate("TestSheet", "%1 \u2013 answer key").arg(document.title)
+            : document.title);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *error = QStringLiteral("the PDF could not be started");
+        *error = QCoreApplication::translate("TestSheet", "the PDF could not be started");
         return false;
     }
     const Report done = paint(document, sheet, writer, painter);

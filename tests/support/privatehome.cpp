@@ -6,6 +6,14 @@
 // hand, and no test sees what another one left there. The programs a test
 // starts inherit them. A test that wants a folder of its own per case sets
 // XDG_DATA_HOME itself, later.
+// Every test program speaks English, whatever the desktop's language: the
+// application object, once made, installs English as the program does for
+// an English desktop (only the plural forms of its counts), so that the
+// tests see each text exactly as written. A test of another language
+// installs that language itself (Language::install).
+#include "core/language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -32,4 +40,11 @@ struct PrivateHome
 
 const PrivateHome privateHome;
 
+void speakEnglish()
+{
+    Language::install(QStringLiteral("en"));
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(speakEnglish)

@@ -11,9 +11,12 @@
 #include <QPushButton>
 
 namespace {
-const QString Caption = QStringLiteral("Multiple Choice Question");
-const QString CountPrompt = QStringLiteral("How many Choices(1-12) would you like to have?");
-const QString ChoicePrompt = QStringLiteral("Type the name for selection no.");
+const char *const Caption = QT_TRANSLATE_NOOP("ChoiceQuestionDialog", "Multiple Choice Question");
+const char *const CountPrompt
+    = QT_TRANSLATE_NOOP("ChoiceQuestionDialog", "How many Choices(1-12) would you like to have?");
+//: The prompt for a choice's text; %1 is the choice's number.
+const char *const ChoicePrompt
+    = QT_TRANSLATE_NOOP("ChoiceQuestionDialog", "Type the name for selection no. %1");
 
 // Widths of the count/choice box, in pixels (1095 and 6495 twips).
 constexpr int CountBoxWidth = 73;
@@ -34,7 +37,7 @@ ChoiceQuestionDialog::ChoiceQuestionDialog(QWidget *parent)
                      WindowClose::Refused)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     // Client area at (1155, 2160), 6690 x 2325 twips; a fixed frame.
     setGeometry(77, 144, 446, 155);
     setFixedSize(446, 155);
@@ -106,7 +109,7 @@ void ChoiceQuestionDialog::showEvent(QShowEvent *event)
 
 void ChoiceQuestionDialog::layOutStageOne()
 {
-    Label1->setText(CountPrompt);
+    Label1->setText(tr(CountPrompt));
     Label2->show();
     Text2->show();
     Check1->setTristate(false); // only the program greys it
@@ -132,7 +135,7 @@ void ChoiceQuestionDialog::Command1_Click()
 
 void ChoiceQuestionDialog::tell(const QString &text)
 {
-    Messages::inform(this, QStringLiteral("choiceProblem"), Caption, text);
+    Messages::inform(this, QStringLiteral("choiceProblem"), tr(Caption), text);
 }
 
 void ChoiceQuestionDialog::acceptStageOne()
@@ -170,7 +173,7 @@ void ChoiceQuestionDialog::acceptStageOne()
     Label2->hide();
     Check1->show();
     Text1->setFocus();
-    Label1->setText(ChoicePrompt + QStringLiteral(" 1"));
+    Label1->setText(tr(ChoicePrompt).arg(1));
 
     m_question = Question {};
     m_question.kind = QuestionKind::Choice;
@@ -222,7 +225,7 @@ void ChoiceQuestionDialog::storeChoice()
         return;
     }
     ++SelNo;
-    Label1->setText(ChoicePrompt + QLatin1Char(' ') + TextNum::intText(SelNo));
+    Label1->setText(tr(ChoicePrompt).arg(TextNum::intText(SelNo)));
     if (SelNo == Choices)
         Command1->setText(tr("OK"));
 }

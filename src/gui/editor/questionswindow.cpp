@@ -321,7 +321,7 @@ void QuestionsWindow::updateCommands()
 void QuestionsWindow::updateSummary()
 {
     const int questions = model->rowCount();
-    summary->setText((questions == 1 ? tr("1 question") : tr("%1 questions").arg(questions))
+    summary->setText(tr("%n question(s)", nullptr, questions)
                      + tr("; %1 marks possible; %2 of the test's %3 items used.")
                            .arg(m_state.Possible)
                            .arg(m_state.LastItem)

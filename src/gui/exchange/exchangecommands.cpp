@@ -13,6 +13,7 @@
 #include "gui/widgets/remembered.h"
 #include "print/picturesize.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,7 +36,7 @@ QString native(const QString &path)
 
 QString questions(int count)
 {
-    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+    return QCoreApplication::translate("ExchangeCommands", "%n question(s)", nullptr, count);
 }
 
 QString noteList(const QString &heading, const QList<Note> &notes)
@@ -55,20 +56,28 @@ void showSummary(QWidget *parent, const QString &title, const QString &headline,
 {
     QStringList lists;
     if (!skipped.isEmpty())
-        lists << noteList(QStringLiteral("Left out:"), skipped);
+        lists << noteList(QCoreApplication::translate("ExchangeCommands", "Left out:"), skipped);
     if (!changed.isEmpty())
-        lists << noteList(QStringLiteral("Changed on the way:"), changed);
+        lists << noteList(QCoreApplication::translate("ExchangeCommands", "Changed on the way:"),
+                          changed);
     const QString details = lists.join(u'\n').trimmed();
     if (skipped.size() + changed.size() > LongestList) {
         QStringList counts;
         if (!skipped.isEmpty())
-            counts << questions(int(skipped.size())) + QStringLiteral(" left out");
+            counts << QCoreApplication::translate("ExchangeCommands", "%n question(s) left out",
+                                                  nullptr, int(skipped.size()));
         if (!changed.isEmpty())
-            counts << QStringLiteral("%1 changed on the way").arg(changed.size());
+            counts << QCoreApplication::translate("ExchangeCommands", "%1 changed on the way")
+                          .arg(changed.size());
         Messages::showWithDetails(
             parent, QStringLiteral("exchangeSummary"), QMessageBox::Information, title,
-            headline + QStringLiteral("\n\n") + counts.join(QStringLiteral(" and "))
-                + QStringLiteral(", each named with its reason under Show Details."),
+            headline
+                + QStringLiteral("\n\n")
+                //: Joins "3 questions left out" and "2 changed on the way".
+                + counts.join(QCoreApplication::translate("ExchangeCommands", " and "))
+                //: "Show Details" names the button of the message box that shows the list.
+                + QCoreApplication::translate("ExchangeCommands",
+                                              ", each named with its reason under Show Details."),
             details);
     } else if (!details.isEmpty()) {
         Messages::inform(parent, QStringLiteral("exchangeSummary"), title,
@@ -83,48 +92,67 @@ void showFailure(QWidget *parent, const QString &title, const QString &text)
     Messages::warn(parent, QStringLiteral("exchangeFailure"), title, text);
 }
 
-const QString ImportTitle = QStringLiteral("Import Questions");
-const QString ExportTitle = QStringLiteral("Export Test");
-const QString MoodleFilter = QStringLiteral("Moodle XML (*.xml)");
-const QString GiftFilter = QStringLiteral("GIFT (*.gift *.txt)");
+// Made when asked for, in the language installed by then.
+QString importTitle()
+{
+    return QCoreApplication::translate("ExchangeCommands", "Import Questions");
+}
+QString exportTitle()
+{
+    return QCoreApplication::translate("ExchangeCommands", "Export Test");
+}
+QString moodleFilter()
+{
+    return QCoreApplication::translate("ExchangeCommands", "Moodle XML (*.xml)");
+}
+QString giftFilter()
+{
+    return QCoreApplication::translate("ExchangeCommands", "GIFT (*.gift *.txt)");
+}
 
 } // namespace
 
 bool importQuestions(QWidget *parent, TestState &state)
 {
     // In the folder last used for an import, a question bank's usual place.
-    QFileDialog dialog(parent, ImportTitle, Remembered::folderFor(QStringLiteral("import")));
+    QFileDialog dialog(parent, importTitle(), Remembered::folderFor(QStringLiteral("import")));
     dialog.setObjectName(QStringLiteral("importDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QStringLiteral("Moodle XML or GIFT (*.xml *.gift *.txt)"), MoodleFilter,
-                            GiftFilter, QStringLiteral("All files (*)") });
+    dialog.setNameFilters({ QCoreApplication::translate("ExchangeCommands",
+                                                        "Moodle XML or GIFT (*.xml *.gift *.txt)"),
+                            moodleFilter(), giftFilter(),
+                            QCoreApplication::translate("ExchangeCommands", "All files (*)") });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString path = dialog.selectedFiles().constFirst();
     Remembered::rememberFolder(QStringLiteral("import"), path);
     auto fail = [&](const QString &why) {
-        showFailure(
-            parent, ImportTitle,
-            QStringLiteral("Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it was.")
-                .arg(native(path), why));
+        showFailure(parent, importTitle(),
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "Quizmo could not import \"%1\".\n\n%2\n\nThe test is as it "
+                        "was.")
+                        .arg(native(path), why));
         return false;
     };
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(
-            QStringLiteral("Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
-                           "(ending in .gift or .txt)."));
+        return fail(QCoreApplication::translate(
+            "ExchangeCommands",
+            "Quizmo imports Moodle XML files (ending in .xml) and GIFT files "
+            "(ending in .gift or .txt)."));
     ImportResult read = readQuestionsFile(path, PictureSize::of);
     if (!read.ok)
         return fail(read.error);
     if (read.questions.isEmpty()) {
-        showSummary(
-            parent, ImportTitle,
-            QStringLiteral("No question of \"%1\" could be imported; the test is as it was.")
-                .arg(native(path)),
-            read.skipped, read.changed);
+        showSummary(parent, importTitle(),
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "No question of \"%1\" could be imported; the test is as it was.")
+                        .arg(native(path)),
+                    read.skipped, read.changed);
         return false;
     }
 
@@ -136,9 +164,11 @@ bool importQuestions(QWidget *parent, TestState &state)
         marks += question.marks();
     }
     if (!TestRoom::of(state).fits(items, marks))
-        return fail(QStringLiteral("The test is full: the %1 of the file take %2 items and give %3 "
-                                   "marks, and a test holds %4 items and %5 marks. Nothing was "
-                                   "added.")
+        return fail(QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "The test is full: the %1 of the file take %2 items and give %3 "
+                        "marks, and a test holds %4 items and %5 marks. Nothing was "
+                        "added.")
                         .arg(questions(int(read.questions.size())))
                         .arg(items)
                         .arg(marks)
@@ -157,8 +187,8 @@ bool importQuestions(QWidget *parent, TestState &state)
     state.addPossible(marks);
     state.setModified(true); // to be saved, or asked about before it is dropped
 
-    showSummary(parent, ImportTitle,
-                QStringLiteral("%1 imported from \"%2\".")
+    showSummary(parent, importTitle(),
+                QCoreApplication::translate("ExchangeCommands", "%1 imported from \"%2\".")
                     .arg(questions(int(read.questions.size())), native(path)),
                 read.skipped, read.changed);
     return true;
@@ -166,16 +196,16 @@ bool importQuestions(QWidget *parent, TestState &state)
 
 bool exportTest(QWidget *parent, const TestState &state)
 {
-    QFileDialog dialog(parent, ExportTitle, Remembered::folderFor(QStringLiteral("export")));
+    QFileDialog dialog(parent, exportTitle(), Remembered::folderFor(QStringLiteral("export")));
     dialog.setObjectName(QStringLiteral("exportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({ MoodleFilter, GiftFilter });
+    dialog.setNameFilters({ moodleFilter(), giftFilter() });
     // A name typed without an ending takes the chosen format's.
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &filter) {
-                         dialog.setDefaultSuffix(filter == GiftFilter ? QStringLiteral("gift")
-                                                                      : QStringLiteral("xml"));
+                         dialog.setDefaultSuffix(filter == giftFilter() ? QStringLiteral("gift")
+                                                                        : QStringLiteral("xml"));
                      });
     if (state.HasFile)
         dialog.selectFile(TstFormat::titleOf(QFileInfo(state.FilePath).fileName())
@@ -185,17 +215,19 @@ bool exportTest(QWidget *parent, const TestState &state)
     const QString path = dialog.selectedFiles().constFirst();
     Remembered::rememberFolder(QStringLiteral("export"), path);
     auto fail = [&](const QString &why) {
-        showFailure(parent, ExportTitle,
-                    QStringLiteral("Quizmo could not export the test as \"%1\".\n\n%2")
+        showFailure(parent, exportTitle(),
+                    QCoreApplication::translate("ExchangeCommands",
+                                                "Quizmo could not export the test as \"%1\".\n\n%2")
                         .arg(native(path), why));
         return false;
     };
 
     const std::optional<Format> format = formatOf(path);
     if (!format || *format == Format::Tst)
-        return fail(
-            QStringLiteral("Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
-                           "(ending in .gift or .txt)."));
+        return fail(QCoreApplication::translate(
+            "ExchangeCommands",
+            "Quizmo exports Moodle XML files (ending in .xml) and GIFT files "
+            "(ending in .gift or .txt)."));
     const QList<Question> entries = QuestionList::fromSlots(TstFormat::contentOf(state).items);
     const ExportResult out = *format == Format::MoodleXml
         ? MoodleXml::write(entries, filesIn(QDir::currentPath()), PictureSize::of)
@@ -203,9 +235,11 @@ bool exportTest(QWidget *parent, const TestState &state)
     const QString formatName
         = *format == Format::MoodleXml ? QStringLiteral("Moodle XML") : QStringLiteral("GIFT");
     if (out.written == 0) {
-        showSummary(parent, ExportTitle,
-                    QStringLiteral("Nothing in the test can be written as %1, so \"%2\" was not "
-                                   "written.")
+        showSummary(parent, exportTitle(),
+                    QCoreApplication::translate(
+                        "ExchangeCommands",
+                        "Nothing in the test can be written as %1, so \"%2\" was not "
+                        "written.")
                         .arg(formatName, native(path)),
                     out.skipped, out.changed);
         return false;
@@ -216,8 +250,8 @@ bool exportTest(QWidget *parent, const TestState &state)
     QString error;
     if (!SafeFile::write(path, out.bytes, &error))
         return fail(error);
-    showSummary(parent, ExportTitle,
-                QStringLiteral("%1 exported to \"%2\" as %3.")
+    showSummary(parent, exportTitle(),
+                QCoreApplication::translate("ExchangeCommands", "%1 exported to \"%2\" as %3.")
                     .arg(questions(out.written), native(path), formatName),
                 out.skipped, out.changed);
     return true;

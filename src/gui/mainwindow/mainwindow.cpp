@@ -34,7 +34,7 @@
 #include <QUrl>
 
 namespace {
-const QString NewTestCaption = QStringLiteral("Quizmo - New Test");
+const char *const NewTestCaption = QT_TRANSLATE_NOOP("MainWindow", "Quizmo - New Test");
 
 // Every shown option is a stop of its own in the Tab order. Qt makes an
 // exclusive group a single stop by taking Tab focus away from all but the
@@ -260,6 +260,8 @@ QToolButton *MainWindow::toolbarButton(const QString &key) const
 void MainWindow::buildQuestionControls()
 {
     // Places are pixels in the client area; the toolbar covers its top 32.
+    //: The design's placeholder caption of the question area, never seen in a
+    //: run (each question replaces it): keep it as it is.
     Label1 = new QLabel(tr("Label1"), surface);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 40, 625, 81);
@@ -290,6 +292,8 @@ void MainWindow::buildQuestionControls()
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
     for (int i = 0; i < 12; ++i) {
+        //: The design's placeholder caption of a choice, never seen in a run
+        //: (each choice replaces it): keep it as it is.
         QRadioButton *option = new OptionButton(tr("Option1"), surface);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setGeometry(168, 136 + 16 * i, 353, 17);
@@ -389,7 +393,7 @@ void MainWindow::Form_Load()
     m_state.startUp();
     LabelDone->setVisible(false);
     toolsMenuAction->setVisible(!toolsMenu->isEmpty());
-    setWindowTitle(NewTestCaption);
+    setWindowTitle(tr(NewTestCaption));
     m_commandState = CommandState::Editing;
 }
 
@@ -399,7 +403,7 @@ void MainWindow::newtest_Click()
         return;
     m_state.newTest();
     rememberDisk();
-    setWindowTitle(NewTestCaption);
+    setWindowTitle(tr(NewTestCaption));
     LabelDone->setVisible(false);
     forgetLastRun();
 }

@@ -189,7 +189,8 @@ void MainWindow::EndTest()
     // logout while it is up loses nothing; offered by Review Last Run...
     m_results->runEnded(ended.transcript(), m_state, m_retry != nullptr);
     reviewLastRun->setVisible(hasLastRun());
-    Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
+    //: The summary's caption at the end of a run, shouted as the program always has.
+    Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, tr("MARKS!!"),
                    Summary::text(ended.score(), ended.possible()));
     ended.summaryClosed();
     // A retry's temporary test goes with its summary, however the retry

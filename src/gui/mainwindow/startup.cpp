@@ -1,5 +1,6 @@
 #include "gui/mainwindow/startup.h"
 
+#include "core/language.h"
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 
@@ -151,8 +152,14 @@ void answerHelpAndVersion(int argc, char **argv)
     // A core application is enough to print them, and needs no display.
     QCoreApplication core(argc, argv);
     setNames();
-    if (help)
-        parser.showHelp(); // ends the program
+    installLanguage();
+    if (help) {
+        // Described again, now in the language just installed.
+        QCommandLineParser told;
+        describe(told);
+        told.parse(arguments);
+        told.showHelp(); // ends the program
+    }
     parser.showVersion(); // ends the program
 }
 
@@ -199,9 +206,15 @@ void FontWarmUp::wait()
 #endif
 }
 
+QString installLanguage()
+{
+    return Language::installChosen();
+}
+
 void setUpApplication()
 {
     setNames();
+    installLanguage();
     QGuiApplication::setDesktopFileName(QStringLiteral("quizmo"));
     QApplication::setStyle(new StartupStyle);
 }

@@ -41,7 +41,13 @@ private:
     bool m_limitedPools = false; // the memory pools are limited to one meanwhile
 };
 
-// The application's name, version, desktop entry and style.
+// Installs the language of the setting "language" (Tools > Settings...), or
+// the desktop's when it says "system" or is not set: Quizmo's translations
+// and Qt's own (Language::installChosen). English, and any language Quizmo
+// does not speak, leaves every text as written. Returns the language's code.
+QString installLanguage();
+
+// The application's name, version, desktop entry, language and style.
 void setUpApplication();
 
 // Gives the application its icon once `window` has painted its first frame:

@@ -53,7 +53,7 @@ void ReviewWindow::setTranscript(const Transcript &transcript)
     const StoredRun run = StoredRun::fromTranscript(transcript, {}, {}, {});
     answers->setAnswers(run.answers);
     const int asked = int(transcript.entries.size());
-    const QString questions = asked == 1 ? tr("1 question") : tr("%1 questions").arg(asked);
+    const QString questions = tr("%n question(s)", nullptr, asked);
     ending->setText(transcript.finished ? tr("The run finished: %1 asked.").arg(questions)
                                         : tr("The run was stopped after %1.").arg(questions));
     totals->setText(Summary::text(transcript.score, transcript.possible));

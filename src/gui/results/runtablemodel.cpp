@@ -21,7 +21,9 @@ int RunTableModel::columnCount(const QModelIndex &parent) const
 
 QString RunTableModel::dateText(const QDateTime &time)
 {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    //: How the Results window writes a run's date and time (a QDateTime format:
+    //: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.
+    return time.toLocalTime().toString(tr("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString RunTableModel::percentageText(const StoredRun &run)
@@ -54,7 +56,9 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         case Possible:
             return run.possible;
         case Percentage:
-            return percentageText(run);
+            //: The decimal point of the percentages in the list of runs: "," where a
+            //: language writes 66,66667.
+            return percentageText(run).replace(u'.', tr("."));
         case Ended:
             return endedText(run);
         }

@@ -1,6 +1,7 @@
 #include "gui/widgets/messages.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -65,10 +66,15 @@ QMessageBox::StandardButton askSaveDiscardCancel(QWidget *parent, const QString 
 {
     QMessageBox box(QMessageBox::Question, title, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    // Each with its access key, so that Alt+S, Alt+D and Alt+C answer it.
-    box.button(QMessageBox::Save)->setText(QMessageBox::tr("&Save"));
-    box.button(QMessageBox::Discard)->setText(QMessageBox::tr("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(QMessageBox::tr("&Cancel"));
+    // Each with its access key, so that Alt+S, Alt+D and Alt+C answer it (in
+    // English; each language gives its own).
+    //: A button of the question about unsaved changes; & marks its access key,
+    //: which must differ from those of Discard and Cancel.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Messages", "&Save"));
+    //: A button of the question about unsaved changes; & marks its access key.
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Messages", "&Discard"));
+    //: A button of the question about unsaved changes; & marks its access key.
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Messages", "&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     return QMessageBox::StandardButton(exec(box, parent, name));

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetrics>
@@ -17,6 +18,9 @@ namespace {
 
 class PercentChartView : public PercentChart
 {
+    // Its texts under its own name, which the translations know it by.
+    Q_DECLARE_TR_FUNCTIONS(PercentChartView)
+
 public:
     explicit PercentChartView(QWidget *parent) : PercentChart(parent)
     {
@@ -64,14 +68,18 @@ public:
         // The day is in the axis's title when it is the same for all.
         const qint64 span = last - first;
         const qint64 day = 24 * 60 * minimum;
-        const QString date = sameDay ? QString() : QStringLiteral("MM-dd ");
+        //: The day and month before a time on the chart's axis (a QDateTime
+        //: format, with a space after it): "dd.MM. " in German.
+        const QString date = sameDay ? QString() : tr("MM-dd ");
         if (span < 5 * minimum)
             time->setFormat(date + QStringLiteral("HH:mm:ss"));
         else if (span < 5 * day)
             time->setFormat(date + QStringLiteral("HH:mm"));
         else
-            time->setFormat(QStringLiteral("yyyy-MM-dd"));
-        time->setTitleText(sameDay ? from.toString(QStringLiteral("yyyy-MM-dd")) : tr("Date"));
+            //: A date on the chart's axis (a QDateTime format).
+            time->setFormat(tr("yyyy-MM-dd"));
+        //: A date on the chart's axis (a QDateTime format).
+        time->setTitleText(sameDay ? from.toString(tr("yyyy-MM-dd")) : tr("Date"));
         time->setRange(from, to);
         m_time = time;
         fitTicks();

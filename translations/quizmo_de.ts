@@ -1,0 +1,1934 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AnswerTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source> Right</source>
+        <translation> Richtig</translation>
+    </message>
+    <message>
+        <source> Partly right</source>
+        <translation> Teilweise richtig</translation>
+    </message>
+    <message>
+        <source> Wrong</source>
+        <translation> Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceForm</name>
+    <message>
+        <source>Edit Multiple Choice Question</source>
+        <translation>Multiple-Choice-Frage bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Frage:</translation>
+    </message>
+    <message>
+        <source>&amp;Choices (tick the right one; F2 changes a choice):</source>
+        <translation>&amp;Antworten (die richtige ankreuzen; F2 ändert eine Antwort):</translation>
+    </message>
+    <message>
+        <source>&amp;Add Choice</source>
+        <translation>Antwort &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceQuestionDialog</name>
+    <message>
+        <source>Multiple Choice Question</source>
+        <translation>Multiple-Choice-Frage</translation>
+    </message>
+    <message>
+        <source>How many Choices(1-12) would you like to have?</source>
+        <translation>Wie viele Antworten (1-12) soll es geben?</translation>
+    </message>
+    <message>
+        <source>Type the name for selection no. %1</source>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
+        <translation>Text für Antwort Nr. %1 eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Question Here:</source>
+        <translation>Frage hier eingeben:</translation>
+    </message>
+    <message>
+        <source>The Correct One</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Please type the number of choices as a whole number from 1 to 12.</source>
+        <translation>Bitte die Anzahl der Antworten als ganze Zahl von 1 bis 12 eingeben.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>Der Test ist voll: Er kann keine weiteren Punkte vergeben.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for a question with this many choices.</source>
+        <translation>Der Test ist voll: Für eine Frage mit so vielen Antworten ist darin kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test voll</translation>
+    </message>
+    <message>
+        <source>
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>
+
+Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
+    </message>
+    <message>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
+        <translation>Keine der Antworten ist als die richtige markiert. „Richtig“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceRecord</name>
+    <message>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
+        <translation>Die Anzahl der Antworten der Multiple-Choice-Frage, „%1“, ist keine ganze Zahl von 1 bis 12.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectForm</name>
+    <message>
+        <source>Edit Direct Question</source>
+        <translation>Direkte Frage bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Question (Ctrl+Enter starts a new line):</source>
+        <translation>&amp;Frage (Strg+Eingabe beginnt eine neue Zeile):</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Antwort:</translation>
+    </message>
+</context>
+<context>
+    <name>DirectQuestionDialog</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Direkte Frage</translation>
+    </message>
+    <message>
+        <source>Please enter a question and an answer in the blocks below:</source>
+        <translation>Bitte Frage und Antwort in die Felder unten eingeben:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test voll</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>Der Test ist voll: Für eine weitere Frage ist darin kein Platz mehr.
+
+Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCanvas</name>
+    <message>
+        <source>hidden under the toolbar when labelling</source>
+        <translation>beim Beschriften von der Werkzeugleiste verdeckt</translation>
+    </message>
+</context>
+<context>
+    <name>DrawWindow</name>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Drawing sheet</source>
+        <translation>Zeichenblatt</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Dick</translation>
+    </message>
+    <message>
+        <source>Very thick</source>
+        <translation>Sehr dick</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>saved as a BMP picture in %1</source>
+        <translation>als BMP-Bild gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please type a name for the drawing.</source>
+        <translation>Bitte einen Namen für die Zeichnung eingeben.</translation>
+    </message>
+    <message>
+        <source>Please type a name only: the drawing is saved in the current directory.</source>
+        <translation>Bitte nur einen Namen eingeben: Die Zeichnung wird im aktuellen Ordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
+        <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Ein Ordner dieses Namens ist im Weg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <translation>„%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
+        <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Das Bild konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>item %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>items %1 to %2</source>
+        <translation>Einträge %1 bis %2</translation>
+    </message>
+    <message>
+        <source>text that stands between questions</source>
+        <translation>Text zwischen Fragen</translation>
+    </message>
+    <message>
+        <source>not a question the test can read</source>
+        <translation>keine Frage, die der Test lesen kann</translation>
+    </message>
+    <message>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
+        <translation>Kein freier Name für das Bild „%1“ in %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
+        <translation>Das Bild „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>no answer is worth full marks</source>
+        <translation>keine Antwort ist die volle Punktzahl wert</translation>
+    </message>
+    <message>
+        <source>its right answer %1 uses the wildcard *, which a typed answer here cannot match</source>
+        <translation>ihre richtige Antwort %1 enthält den Platzhalter *, zu dem keine getippte Antwort hier passen kann</translation>
+    </message>
+    <message>
+        <source>only its first answer worth full marks is kept; left out: %1</source>
+        <translation>nur ihre erste Antwort mit voller Punktzahl bleibt; weggelassen: %1</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question without choices</source>
+        <translation>eine Multiple-Choice-Frage ohne Antworten</translation>
+    </message>
+    <message>
+        <source>%1 choices; a question here holds at most 12</source>
+        <translation>%1 Antworten; eine Frage hier hat höchstens 12</translation>
+    </message>
+    <message>
+        <source>choice %1 is %2, which the test uses as a marker</source>
+        <translation>Antwort %1 ist %2, was der Test als Markierung verwendet</translation>
+    </message>
+    <message>
+        <source>no choice is worth full marks</source>
+        <translation>keine Antwort ist die volle Punktzahl wert</translation>
+    </message>
+    <message>
+        <source>%1 choices are worth full marks; a question here has one right choice</source>
+        <translation>%1 Antworten sind die volle Punktzahl wert; eine Frage hier hat genau eine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>the marks of its other choices (partial or negative) are not kept</source>
+        <translation>die Punkte ihrer anderen Antworten (teilweise oder negativ) bleiben nicht erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Weggelassen:</translation>
+    </message>
+    <message>
+        <source>Changed on the way:</source>
+        <translation>Unterwegs geändert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) left out</source>
+        <translation>
+            <numerusform>%n Frage weggelassen</numerusform>
+            <numerusform>%n Fragen weggelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on the way</source>
+        <translation>%1 unterwegs geändert</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, each named with its reason under Show Details.</source>
+        <translation>, jede mit ihrem Grund unter „Details einblenden“.</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Fragen importieren</translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Test exportieren</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift *.txt)</source>
+        <translation>GIFT (*.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML or GIFT (*.xml *.gift *.txt)</source>
+        <translation>Moodle XML oder GIFT (*.xml *.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not import &quot;%1&quot;.
+
+%2
+
+The test is as it was.</source>
+        <translation>Quizmo konnte „%1“ nicht importieren.
+
+%2
+
+Der Test ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Quizmo imports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo importiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
+    </message>
+    <message>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
+        <translation>Keine Frage aus „%1“ konnte importiert werden; der Test ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The test is full: the %1 of the file take %2 items and give %3 marks, and a test holds %4 items and %5 marks. Nothing was added.</source>
+        <translation>Der Test ist voll: Die %1 der Datei brauchen %2 Einträge und vergeben %3 Punkte, ein Test fasst aber %4 Einträge und %5 Punkte. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 imported from &quot;%2&quot;.</source>
+        <translation>%1 aus „%2“ importiert.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not export the test as &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte den Test nicht als „%1“ exportieren.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo exports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo exportiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
+    </message>
+    <message>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
+        <translation>Nichts im Test lässt sich als %1 schreiben, daher wurde „%2“ nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
+        <translation>%1 nach „%2“ als %3 exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>Gift</name>
+    <message>
+        <source>a category, not a question</source>
+        <translation>eine Kategorie, keine Frage</translation>
+    </message>
+    <message>
+        <source>the question&apos;s name after :: has no closing ::</source>
+        <translation>der Name der Frage nach :: hat kein schließendes ::</translation>
+    </message>
+    <message>
+        <source>a } that closes no answer block (write \} for the character)</source>
+        <translation>eine }, die keinen Antwortblock schließt (für das Zeichen \} schreiben)</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>eine Beschreibung, ohne etwas zu beantworten</translation>
+    </message>
+    <message>
+        <source>the answer block opened by { is never closed</source>
+        <translation>der mit { geöffnete Antwortblock wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a { inside an answer block (write \{ for the character)</source>
+        <translation>eine { innerhalb eines Antwortblocks (für das Zeichen \{ schreiben)</translation>
+    </message>
+    <message>
+        <source>a second answer block in one question (questions are parted by a blank line)</source>
+        <translation>ein zweiter Antwortblock in einer Frage (Fragen werden durch eine Leerzeile getrennt)</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>eine Freitextfrage, die ein Mensch bewerten muss</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>text before the first = or ~ of the answers</source>
+        <translation>Text vor dem ersten = oder ~ der Antworten</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
+        <translation>die Bewertung einer Antwort in %1 ist keine Bewertung von -100 bis 100</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (no choice marked with =, so more than one may be chosen)</source>
+        <translation>eine Frage mit mehreren richtigen Antworten (keine Antwort mit = markiert, also dürfen mehrere gewählt werden)</translation>
+    </message>
+    <message>
+        <source>its answer starts with %, which GIFT reads as a grade</source>
+        <translation>ihre Antwort beginnt mit %, was GIFT als Bewertung liest</translation>
+    </message>
+    <message>
+        <source>its answer holds -&gt;, which GIFT reads as a matching question</source>
+        <translation>ihre Antwort enthält -&gt;, was GIFT als Zuordnungsfrage liest</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and GIFT would make it a question where several may be chosen</source>
+        <translation>keine Antwort ist als richtig markiert, und GIFT würde daraus eine Frage machen, bei der mehrere gewählt werden dürfen</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice, which GIFT would read as a typed answer</source>
+        <translation>eine Multiple-Choice-Frage mit nur einer Antwort, die GIFT als getippte Antwort lesen würde</translation>
+    </message>
+    <message>
+        <source>choice %1 starts with %, which GIFT reads as a grade</source>
+        <translation>Antwort %1 beginnt mit %, was GIFT als Bewertung liest</translation>
+    </message>
+    <message>
+        <source>labelling questions cannot be written in GIFT</source>
+        <translation>Beschriftungsfragen lassen sich nicht in GIFT schreiben</translation>
+    </message>
+    <message>
+        <source>blanks at the start or end of its texts are lost, as GIFT trims them</source>
+        <translation>Leerzeichen am Anfang oder Ende ihrer Texte gehen verloren, da GIFT sie entfernt</translation>
+    </message>
+    <message>
+        <source>its carriage returns are written as line breaks</source>
+        <translation>ihre Wagenrückläufe werden als Zeilenumbrüche geschrieben</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: line %1 holds bytes that are no UTF-8 character. GIFT files are read as UTF-8.</source>
+        <translation>Die Datei ist kein UTF-8-Text: Zeile %1 enthält Bytes, die kein UTF-8-Zeichen sind. GIFT-Dateien werden als UTF-8 gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (Zeile %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelCanvas</name>
+    <message>
+        <source>Picture with its labels</source>
+        <translation>Bild mit seinen Beschriftungen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDialog</name>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Please enter the full path and name of the drawing:(BMPs ONLY!!)</source>
+        <translation>Vollständigen Pfad und Namen der Zeichnung eingeben: (NUR BMP!!)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another question.</source>
+        <translation>Der Test ist voll: Für eine weitere Frage ist kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>das Bild ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path and choose New Question &gt; Labelling again.</source>
+        <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
+
+Pfad prüfen und erneut Neue Frage &gt; Beschriftung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelForm</name>
+    <message>
+        <source>Edit Labelling Question</source>
+        <translation>Beschriftungsfrage bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>D&amp;raw...</source>
+        <translation>Zei&amp;chnen...</translation>
+    </message>
+    <message>
+        <source>Label texts:</source>
+        <translation>Beschriftungstexte:</translation>
+    </message>
+    <message>
+        <source>(This question has no labels.)</source>
+        <translation>(Diese Frage hat keine Beschriftungen.)</translation>
+    </message>
+    <message>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <translation>Das Kästchen einer Beschriftung oder ihren Anker (den Punkt) ziehen, um sie zu verschieben. Ist das Bild gewählt, verschieben die Pfeiltasten das Kästchen der gewählten Beschriftung und Strg+Pfeiltasten ihren Anker (Umschalt: zehn Pixel).</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>das Bild ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
+        <translation>Das Bild „%1“ kann nicht geladen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path, or choose the picture with Browse.</source>
+        <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
+
+Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png *.jpg *.jpeg *.gif);;All files (*)</source>
+        <translation>Bilder (*.bmp *.png *.jpg *.jpeg *.gif);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelRecord</name>
+    <message>
+        <source>The labelling question has %1 labels; at most 12 can be asked.</source>
+        <translation>Die Beschriftungsfrage hat %1 Beschriftungen; höchstens 12 können abgefragt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>System</source>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes when Quizmo is next started.</source>
+        <translation>Die Sprache ändert sich beim nächsten Start von Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Test laden</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No test is selected.
+
+Choose a test from the list, then press OK.</source>
+        <translation>Kein Test ausgewählt.
+
+Einen Test aus der Liste wählen und dann OK drücken.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte den Test „%1“ nicht lesen.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Direct Question</source>
+        <translation>Direkte Frage</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Fragebereich</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Beschriftung %1</translation>
+    </message>
+    <message>
+        <source>Save Test</source>
+        <translation>Test speichern</translation>
+    </message>
+    <message>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ein Test namens „%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The test has been changed on disk since it was opened. Overwrite it?</source>
+        <translation>Der Test wurde seit dem Öffnen auf der Festplatte geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Quizmo could not save the test as &quot;%1&quot;.
+
+%2
+
+The test is still in memory, and any file of that name is as it was.</source>
+        <translation>Quizmo konnte den Test nicht als „%1“ speichern.
+
+%2
+
+Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Load Test</source>
+        <translation>Test laden</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte den Test „%1“ nicht lesen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo</source>
+        <translation>Quizmo</translation>
+    </message>
+    <message>
+        <source>Save changes to the test?</source>
+        <translation>Änderungen am Test speichern?</translation>
+    </message>
+    <message>
+        <source>Quizmo found unsaved work from %1. Restore it?</source>
+        <translation>Quizmo hat ungesicherte Arbeit vom %1 gefunden. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>Der Test ist voll: Für eine weitere Beschriftung ist kein Platz. „Beschriften beenden“ wählen, um die bisher gesetzten Beschriftungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>Im Test ist kein Platz mehr für diese Beschriftungsfrage (%1 Einträge), daher wurde sie nicht gespeichert. Ihre Beschriftungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Quizmo - New Test</source>
+        <translation>Quizmo - Neuer Test</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;New Question</source>
+        <translation>&amp;Neue Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question</source>
+        <translation>&amp;Direkte Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice</source>
+        <translation>&amp;Multiple Choice</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling</source>
+        <translation>&amp;Beschriftung</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>Test &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>Fragen &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Run...</source>
+        <translation>Letzten Durchlauf &amp;ansehen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sults...</source>
+        <translation>&amp;Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>Finished &amp;Labelling</source>
+        <translation>Beschriften be&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>Test a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test voll</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>Der Test ist voll: Für eine weitere Frage ist darin kein Platz mehr.
+
+Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
+        <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+Der Test endet hier.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>PUNKTE!!</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key, which must differ from those of Discard and Cancel.</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
+        <translation>die Bewertung %1 einer Antwort ist keine Bewertung von -100 bis 100</translation>
+    </message>
+    <message>
+        <source>a picture in its text is left out</source>
+        <translation>ein Bild in ihrem Text wird weggelassen</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (more than one choice may be chosen)</source>
+        <translation>eine Frage mit mehreren richtigen Antworten (mehr als eine Antwort darf gewählt werden)</translation>
+    </message>
+    <message>
+        <source>a picture in a choice is left out</source>
+        <translation>ein Bild in einer Antwort wird weggelassen</translation>
+    </message>
+    <message>
+        <source>neither true nor false is worth full marks</source>
+        <translation>weder Wahr noch Falsch ist die volle Punktzahl wert</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture</source>
+        <translation>eine Beschriftungsfrage ohne Bild</translation>
+    </message>
+    <message>
+        <source>its picture cannot be read from the file</source>
+        <translation>ihr Bild lässt sich nicht aus der Datei lesen</translation>
+    </message>
+    <message>
+        <source>a labelling question without places for labels</source>
+        <translation>eine Beschriftungsfrage ohne Plätze für Beschriftungen</translation>
+    </message>
+    <message>
+        <source>%1 places for labels; a labelling question holds at most 12</source>
+        <translation>%1 Plätze für Beschriftungen; eine Beschriftungsfrage hat höchstens 12</translation>
+    </message>
+    <message>
+        <source>its question text is not kept (a labelling question shows its picture alone)</source>
+        <translation>ihr Fragetext bleibt nicht erhalten (eine Beschriftungsfrage zeigt nur ihr Bild)</translation>
+    </message>
+    <message>
+        <source>a drop zone takes an item the question does not have</source>
+        <translation>eine Ablagezone nimmt ein Element, das die Frage nicht hat</translation>
+    </message>
+    <message>
+        <source>the items dragged onto its picture are pictures, which cannot be typed as labels</source>
+        <translation>die auf ihr Bild gezogenen Elemente sind Bilder, die sich nicht als Beschriftungen tippen lassen</translation>
+    </message>
+    <message>
+        <source>a drop zone&apos;s place cannot be read</source>
+        <translation>der Platz einer Ablagezone lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>a place takes a marker the question does not have</source>
+        <translation>ein Platz nimmt eine Markierung, die die Frage nicht hat</translation>
+    </message>
+    <message>
+        <source>a marker&apos;s place cannot be read</source>
+        <translation>der Platz einer Markierung lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>markers with no place are left out: %1</source>
+        <translation>Markierungen ohne Platz werden weggelassen: %1</translation>
+    </message>
+    <message>
+        <source>a category, not a question</source>
+        <translation>eine Kategorie, keine Frage</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>eine Beschreibung, ohne etwas zu beantworten</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>eine Freitextfrage, die ein Mensch bewerten muss</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>an embedded answers (cloze) question</source>
+        <translation>eine Lückentextfrage (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type %1, which a test cannot hold</source>
+        <translation>eine Frage vom Typ %1, die ein Test nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: %3</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>The file holds no XML element.</source>
+        <translation>Die Datei enthält kein XML-Element.</translation>
+    </message>
+    <message>
+        <source>The file is no Moodle XML question file: its outer element is &lt;%1&gt;, not &lt;quiz&gt;.</source>
+        <translation>Die Datei ist keine Moodle-XML-Fragedatei: Ihr äußeres Element ist &lt;%1&gt;, nicht &lt;quiz&gt;.</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and Moodle needs one worth full marks</source>
+        <translation>keine Antwort ist als richtig markiert, und Moodle braucht eine mit voller Punktzahl</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice; Moodle asks for at least two when it is edited there</source>
+        <translation>eine Multiple-Choice-Frage mit nur einer Antwort; Moodle verlangt beim Bearbeiten dort mindestens zwei</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
+        <translation>eine Beschriftungsfrage ohne Bild, auf dem die Beschriftungsfragen von Moodle aufbauen</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read</source>
+        <translation>ihr Bild %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>label %1 has no text, which Moodle cannot offer to drag; left out</source>
+        <translation>Beschriftung %1 hat keinen Text, den Moodle zum Ziehen anbieten könnte; weggelassen</translation>
+    </message>
+    <message>
+        <source>a labelling question without labels to drag</source>
+        <translation>eine Beschriftungsfrage ohne Beschriftungen zum Ziehen</translation>
+    </message>
+    <message>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
+        <translation>ihr Bild ist %1 × %2 Pixel groß; Moodle verkleinert Bilder über %3 × %4, und dann passen die Plätze der Beschriftungen nicht mehr</translation>
+    </message>
+    <message>
+        <source>characters that XML cannot hold are written as �</source>
+        <translation>Zeichen, die XML nicht aufnehmen kann, werden als � geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>PercentChartView</name>
+    <message>
+        <source>%1: percentage over time</source>
+        <translation>%1: Prozent im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>MM-dd </source>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
+        <translation>dd.MM. </translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>New Test</source>
+        <translation>Neuer Test</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 drucken</translation>
+    </message>
+    <message>
+        <source>Test sheet</source>
+        <translation>Testbogen</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Blatt:</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Printing stopped: %1.</source>
+        <translation>Druck abgebrochen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
+        <translation>Die Datei ist weder Moodle XML (Endung .xml) noch GIFT (Endung .gift oder .txt).</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <source>The direct question is cut short by the end of the test.</source>
+        <translation>Die direkte Frage wird durch das Ende des Tests abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The multiple-choice question is cut short by the end of the test.</source>
+        <translation>Die Multiple-Choice-Frage wird durch das Ende des Tests abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The labelling question is cut short by the end of the test.</source>
+        <translation>Die Beschriftungsfrage wird durch das Ende des Tests abgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsModel</name>
+    <message>
+        <source>Direct question</source>
+        <translation>Direkte Frage</translation>
+    </message>
+    <message>
+        <source>Multiple-choice question</source>
+        <translation>Multiple-Choice-Frage</translation>
+    </message>
+    <message>
+        <source>Labelling question</source>
+        <translation>Beschriftungsfrage</translation>
+    </message>
+    <message>
+        <source>Unreadable record</source>
+        <translation>Unlesbarer Datensatz</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <source>(no choice marked right)</source>
+        <translation>(keine Antwort als richtig markiert)</translation>
+    </message>
+    <message>
+        <source>Text between questions: %1</source>
+        <translation>Text zwischen Fragen: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsWindow</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Make a new question after the one chosen</source>
+        <translation>Eine neue Frage nach der gewählten erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question...</source>
+        <translation>&amp;Direkte Frage...</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice...</source>
+        <translation>&amp;Multiple Choice...</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling (placed on the main window)</source>
+        <translation>&amp;Beschriftung (im Hauptfenster gesetzt)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Change the question (Enter)</source>
+        <translation>Die Frage ändern (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>Copy the question (Ctrl+D)</source>
+        <translation>Die Frage kopieren (Strg+D)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the question (Delete)</source>
+        <translation>Die Frage löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move the question up (Ctrl+Up)</source>
+        <translation>Die Frage nach oben verschieben (Strg+Nach-oben)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move the question down (Ctrl+Down)</source>
+        <translation>Die Frage nach unten verschieben (Strg+Nach-unten)</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Rückgän&amp;gig</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>Die letzte Änderung rückgängig machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo what was undone (Ctrl+Y)</source>
+        <translation>Rückgängig Gemachtes wiederholen (Strg+Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the window, keeping the changes (Esc)</source>
+        <translation>Das Fenster schließen, Änderungen bleiben erhalten (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
+        <translation>; %1 Punkte möglich; %2 der %3 Einträge des Tests belegt.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited; it can be deleted or moved.</source>
+        <translation>Ein unlesbarer Datensatz kann nicht bearbeitet werden; er kann gelöscht oder verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCommands</name>
+    <message>
+        <source>Results History</source>
+        <translation>Ergebnisverlauf</translation>
+    </message>
+    <message>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
+        <translation>Der Ergebnisverlauf „%1“ war beschädigt. Er wurde als „%2“ aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
+
+%2
+
+The run is kept in memory and goes into the history with the next run that ends once the history can be written; runs not stored by the time Quizmo is closed are lost.</source>
+        <translation>Quizmo konnte diesen Durchlauf nicht im Ergebnisverlauf „%1“ speichern.
+
+%2
+
+Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Verlauf, der endet, sobald der Verlauf geschrieben werden kann; Durchläufe, die beim Schließen von Quizmo nicht gespeichert sind, gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte den Ergebnisverlauf „%1“ nicht lesen.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStore</name>
+    <message>
+        <source>It was written by a newer version of Quizmo (schema %1), which this one cannot write to.</source>
+        <translation>Er wurde von einer neueren Version von Quizmo geschrieben (Schema %1), in die diese nicht schreiben kann.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
+        <translation>Sein Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
+        <translation>Er ist beschädigt und konnte nicht in „%1“ umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test:</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Answers of the chosen run:</source>
+        <translation>Antworten des gewählten Durchlaufs:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Alle Tests</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>nie gespeichert</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read: %1</source>
+        <translation>Die Antworten können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Answers of the run of %1:</source>
+        <translation>Antworten des Durchlaufs vom %1:</translation>
+    </message>
+    <message>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
+        <translation>Einen Durchlauf wählen, um die Prozente seines Tests im Zeitverlauf zu sehen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Möglich</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte „%1“ nicht schreiben.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Durchsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Retry Missed Questions</source>
+        <translation>&amp;Falsche Fragen wiederholen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run finished: %1 asked.</source>
+        <translation>Der Durchlauf ist beendet: %1 gestellt.</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1.</source>
+        <translation>Der Durchlauf wurde nach %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Run the questions not fully right once more</source>
+        <translation>Die nicht ganz richtigen Fragen noch einmal stellen</translation>
+    </message>
+    <message>
+        <source>Every question asked was right</source>
+        <translation>Jede gestellte Frage war richtig</translation>
+    </message>
+</context>
+<context>
+    <name>RunEngine</name>
+    <message>
+        <source>A mark would have taken the score past 32767, the most it can hold.</source>
+        <translation>Ein Punkt hätte die Punktzahl über 32767 gebracht, das Höchste, was sie fassen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Retry, finished</source>
+        <translation>Wiederholung, beendet</translation>
+    </message>
+    <message>
+        <source>Retry, stopped</source>
+        <translation>Wiederholung, abgebrochen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Möglich</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Der Name kann kein Dateiname sein.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than Quizmo reads (%1 bytes at the most).</source>
+        <translation>Die Datei ist größer, als Quizmo liest (höchstens %1 Bytes).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created: %1.</source>
+        <translation>Die Datei kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Enter your Title here:</source>
+        <translation>Titel hier eingeben:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
+        <translation>Erstellt und stellt kurze Tests. Tests sind .tst-Dateien; eine auf der Befehlszeile genannte wird beim Start geöffnet, und ihr Ordner wird zum aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>A test to open.</source>
+        <translation>Ein zu öffnender Test.</translation>
+    </message>
+    <message>
+        <source>quizmo: one test at a time, please (try --help).
+</source>
+        <translation>quizmo: bitte nur ein Test auf einmal (siehe --help).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks!</source>
+        <translation>Ergebnis: %1 von %2 möglichen Punkten!</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <translation>Ergebnis: %1 von %2 möglichen Punkten! Das sind %3 %!</translation>
+    </message>
+</context>
+<context>
+    <name>TestEditor</name>
+    <message>
+        <source>The change has not been made: next to the unreadable record it would change where that record ends, and with it how the rest of the test reads.</source>
+        <translation>Die Änderung wurde nicht vorgenommen: Neben dem unlesbaren Datensatz würde sie ändern, wo dieser endet, und damit, wie der Rest des Tests gelesen wird.</translation>
+    </message>
+    <message>
+        <source>A multiple-choice question has from 1 to 12 choices.</source>
+        <translation>Eine Multiple-Choice-Frage hat 1 bis 12 Antworten.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
+    </message>
+    <message>
+        <source>None of the choices is marked as the right one.</source>
+        <translation>Keine der Antworten ist als die richtige markiert.</translation>
+    </message>
+    <message>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
+        <translation>Die Anzahl der Antworten, „%1“, passt nicht zu den %2 Antworten.</translation>
+    </message>
+    <message>
+        <source>A labelling question has at most 12 labels.</source>
+        <translation>Eine Beschriftungsfrage hat höchstens 12 Beschriftungen.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited.</source>
+        <translation>Ein unlesbarer Datensatz kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>Der Test ist voll: Er kann keine weiteren Punkte vergeben.</translation>
+    </message>
+    <message>
+        <source>The marks possible would go below -32768.</source>
+        <translation>Die möglichen Punkte würden unter -32768 fallen.</translation>
+    </message>
+    <message>
+        <source>There is no such question.</source>
+        <translation>Diese Frage gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for the question as it now stands.</source>
+        <translation>Der Test ist voll: Für die Frage in ihrer jetzigen Form ist darin kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.</source>
+        <translation>Der Test ist voll: Für eine weitere Frage ist darin kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>There is no such place in the test.</source>
+        <translation>Diese Stelle gibt es im Test nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSheet</name>
+    <message>
+        <source>Write the label for each numbered box on the line with its number.</source>
+        <translation>Die Beschriftung für jedes nummerierte Kästchen auf die Linie mit seiner Nummer schreiben.</translation>
+    </message>
+    <message>
+        <source>This question has no picture.</source>
+        <translation>Diese Frage hat kein Bild.</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1</source>
+        <translation>Bild nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>No choice of this question is marked right.</source>
+        <translation>Keine Antwort dieser Frage ist als richtig markiert.</translation>
+    </message>
+    <message>
+        <source>This test has no questions.</source>
+        <translation>Dieser Test hat keine Fragen.</translation>
+    </message>
+    <message>
+        <source>Total: 1 mark</source>
+        <translation>Summe: 1 Punkt</translation>
+    </message>
+    <message>
+        <source>Total: %1 marks</source>
+        <translation>Summe: %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 – answer key</source>
+        <translation>%1 – Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>page %1 could not be started</source>
+        <translation>Seite %1 konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TstFormat</name>
+    <message>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>Die Zeile %1 (Zeile %2) ist keine ganze Zahl: „%3“.</translation>
+    </message>
+    <message>
+        <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>Die Zeile %1 (Zeile %2) enthält %3, außerhalb des Bereichs -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file is marked as UTF-8 text but line %1 holds bytes that are not UTF-8.</source>
+        <translation>Die Datei ist als UTF-8-Text gekennzeichnet, aber Zeile %1 enthält Bytes, die kein UTF-8 sind.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
+        <translation>Die Datei enthält mehr als %1 Einträge: Keine ihrer ersten %2 Zeilen ist die Endzeile (eine Zeile, die nur „|“ enthält).</translation>
+    </message>
+    <message>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
+        <translation>Die Datei hat keine Endzeile (eine Zeile, die nur „|“ enthält).</translation>
+    </message>
+    <message>
+        <source>The file ends after its end line: the Score line (line %1) is missing.</source>
+        <translation>Die Datei endet nach ihrer Endzeile: Die Score-Zeile (Zeile %1) fehlt.</translation>
+    </message>
+    <message>
+        <source>The file ends after its Score line: the Possible line (line %1) is missing.</source>
+        <translation>Die Datei endet nach ihrer Score-Zeile: Die Possible-Zeile (Zeile %1) fehlt.</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Der Name kann kein Dateiname sein.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a test can be (%1 bytes at the most).</source>
+        <translation>Die Datei ist größer, als ein Test sein kann (höchstens %1 Bytes).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The title cannot be a file name.</source>
+        <translation>Der Titel kann kein Dateiname sein.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1934 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AnswerTable</name>
+    <message>
+        <source>#</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respuesta dada</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source> Right</source>
+        <translation> Correcta</translation>
+    </message>
+    <message>
+        <source> Partly right</source>
+        <translation> Parcialmente correcta</translation>
+    </message>
+    <message>
+        <source> Wrong</source>
+        <translation> Incorrecta</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceForm</name>
+    <message>
+        <source>Edit Multiple Choice Question</source>
+        <translation>Editar pregunta de opción múltiple</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Choices (tick the right one; F2 changes a choice):</source>
+        <translation>&amp;Opciones (marque la correcta; F2 cambia una opción):</translation>
+    </message>
+    <message>
+        <source>&amp;Add Choice</source>
+        <translation>&amp;Añadir opción</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceQuestionDialog</name>
+    <message>
+        <source>Multiple Choice Question</source>
+        <translation>Pregunta de opción múltiple</translation>
+    </message>
+    <message>
+        <source>How many Choices(1-12) would you like to have?</source>
+        <translation>¿Cuántas opciones (1-12) desea tener?</translation>
+    </message>
+    <message>
+        <source>Type the name for selection no. %1</source>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
+        <translation>Escriba el texto de la opción n.º %1</translation>
+    </message>
+    <message>
+        <source>Enter Question Here:</source>
+        <translation>Escriba la pregunta aquí:</translation>
+    </message>
+    <message>
+        <source>The Correct One</source>
+        <translation>La correcta</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Please type the number of choices as a whole number from 1 to 12.</source>
+        <translation>Escriba el número de opciones como un número entero del 1 al 12.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>La prueba está llena: no puede dar más puntos.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for a question with this many choices.</source>
+        <translation>La prueba está llena: no queda sitio para una pregunta con tantas opciones.</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Prueba llena</translation>
+    </message>
+    <message>
+        <source>
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>
+
+Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
+    </message>
+    <message>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
+        <translation>Ninguna opción está marcada como la correcta. Marque «La correcta» para que esta última opción sea la correcta.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceRecord</name>
+    <message>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
+        <translation>El número de opciones de la pregunta de opción múltiple, «%1», no es un número entero del 1 al 12.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectForm</name>
+    <message>
+        <source>Edit Direct Question</source>
+        <translation>Editar pregunta directa</translation>
+    </message>
+    <message>
+        <source>&amp;Question (Ctrl+Enter starts a new line):</source>
+        <translation>&amp;Pregunta (Ctrl+Intro empieza una línea nueva):</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Respuesta:</translation>
+    </message>
+</context>
+<context>
+    <name>DirectQuestionDialog</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Pregunta directa</translation>
+    </message>
+    <message>
+        <source>Please enter a question and an answer in the blocks below:</source>
+        <translation>Escriba una pregunta y una respuesta en los campos de abajo:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Prueba llena</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>La prueba está llena: no queda sitio para otra pregunta.
+
+Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCanvas</name>
+    <message>
+        <source>hidden under the toolbar when labelling</source>
+        <translation>oculto bajo la barra de herramientas al etiquetar</translation>
+    </message>
+</context>
+<context>
+    <name>DrawWindow</name>
+    <message>
+        <source>Draw</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Drawing sheet</source>
+        <translation>Hoja de dibujo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fino</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Grueso</translation>
+    </message>
+    <message>
+        <source>Very thick</source>
+        <translation>Muy grueso</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Grosor:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>saved as a BMP picture in %1</source>
+        <translation>guardado como imagen BMP en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Guar&amp;dar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please type a name for the drawing.</source>
+        <translation>Escriba un nombre para el dibujo.</translation>
+    </message>
+    <message>
+        <source>Please type a name only: the drawing is saved in the current directory.</source>
+        <translation>Escriba solo un nombre: el dibujo se guarda en la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
+        <translation>No se pudo guardar el dibujo como «%1»: hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
+        <translation>No se pudo guardar el dibujo como «%1»: no se pudo crear la imagen.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo guardar el dibujo como «%1».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>item %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>items %1 to %2</source>
+        <translation>elementos %1 a %2</translation>
+    </message>
+    <message>
+        <source>text that stands between questions</source>
+        <translation>texto entre preguntas</translation>
+    </message>
+    <message>
+        <source>not a question the test can read</source>
+        <translation>no es una pregunta que la prueba pueda leer</translation>
+    </message>
+    <message>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
+        <translation>No hay un nombre libre para la imagen «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
+        <translation>No se puede escribir la imagen «%1». %2</translation>
+    </message>
+    <message>
+        <source>no answer is worth full marks</source>
+        <translation>ninguna respuesta vale la puntuación completa</translation>
+    </message>
+    <message>
+        <source>its right answer %1 uses the wildcard *, which a typed answer here cannot match</source>
+        <translation>su respuesta correcta %1 usa el comodín *, que ninguna respuesta escrita aquí puede igualar</translation>
+    </message>
+    <message>
+        <source>only its first answer worth full marks is kept; left out: %1</source>
+        <translation>solo se conserva su primera respuesta con puntuación completa; se omiten: %1</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question without choices</source>
+        <translation>una pregunta de opción múltiple sin opciones</translation>
+    </message>
+    <message>
+        <source>%1 choices; a question here holds at most 12</source>
+        <translation>%1 opciones; una pregunta aquí tiene como máximo 12</translation>
+    </message>
+    <message>
+        <source>choice %1 is %2, which the test uses as a marker</source>
+        <translation>la opción %1 es %2, que la prueba usa como marcador</translation>
+    </message>
+    <message>
+        <source>no choice is worth full marks</source>
+        <translation>ninguna opción vale la puntuación completa</translation>
+    </message>
+    <message>
+        <source>%1 choices are worth full marks; a question here has one right choice</source>
+        <translation>%1 opciones valen la puntuación completa; una pregunta aquí tiene una sola opción correcta</translation>
+    </message>
+    <message>
+        <source>the marks of its other choices (partial or negative) are not kept</source>
+        <translation>no se conservan los puntos de sus otras opciones (parciales o negativos)</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Omitidas:</translation>
+    </message>
+    <message>
+        <source>Changed on the way:</source>
+        <translation>Cambiadas por el camino:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) left out</source>
+        <translation>
+            <numerusform>%n pregunta omitida</numerusform>
+            <numerusform>%n preguntas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on the way</source>
+        <translation>cambiadas por el camino: %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, each named with its reason under Show Details.</source>
+        <translation>, cada una con su motivo en «Mostrar detalles».</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Importar preguntas</translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Exportar prueba</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift *.txt)</source>
+        <translation>GIFT (*.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML or GIFT (*.xml *.gift *.txt)</source>
+        <translation>Moodle XML o GIFT (*.xml *.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not import &quot;%1&quot;.
+
+%2
+
+The test is as it was.</source>
+        <translation>Quizmo no pudo importar «%1».
+
+%2
+
+La prueba sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Quizmo imports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo importa archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
+    </message>
+    <message>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
+        <translation>No se pudo importar ninguna pregunta de «%1»; la prueba sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The test is full: the %1 of the file take %2 items and give %3 marks, and a test holds %4 items and %5 marks. Nothing was added.</source>
+        <translation>La prueba está llena: las %1 del archivo ocupan %2 elementos y dan %3 puntos, y una prueba admite %4 elementos y %5 puntos. No se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>%1 imported from &quot;%2&quot;.</source>
+        <translation>Importado de «%2»: %1.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not export the test as &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo exportar la prueba como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo exports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo exporta archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
+    </message>
+    <message>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
+        <translation>Nada de la prueba se puede escribir como %1, así que no se escribió «%2».</translation>
+    </message>
+    <message>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
+        <translation>Exportado a «%2» como %3: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecta</translation>
+    </message>
+</context>
+<context>
+    <name>Gift</name>
+    <message>
+        <source>a category, not a question</source>
+        <translation>una categoría, no una pregunta</translation>
+    </message>
+    <message>
+        <source>the question&apos;s name after :: has no closing ::</source>
+        <translation>el nombre de la pregunta después de :: no tiene :: de cierre</translation>
+    </message>
+    <message>
+        <source>a } that closes no answer block (write \} for the character)</source>
+        <translation>una } que no cierra ningún bloque de respuestas (escriba \} para el carácter)</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>una descripción, sin nada que responder</translation>
+    </message>
+    <message>
+        <source>the answer block opened by { is never closed</source>
+        <translation>el bloque de respuestas abierto con { nunca se cierra</translation>
+    </message>
+    <message>
+        <source>a { inside an answer block (write \{ for the character)</source>
+        <translation>una { dentro de un bloque de respuestas (escriba \{ para el carácter)</translation>
+    </message>
+    <message>
+        <source>a second answer block in one question (questions are parted by a blank line)</source>
+        <translation>un segundo bloque de respuestas en una pregunta (las preguntas se separan con una línea en blanco)</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>una pregunta de ensayo, que debe calificar una persona</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>text before the first = or ~ of the answers</source>
+        <translation>texto antes del primer = o ~ de las respuestas</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
+        <translation>la calificación de una respuesta en %1 no es una calificación de -100 a 100</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (no choice marked with =, so more than one may be chosen)</source>
+        <translation>una pregunta de respuesta múltiple (ninguna opción marcada con =, así que se puede elegir más de una)</translation>
+    </message>
+    <message>
+        <source>its answer starts with %, which GIFT reads as a grade</source>
+        <translation>su respuesta empieza por %, que GIFT lee como calificación</translation>
+    </message>
+    <message>
+        <source>its answer holds -&gt;, which GIFT reads as a matching question</source>
+        <translation>su respuesta contiene -&gt;, que GIFT lee como pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and GIFT would make it a question where several may be chosen</source>
+        <translation>ninguna opción está marcada como correcta, y GIFT la convertiría en una pregunta en la que se pueden elegir varias</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice, which GIFT would read as a typed answer</source>
+        <translation>una pregunta de opción múltiple con una sola opción, que GIFT leería como respuesta escrita</translation>
+    </message>
+    <message>
+        <source>choice %1 starts with %, which GIFT reads as a grade</source>
+        <translation>la opción %1 empieza por %, que GIFT lee como calificación</translation>
+    </message>
+    <message>
+        <source>labelling questions cannot be written in GIFT</source>
+        <translation>las preguntas de etiquetado no se pueden escribir en GIFT</translation>
+    </message>
+    <message>
+        <source>blanks at the start or end of its texts are lost, as GIFT trims them</source>
+        <translation>los espacios al principio o al final de sus textos se pierden, porque GIFT los recorta</translation>
+    </message>
+    <message>
+        <source>its carriage returns are written as line breaks</source>
+        <translation>sus retornos de carro se escriben como saltos de línea</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: line %1 holds bytes that are no UTF-8 character. GIFT files are read as UTF-8.</source>
+        <translation>El archivo no es texto UTF-8: la línea %1 contiene bytes que no son un carácter UTF-8. Los archivos GIFT se leen como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>pregunta %1</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (línea %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelCanvas</name>
+    <message>
+        <source>Picture with its labels</source>
+        <translation>Imagen con sus etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDialog</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Please enter the full path and name of the drawing:(BMPs ONLY!!)</source>
+        <translation>Ruta completa y nombre del dibujo: (¡¡SOLO BMP!!)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another question.</source>
+        <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>la imagen está dañada</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path and choose New Question &gt; Labelling again.</source>
+        <translation>No se pudo cargar la imagen «%1» (%2).
+
+Compruebe la ruta y elija de nuevo Nueva pregunta &gt; Etiquetado.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelForm</name>
+    <message>
+        <source>Edit Labelling Question</source>
+        <translation>Editar pregunta de etiquetado</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>D&amp;raw...</source>
+        <translation>&amp;Dibujar...</translation>
+    </message>
+    <message>
+        <source>Label texts:</source>
+        <translation>Textos de las etiquetas:</translation>
+    </message>
+    <message>
+        <source>(This question has no labels.)</source>
+        <translation>(Esta pregunta no tiene etiquetas.)</translation>
+    </message>
+    <message>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <translation>Arrastre el recuadro de una etiqueta, o su ancla (el punto), para moverla. Con la imagen elegida, las flechas mueven el recuadro de la etiqueta elegida y Ctrl+flechas su ancla (Mayús: diez píxeles).</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>la imagen está dañada</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
+        <translation>No se puede cargar la imagen «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path, or choose the picture with Browse.</source>
+        <translation>No se pudo cargar la imagen «%1» (%2).
+
+Compruebe la ruta o elija la imagen con Examinar.</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png *.jpg *.jpeg *.gif);;All files (*)</source>
+        <translation>Imágenes (*.bmp *.png *.jpg *.jpeg *.gif);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelRecord</name>
+    <message>
+        <source>The labelling question has %1 labels; at most 12 can be asked.</source>
+        <translation>La pregunta de etiquetado tiene %1 etiquetas; se pueden preguntar 12 como máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>System</source>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language changes when Quizmo is next started.</source>
+        <translation>El idioma cambia la próxima vez que se inicie Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Cargar prueba</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No test is selected.
+
+Choose a test from the list, then press OK.</source>
+        <translation>No hay ninguna prueba seleccionada.
+
+Elija una prueba de la lista y pulse Aceptar.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo leer la prueba «%1».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Direct Question</source>
+        <translation>Pregunta directa</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Zona de la pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Save Test</source>
+        <translation>Guardar prueba</translation>
+    </message>
+    <message>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ya existe una prueba llamada «%1». ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The test has been changed on disk since it was opened. Overwrite it?</source>
+        <translation>La prueba ha cambiado en el disco desde que se abrió. ¿Sobrescribirla?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Quizmo could not save the test as &quot;%1&quot;.
+
+%2
+
+The test is still in memory, and any file of that name is as it was.</source>
+        <translation>Quizmo no pudo guardar la prueba como «%1».
+
+%2
+
+La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Load Test</source>
+        <translation>Cargar prueba</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo leer la prueba «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo</source>
+        <translation>Quizmo</translation>
+    </message>
+    <message>
+        <source>Save changes to the test?</source>
+        <translation>¿Guardar los cambios de la prueba?</translation>
+    </message>
+    <message>
+        <source>Quizmo found unsaved work from %1. Restore it?</source>
+        <translation>Quizmo encontró trabajo sin guardar del %1. ¿Restaurarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>La prueba está llena: no queda sitio para otra etiqueta. Elija Etiquetado terminado para conservar las etiquetas colocadas hasta ahora.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>No queda sitio en la prueba para esta pregunta de etiquetado (%1 elementos), así que no se ha guardado. Sus etiquetas siguen como están.</translation>
+    </message>
+    <message>
+        <source>Quizmo - New Test</source>
+        <translation>Quizmo - Nueva prueba</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;New Question</source>
+        <translation>&amp;Nueva pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question</source>
+        <translation>Pregunta &amp;directa</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice</source>
+        <translation>&amp;Opción múltiple</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling</source>
+        <translation>&amp;Etiquetado</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>&amp;Editar preguntas...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Run...</source>
+        <translation>&amp;Revisar último intento...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sults...</source>
+        <translation>Re&amp;sultados...</translation>
+    </message>
+    <message>
+        <source>Finished &amp;Labelling</source>
+        <translation>&amp;Etiquetado terminado</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Detener prueba</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Prueba llena</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>La prueba está llena: no queda sitio para otra pregunta.
+
+Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
+        <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+La prueba termina aquí.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>¡¡PUNTOS!!</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key, which must differ from those of Discard and Cancel.</extracomment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
+        <translation>la calificación %1 de una respuesta no es una calificación de -100 a 100</translation>
+    </message>
+    <message>
+        <source>a picture in its text is left out</source>
+        <translation>se omite una imagen de su texto</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (more than one choice may be chosen)</source>
+        <translation>una pregunta de respuesta múltiple (se puede elegir más de una opción)</translation>
+    </message>
+    <message>
+        <source>a picture in a choice is left out</source>
+        <translation>se omite una imagen de una opción</translation>
+    </message>
+    <message>
+        <source>neither true nor false is worth full marks</source>
+        <translation>ni verdadero ni falso vale la puntuación completa</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture</source>
+        <translation>una pregunta de etiquetado sin imagen</translation>
+    </message>
+    <message>
+        <source>its picture cannot be read from the file</source>
+        <translation>su imagen no se puede leer del archivo</translation>
+    </message>
+    <message>
+        <source>a labelling question without places for labels</source>
+        <translation>una pregunta de etiquetado sin lugares para etiquetas</translation>
+    </message>
+    <message>
+        <source>%1 places for labels; a labelling question holds at most 12</source>
+        <translation>%1 lugares para etiquetas; una pregunta de etiquetado tiene como máximo 12</translation>
+    </message>
+    <message>
+        <source>its question text is not kept (a labelling question shows its picture alone)</source>
+        <translation>no se conserva el texto de su pregunta (una pregunta de etiquetado muestra solo su imagen)</translation>
+    </message>
+    <message>
+        <source>a drop zone takes an item the question does not have</source>
+        <translation>una zona de colocación recibe un elemento que la pregunta no tiene</translation>
+    </message>
+    <message>
+        <source>the items dragged onto its picture are pictures, which cannot be typed as labels</source>
+        <translation>los elementos arrastrados a su imagen son imágenes, que no se pueden escribir como etiquetas</translation>
+    </message>
+    <message>
+        <source>a drop zone&apos;s place cannot be read</source>
+        <translation>no se puede leer el lugar de una zona de colocación</translation>
+    </message>
+    <message>
+        <source>a place takes a marker the question does not have</source>
+        <translation>un lugar recibe un marcador que la pregunta no tiene</translation>
+    </message>
+    <message>
+        <source>a marker&apos;s place cannot be read</source>
+        <translation>no se puede leer el lugar de un marcador</translation>
+    </message>
+    <message>
+        <source>markers with no place are left out: %1</source>
+        <translation>se omiten los marcadores sin lugar: %1</translation>
+    </message>
+    <message>
+        <source>a category, not a question</source>
+        <translation>una categoría, no una pregunta</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>una descripción, sin nada que responder</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>una pregunta de ensayo, que debe calificar una persona</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>an embedded answers (cloze) question</source>
+        <translation>una pregunta de respuestas incrustadas (cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type %1, which a test cannot hold</source>
+        <translation>una pregunta de tipo %1, que una prueba no puede contener</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>pregunta %1</translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: %3</source>
+        <translation>El archivo no es XML bien formado: línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>The file holds no XML element.</source>
+        <translation>El archivo no contiene ningún elemento XML.</translation>
+    </message>
+    <message>
+        <source>The file is no Moodle XML question file: its outer element is &lt;%1&gt;, not &lt;quiz&gt;.</source>
+        <translation>El archivo no es un archivo de preguntas Moodle XML: su elemento exterior es &lt;%1&gt;, no &lt;quiz&gt;.</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and Moodle needs one worth full marks</source>
+        <translation>ninguna opción está marcada como correcta, y Moodle necesita una con la puntuación completa</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice; Moodle asks for at least two when it is edited there</source>
+        <translation>una pregunta de opción múltiple con una sola opción; Moodle pide al menos dos cuando se edita allí</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
+        <translation>una pregunta de etiquetado sin imagen, en la que se basan las preguntas de etiquetado de Moodle</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read</source>
+        <translation>no se puede leer su imagen %1</translation>
+    </message>
+    <message>
+        <source>label %1 has no text, which Moodle cannot offer to drag; left out</source>
+        <translation>la etiqueta %1 no tiene texto, que Moodle no puede ofrecer para arrastrar; se omite</translation>
+    </message>
+    <message>
+        <source>a labelling question without labels to drag</source>
+        <translation>una pregunta de etiquetado sin etiquetas que arrastrar</translation>
+    </message>
+    <message>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
+        <translation>su imagen mide %1 × %2 píxeles; Moodle reduce las imágenes mayores de %3 × %4, y entonces los lugares de las etiquetas ya no coinciden</translation>
+    </message>
+    <message>
+        <source>characters that XML cannot hold are written as �</source>
+        <translation>los caracteres que XML no admite se escriben como �</translation>
+    </message>
+</context>
+<context>
+    <name>PercentChartView</name>
+    <message>
+        <source>%1: percentage over time</source>
+        <translation>%1: porcentaje a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>MM-dd </source>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
+        <translation>dd/MM </translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>New Test</source>
+        <translation>Nueva prueba</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+    <message>
+        <source>Test sheet</source>
+        <translation>Hoja de la prueba</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Hoja:</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - solucionario</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>Printing stopped: %1.</source>
+        <translation>Impresión detenida: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>No se puede abrir el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
+        <translation>El archivo no es Moodle XML (terminado en .xml) ni GIFT (terminado en .gift o .txt).</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <source>The direct question is cut short by the end of the test.</source>
+        <translation>La pregunta directa queda cortada por el final de la prueba.</translation>
+    </message>
+    <message>
+        <source>The multiple-choice question is cut short by the end of the test.</source>
+        <translation>La pregunta de opción múltiple queda cortada por el final de la prueba.</translation>
+    </message>
+    <message>
+        <source>The labelling question is cut short by the end of the test.</source>
+        <translation>La pregunta de etiquetado queda cortada por el final de la prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsModel</name>
+    <message>
+        <source>Direct question</source>
+        <translation>Pregunta directa</translation>
+    </message>
+    <message>
+        <source>Multiple-choice question</source>
+        <translation>Pregunta de opción múltiple</translation>
+    </message>
+    <message>
+        <source>Labelling question</source>
+        <translation>Pregunta de etiquetado</translation>
+    </message>
+    <message>
+        <source>Unreadable record</source>
+        <translation>Registro ilegible</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+    <message>
+        <source>(no choice marked right)</source>
+        <translation>(ninguna opción marcada como correcta)</translation>
+    </message>
+    <message>
+        <source>Text between questions: %1</source>
+        <translation>Texto entre preguntas: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Puntos</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsWindow</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Make a new question after the one chosen</source>
+        <translation>Crear una pregunta nueva después de la elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question...</source>
+        <translation>Pregunta &amp;directa...</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice...</source>
+        <translation>&amp;Opción múltiple...</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling (placed on the main window)</source>
+        <translation>&amp;Etiquetado (colocado en la ventana principal)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>Change the question (Enter)</source>
+        <translation>Cambiar la pregunta (Intro)</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation>Du&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Copy the question (Ctrl+D)</source>
+        <translation>Copiar la pregunta (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Delete the question (Delete)</source>
+        <translation>Eliminar la pregunta (Supr)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move the question up (Ctrl+Up)</source>
+        <translation>Subir la pregunta (Ctrl+Arriba)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Move the question down (Ctrl+Down)</source>
+        <translation>Bajar la pregunta (Ctrl+Abajo)</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Des&amp;hacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>Deshacer el último cambio (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo what was undone (Ctrl+Y)</source>
+        <translation>Rehacer lo deshecho (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the window, keeping the changes (Esc)</source>
+        <translation>Cerrar la ventana conservando los cambios (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
+        <translation>; %1 puntos posibles; %2 de los %3 elementos de la prueba usados.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited; it can be deleted or moved.</source>
+        <translation>Un registro ilegible no se puede editar; se puede eliminar o mover.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCommands</name>
+    <message>
+        <source>Results History</source>
+        <translation>Historial de resultados</translation>
+    </message>
+    <message>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
+        <translation>El historial de resultados «%1» estaba dañado. Se ha guardado como «%2» y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
+
+%2
+
+The run is kept in memory and goes into the history with the next run that ends once the history can be written; runs not stored by the time Quizmo is closed are lost.</source>
+        <translation>Quizmo no pudo guardar este intento en el historial de resultados «%1».
+
+%2
+
+El intento se conserva en memoria y pasará al historial con el siguiente intento que termine cuando se pueda escribir el historial; los intentos no guardados al cerrar Quizmo se pierden.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo leer el historial de resultados «%1».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStore</name>
+    <message>
+        <source>It was written by a newer version of Quizmo (schema %1), which this one cannot write to.</source>
+        <translation>Lo escribió una versión más reciente de Quizmo (esquema %1), en la que esta no puede escribir.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
+        <translation>No se puede crear su carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
+        <translation>Está dañado y no se pudo renombrar como «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>Answers of the chosen run:</source>
+        <translation>Respuestas del intento elegido:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Todas las pruebas</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>nunca guardada</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read: %1</source>
+        <translation>No se pueden leer las respuestas: %1</translation>
+    </message>
+    <message>
+        <source>Answers of the run of %1:</source>
+        <translation>Respuestas del intento del %1:</translation>
+    </message>
+    <message>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
+        <translation>Elija un intento para ver los porcentajes de su prueba a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Posible</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo escribir «%1».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>&amp;Retry Missed Questions</source>
+        <translation>&amp;Repetir preguntas falladas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run finished: %1 asked.</source>
+        <translation>El intento terminó: %1 en total.</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1.</source>
+        <translation>El intento se detuvo después de %1.</translation>
+    </message>
+    <message>
+        <source>Run the questions not fully right once more</source>
+        <translation>Plantear de nuevo las preguntas que no estuvieron del todo bien</translation>
+    </message>
+    <message>
+        <source>Every question asked was right</source>
+        <translation>Todas las preguntas planteadas fueron correctas</translation>
+    </message>
+</context>
+<context>
+    <name>RunEngine</name>
+    <message>
+        <source>A mark would have taken the score past 32767, the most it can hold.</source>
+        <translation>Una nota habría llevado la puntuación por encima de 32767, el máximo que admite.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Retry, finished</source>
+        <translation>Repetición, terminado</translation>
+    </message>
+    <message>
+        <source>Retry, stopped</source>
+        <translation>Repetición, detenido</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Posible</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Ese nombre no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>No se puede abrir el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than Quizmo reads (%1 bytes at the most).</source>
+        <translation>El archivo es mayor de lo que Quizmo lee (%1 bytes como máximo).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created: %1.</source>
+        <translation>No se puede crear el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation>No se puede escribir el archivo: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Enter your Title here:</source>
+        <translation>Escriba su título aquí:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
+        <translation>Crea y aplica pruebas cortas. Las pruebas son archivos .tst; la que se nombra en la línea de órdenes se abre al iniciar, y su carpeta pasa a ser la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>A test to open.</source>
+        <translation>Una prueba que abrir.</translation>
+    </message>
+    <message>
+        <source>quizmo: one test at a time, please (try --help).
+</source>
+        <translation>quizmo: una prueba cada vez, por favor (pruebe --help).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks!</source>
+        <translation>Resultado: ¡%1 puntos de %2 posibles!</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <translation>Resultado: ¡%1 puntos de %2 posibles! ¡Eso es un %3 %!</translation>
+    </message>
+</context>
+<context>
+    <name>TestEditor</name>
+    <message>
+        <source>The change has not been made: next to the unreadable record it would change where that record ends, and with it how the rest of the test reads.</source>
+        <translation>No se ha hecho el cambio: junto al registro ilegible cambiaría dónde termina ese registro, y con ello cómo se lee el resto de la prueba.</translation>
+    </message>
+    <message>
+        <source>A multiple-choice question has from 1 to 12 choices.</source>
+        <translation>Una pregunta de opción múltiple tiene de 1 a 12 opciones.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
+    </message>
+    <message>
+        <source>None of the choices is marked as the right one.</source>
+        <translation>Ninguna opción está marcada como la correcta.</translation>
+    </message>
+    <message>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
+        <translation>El número de opciones, «%1», no coincide con las %2 opciones.</translation>
+    </message>
+    <message>
+        <source>A labelling question has at most 12 labels.</source>
+        <translation>Una pregunta de etiquetado tiene como máximo 12 etiquetas.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited.</source>
+        <translation>Un registro ilegible no se puede editar.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>La prueba está llena: no puede dar más puntos.</translation>
+    </message>
+    <message>
+        <source>The marks possible would go below -32768.</source>
+        <translation>Los puntos posibles bajarían de -32768.</translation>
+    </message>
+    <message>
+        <source>There is no such question.</source>
+        <translation>Esa pregunta no existe.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for the question as it now stands.</source>
+        <translation>La prueba está llena: no queda sitio para la pregunta tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.</source>
+        <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
+    </message>
+    <message>
+        <source>There is no such place in the test.</source>
+        <translation>Ese lugar no existe en la prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSheet</name>
+    <message>
+        <source>Write the label for each numbered box on the line with its number.</source>
+        <translation>Escriba la etiqueta de cada recuadro numerado en la línea con su número.</translation>
+    </message>
+    <message>
+        <source>This question has no picture.</source>
+        <translation>Esta pregunta no tiene imagen.</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1</source>
+        <translation>Imagen no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>No choice of this question is marked right.</source>
+        <translation>Ninguna opción de esta pregunta está marcada como correcta.</translation>
+    </message>
+    <message>
+        <source>This test has no questions.</source>
+        <translation>Esta prueba no tiene preguntas.</translation>
+    </message>
+    <message>
+        <source>Total: 1 mark</source>
+        <translation>Total: 1 punto</translation>
+    </message>
+    <message>
+        <source>Total: %1 marks</source>
+        <translation>Total: %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 – answer key</source>
+        <translation>%1 – solucionario</translation>
+    </message>
+    <message>
+        <source>page %1 could not be started</source>
+        <translation>no se pudo empezar la página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+</context>
+<context>
+    <name>TstFormat</name>
+    <message>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>La línea %1 (línea %2) no es un número entero: «%3».</translation>
+    </message>
+    <message>
+        <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>La línea %1 (línea %2) contiene %3, fuera del intervalo de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>El archivo contiene datos binarios, no texto.</translation>
+    </message>
+    <message>
+        <source>The file is marked as UTF-8 text but line %1 holds bytes that are not UTF-8.</source>
+        <translation>El archivo está marcado como texto UTF-8, pero la línea %1 contiene bytes que no son UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
+        <translation>El archivo contiene más de %1 elementos: ninguna de sus primeras %2 líneas es la línea final (una línea que solo contiene «|»).</translation>
+    </message>
+    <message>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
+        <translation>El archivo no tiene línea final (una línea que solo contiene «|»).</translation>
+    </message>
+    <message>
+        <source>The file ends after its end line: the Score line (line %1) is missing.</source>
+        <translation>El archivo termina después de su línea final: falta la línea Score (línea %1).</translation>
+    </message>
+    <message>
+        <source>The file ends after its Score line: the Possible line (line %1) is missing.</source>
+        <translation>El archivo termina después de su línea Score: falta la línea Possible (línea %1).</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Ese nombre no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>No se puede abrir el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a test can be (%1 bytes at the most).</source>
+        <translation>El archivo es mayor de lo que puede ser una prueba (%1 bytes como máximo).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The title cannot be a file name.</source>
+        <translation>El título no puede ser un nombre de archivo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1934 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AnswerTable</name>
+    <message>
+        <source>#</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Réponse donnée</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source> Right</source>
+        <translation> Juste</translation>
+    </message>
+    <message>
+        <source> Partly right</source>
+        <translation> En partie juste</translation>
+    </message>
+    <message>
+        <source> Wrong</source>
+        <translation> Faux</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceForm</name>
+    <message>
+        <source>Edit Multiple Choice Question</source>
+        <translation>Modifier la question à choix multiple</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Question :</translation>
+    </message>
+    <message>
+        <source>&amp;Choices (tick the right one; F2 changes a choice):</source>
+        <translation>&amp;Choix (cocher le bon ; F2 modifie un choix) :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Choice</source>
+        <translation>&amp;Ajouter un choix</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceQuestionDialog</name>
+    <message>
+        <source>Multiple Choice Question</source>
+        <translation>Question à choix multiple</translation>
+    </message>
+    <message>
+        <source>How many Choices(1-12) would you like to have?</source>
+        <translation>Combien de choix (1-12) voulez-vous ?</translation>
+    </message>
+    <message>
+        <source>Type the name for selection no. %1</source>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
+        <translation>Saisissez le texte du choix n° %1</translation>
+    </message>
+    <message>
+        <source>Enter Question Here:</source>
+        <translation>Saisissez la question ici :</translation>
+    </message>
+    <message>
+        <source>The Correct One</source>
+        <translation>Le bon choix</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Please type the number of choices as a whole number from 1 to 12.</source>
+        <translation>Saisissez le nombre de choix sous forme de nombre entier de 1 à 12.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>Le test est plein : il ne peut plus donner de points.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for a question with this many choices.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une question avec autant de choix.</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test plein</translation>
+    </message>
+    <message>
+        <source>
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>
+
+Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test sont conservées.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Un choix ne peut pas être exactement « %1 » : le test utilise ce texte comme marqueur. Écrivez-le autrement.</translation>
+    </message>
+    <message>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
+        <translation>Aucun choix n&apos;est marqué comme le bon. Cochez « Le bon choix » pour que ce dernier choix soit le bon.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceRecord</name>
+    <message>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
+        <translation>Le nombre de choix de la question à choix multiple, « %1 », n&apos;est pas un nombre entier de 1 à 12.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectForm</name>
+    <message>
+        <source>Edit Direct Question</source>
+        <translation>Modifier la question directe</translation>
+    </message>
+    <message>
+        <source>&amp;Question (Ctrl+Enter starts a new line):</source>
+        <translation>&amp;Question (Ctrl+Entrée commence une nouvelle ligne) :</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Réponse :</translation>
+    </message>
+</context>
+<context>
+    <name>DirectQuestionDialog</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Question directe</translation>
+    </message>
+    <message>
+        <source>Please enter a question and an answer in the blocks below:</source>
+        <translation>Saisissez une question et sa réponse ci-dessous :</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test plein</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une autre question.
+
+Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test sont conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCanvas</name>
+    <message>
+        <source>hidden under the toolbar when labelling</source>
+        <translation>caché sous la barre d&apos;outils pendant l&apos;étiquetage</translation>
+    </message>
+</context>
+<context>
+    <name>DrawWindow</name>
+    <message>
+        <source>Draw</source>
+        <translation>Dessiner</translation>
+    </message>
+    <message>
+        <source>Drawing sheet</source>
+        <translation>Feuille de dessin</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>Very thick</source>
+        <translation>Très épais</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>saved as a BMP picture in %1</source>
+        <translation>enregistré en image BMP dans %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please type a name for the drawing.</source>
+        <translation>Saisissez un nom pour le dessin.</translation>
+    </message>
+    <message>
+        <source>Please type a name only: the drawing is saved in the current directory.</source>
+        <translation>Saisissez seulement un nom : le dessin est enregistré dans le dossier courant.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
+        <translation>Le dessin n&apos;a pas pu être enregistré sous « %1 » : un dossier de ce nom est en travers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
+        <translation>Le dessin n&apos;a pas pu être enregistré sous « %1 » : l&apos;image n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>Le dessin n&apos;a pas pu être enregistré sous « %1 ».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>item %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>items %1 to %2</source>
+        <translation>éléments %1 à %2</translation>
+    </message>
+    <message>
+        <source>text that stands between questions</source>
+        <translation>texte entre deux questions</translation>
+    </message>
+    <message>
+        <source>not a question the test can read</source>
+        <translation>pas une question que le test peut lire</translation>
+    </message>
+    <message>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
+        <translation>Aucun nom libre pour l&apos;image « %1 » dans %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être écrite. %2</translation>
+    </message>
+    <message>
+        <source>no answer is worth full marks</source>
+        <translation>aucune réponse ne vaut tous les points</translation>
+    </message>
+    <message>
+        <source>its right answer %1 uses the wildcard *, which a typed answer here cannot match</source>
+        <translation>sa bonne réponse %1 utilise le joker *, qu&apos;aucune réponse saisie ici ne peut reproduire</translation>
+    </message>
+    <message>
+        <source>only its first answer worth full marks is kept; left out: %1</source>
+        <translation>seule sa première réponse valant tous les points est gardée ; laissées de côté : %1</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question without choices</source>
+        <translation>une question à choix multiple sans choix</translation>
+    </message>
+    <message>
+        <source>%1 choices; a question here holds at most 12</source>
+        <translation>%1 choix ; une question ici en a au plus 12</translation>
+    </message>
+    <message>
+        <source>choice %1 is %2, which the test uses as a marker</source>
+        <translation>le choix %1 est %2, que le test utilise comme marqueur</translation>
+    </message>
+    <message>
+        <source>no choice is worth full marks</source>
+        <translation>aucun choix ne vaut tous les points</translation>
+    </message>
+    <message>
+        <source>%1 choices are worth full marks; a question here has one right choice</source>
+        <translation>%1 choix valent tous les points ; une question ici a un seul bon choix</translation>
+    </message>
+    <message>
+        <source>the marks of its other choices (partial or negative) are not kept</source>
+        <translation>les points de ses autres choix (partiels ou négatifs) ne sont pas gardés</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Laissées de côté :</translation>
+    </message>
+    <message>
+        <source>Changed on the way:</source>
+        <translation>Modifiées en route :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) left out</source>
+        <translation>
+            <numerusform>%n question laissée de côté</numerusform>
+            <numerusform>%n questions laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on the way</source>
+        <translation>modifiées en route : %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, each named with its reason under Show Details.</source>
+        <translation>, chacune avec sa raison sous « Afficher les détails ».</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Importer des questions</translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Exporter le test</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift *.txt)</source>
+        <translation>GIFT (*.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML or GIFT (*.xml *.gift *.txt)</source>
+        <translation>Moodle XML ou GIFT (*.xml *.gift *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not import &quot;%1&quot;.
+
+%2
+
+The test is as it was.</source>
+        <translation>Quizmo n&apos;a pas pu importer « %1 ».
+
+%2
+
+Le test est inchangé.</translation>
+    </message>
+    <message>
+        <source>Quizmo imports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo importe les fichiers Moodle XML (extension .xml) et GIFT (extension .gift ou .txt).</translation>
+    </message>
+    <message>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
+        <translation>Aucune question de « %1 » n&apos;a pu être importée ; le test est inchangé.</translation>
+    </message>
+    <message>
+        <source>The test is full: the %1 of the file take %2 items and give %3 marks, and a test holds %4 items and %5 marks. Nothing was added.</source>
+        <translation>Le test est plein : les %1 du fichier prennent %2 éléments et donnent %3 points, et un test contient %4 éléments et %5 points. Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>%1 imported from &quot;%2&quot;.</source>
+        <translation>Importé depuis « %2 » : %1.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not export the test as &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu exporter le test sous « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo exports Moodle XML files (ending in .xml) and GIFT files (ending in .gift or .txt).</source>
+        <translation>Quizmo exporte les fichiers Moodle XML (extension .xml) et GIFT (extension .gift ou .txt).</translation>
+    </message>
+    <message>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
+        <translation>Rien dans le test ne peut être écrit en %1, donc « %2 » n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
+        <translation>Exporté vers « %2 » en %3 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>Gift</name>
+    <message>
+        <source>a category, not a question</source>
+        <translation>une catégorie, pas une question</translation>
+    </message>
+    <message>
+        <source>the question&apos;s name after :: has no closing ::</source>
+        <translation>le nom de la question après :: n&apos;a pas de :: fermant</translation>
+    </message>
+    <message>
+        <source>a } that closes no answer block (write \} for the character)</source>
+        <translation>une } qui ne ferme aucun bloc de réponses (écrire \} pour le caractère)</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>une description, sans rien à répondre</translation>
+    </message>
+    <message>
+        <source>the answer block opened by { is never closed</source>
+        <translation>le bloc de réponses ouvert par { n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>a { inside an answer block (write \{ for the character)</source>
+        <translation>une { dans un bloc de réponses (écrire \{ pour le caractère)</translation>
+    </message>
+    <message>
+        <source>a second answer block in one question (questions are parted by a blank line)</source>
+        <translation>un second bloc de réponses dans une question (les questions sont séparées par une ligne vide)</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>une question de composition, qu&apos;une personne doit corriger</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d&apos;appariement</translation>
+    </message>
+    <message>
+        <source>text before the first = or ~ of the answers</source>
+        <translation>du texte avant le premier = ou ~ des réponses</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
+        <translation>la note d&apos;une réponse dans %1 n&apos;est pas une note de -100 à 100</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (no choice marked with =, so more than one may be chosen)</source>
+        <translation>une question à réponses multiples (aucun choix marqué par =, donc plusieurs peuvent être choisis)</translation>
+    </message>
+    <message>
+        <source>its answer starts with %, which GIFT reads as a grade</source>
+        <translation>sa réponse commence par %, que GIFT lit comme une note</translation>
+    </message>
+    <message>
+        <source>its answer holds -&gt;, which GIFT reads as a matching question</source>
+        <translation>sa réponse contient -&gt;, que GIFT lit comme une question d&apos;appariement</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and GIFT would make it a question where several may be chosen</source>
+        <translation>aucun choix n&apos;est marqué juste, et GIFT en ferait une question où plusieurs peuvent être choisis</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice, which GIFT would read as a typed answer</source>
+        <translation>une question à choix multiple avec un seul choix, que GIFT lirait comme une réponse à saisir</translation>
+    </message>
+    <message>
+        <source>choice %1 starts with %, which GIFT reads as a grade</source>
+        <translation>le choix %1 commence par %, que GIFT lit comme une note</translation>
+    </message>
+    <message>
+        <source>labelling questions cannot be written in GIFT</source>
+        <translation>les questions d&apos;étiquetage ne peuvent pas être écrites en GIFT</translation>
+    </message>
+    <message>
+        <source>blanks at the start or end of its texts are lost, as GIFT trims them</source>
+        <translation>les espaces au début ou à la fin de ses textes sont perdus, car GIFT les supprime</translation>
+    </message>
+    <message>
+        <source>its carriage returns are written as line breaks</source>
+        <translation>ses retours chariot sont écrits comme des sauts de ligne</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: line %1 holds bytes that are no UTF-8 character. GIFT files are read as UTF-8.</source>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 : la ligne %1 contient des octets qui ne sont pas un caractère UTF-8. Les fichiers GIFT sont lus en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>question %1</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (ligne %1)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelCanvas</name>
+    <message>
+        <source>Picture with its labels</source>
+        <translation>Image avec ses étiquettes</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDialog</name>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Please enter the full path and name of the drawing:(BMPs ONLY!!)</source>
+        <translation>Chemin complet et nom du dessin : (BMP SEULEMENT !!)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dessiner</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another question.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une autre question.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>l&apos;image est endommagée</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path and choose New Question &gt; Labelling again.</source>
+        <translation>L&apos;image « %1 » n&apos;a pas pu être chargée (%2).
+
+Vérifiez le chemin et choisissez à nouveau Nouvelle question &gt; Étiquetage.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelForm</name>
+    <message>
+        <source>Edit Labelling Question</source>
+        <translation>Modifier la question d&apos;étiquetage</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Image :</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>D&amp;raw...</source>
+        <translation>Dess&amp;iner...</translation>
+    </message>
+    <message>
+        <source>Label texts:</source>
+        <translation>Textes des étiquettes :</translation>
+    </message>
+    <message>
+        <source>(This question has no labels.)</source>
+        <translation>(Cette question n&apos;a pas d&apos;étiquettes.)</translation>
+    </message>
+    <message>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <translation>Faites glisser la case d&apos;une étiquette, ou son ancre (le point), pour la déplacer. Image sélectionnée, les flèches déplacent la case de l&apos;étiquette choisie et Ctrl+flèches son ancre (Maj : dix pixels).</translation>
+    </message>
+    <message>
+        <source>the picture is damaged</source>
+        <translation>l&apos;image est endommagée</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
+        <translation>L&apos;image « %1 » ne peut pas être chargée (%2).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
+
+Check the path, or choose the picture with Browse.</source>
+        <translation>L&apos;image « %1 » n&apos;a pas pu être chargée (%2).
+
+Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png *.jpg *.jpeg *.gif);;All files (*)</source>
+        <translation>Images (*.bmp *.png *.jpg *.jpeg *.gif);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>LabelRecord</name>
+    <message>
+        <source>The labelling question has %1 labels; at most 12 can be asked.</source>
+        <translation>La question d&apos;étiquetage a %1 étiquettes ; 12 au plus peuvent être demandées.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>System</source>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The language changes when Quizmo is next started.</source>
+        <translation>La langue change au prochain démarrage de Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Charger un test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No test is selected.
+
+Choose a test from the list, then press OK.</source>
+        <translation>Aucun test n&apos;est sélectionné.
+
+Choisissez un test dans la liste, puis appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu lire le test « %1 ».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Direct Question</source>
+        <translation>Question directe</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Étiquetage</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Zone de la question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Étiquette %1</translation>
+    </message>
+    <message>
+        <source>Save Test</source>
+        <translation>Enregistrer le test</translation>
+    </message>
+    <message>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Un test nommé « %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>The test has been changed on disk since it was opened. Overwrite it?</source>
+        <translation>Le test a été modifié sur le disque depuis son ouverture. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Quizmo could not save the test as &quot;%1&quot;.
+
+%2
+
+The test is still in memory, and any file of that name is as it was.</source>
+        <translation>Quizmo n&apos;a pas pu enregistrer le test sous « %1 ».
+
+%2
+
+Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</translation>
+    </message>
+    <message>
+        <source>Load Test</source>
+        <translation>Charger un test</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the test &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu lire le test « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Quizmo</source>
+        <translation>Quizmo</translation>
+    </message>
+    <message>
+        <source>Save changes to the test?</source>
+        <translation>Enregistrer les modifications du test ?</translation>
+    </message>
+    <message>
+        <source>Quizmo found unsaved work from %1. Restore it?</source>
+        <translation>Quizmo a trouvé un travail non enregistré du %1. Le restaurer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une autre étiquette. Choisissez Étiquetage terminé pour garder les étiquettes déjà placées.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>Il n&apos;y a plus de place dans le test pour cette question d&apos;étiquetage (%1 éléments) : elle n&apos;a pas été enregistrée. Ses étiquettes restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Quizmo - New Test</source>
+        <translation>Quizmo - Nouveau test</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;New Question</source>
+        <translation>&amp;Nouvelle question</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question</source>
+        <translation>Question &amp;directe</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice</source>
+        <translation>&amp;Choix multiple</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling</source>
+        <translation>É&amp;tiquetage</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Lancer le test</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>&amp;Modifier les questions...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Run...</source>
+        <translation>&amp;Revoir la dernière passation...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sults...</source>
+        <translation>Ré&amp;sultats...</translation>
+    </message>
+    <message>
+        <source>Finished &amp;Labelling</source>
+        <translation>&amp;Étiquetage terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Test Full</source>
+        <translation>Test plein</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.
+
+This question has not been added. The questions already in the test are kept.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une autre question.
+
+Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test sont conservées.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
+        <translation>L&apos;image « %1 » d&apos;une question d&apos;étiquetage ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+Le test s&apos;arrête ici.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>POINTS !!</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key, which must differ from those of Discard and Cancel.</extracomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button of the question about unsaved changes; &amp; marks its access key.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
+        <translation>la note %1 d&apos;une réponse n&apos;est pas une note de -100 à 100</translation>
+    </message>
+    <message>
+        <source>a picture in its text is left out</source>
+        <translation>une image dans son texte est laissée de côté</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question (more than one choice may be chosen)</source>
+        <translation>une question à réponses multiples (plusieurs choix peuvent être choisis)</translation>
+    </message>
+    <message>
+        <source>a picture in a choice is left out</source>
+        <translation>une image dans un choix est laissée de côté</translation>
+    </message>
+    <message>
+        <source>neither true nor false is worth full marks</source>
+        <translation>ni vrai ni faux ne vaut tous les points</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture</source>
+        <translation>une question d&apos;étiquetage sans image</translation>
+    </message>
+    <message>
+        <source>its picture cannot be read from the file</source>
+        <translation>son image ne peut pas être lue dans le fichier</translation>
+    </message>
+    <message>
+        <source>a labelling question without places for labels</source>
+        <translation>une question d&apos;étiquetage sans emplacements pour les étiquettes</translation>
+    </message>
+    <message>
+        <source>%1 places for labels; a labelling question holds at most 12</source>
+        <translation>%1 emplacements pour étiquettes ; une question d&apos;étiquetage en a au plus 12</translation>
+    </message>
+    <message>
+        <source>its question text is not kept (a labelling question shows its picture alone)</source>
+        <translation>son texte de question n&apos;est pas gardé (une question d&apos;étiquetage montre son image seule)</translation>
+    </message>
+    <message>
+        <source>a drop zone takes an item the question does not have</source>
+        <translation>une zone de dépôt prend un élément que la question n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>the items dragged onto its picture are pictures, which cannot be typed as labels</source>
+        <translation>les éléments glissés sur son image sont des images, qui ne peuvent pas être saisies comme étiquettes</translation>
+    </message>
+    <message>
+        <source>a drop zone&apos;s place cannot be read</source>
+        <translation>l&apos;emplacement d&apos;une zone de dépôt ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a place takes a marker the question does not have</source>
+        <translation>un emplacement prend un marqueur que la question n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>a marker&apos;s place cannot be read</source>
+        <translation>l&apos;emplacement d&apos;un marqueur ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>markers with no place are left out: %1</source>
+        <translation>les marqueurs sans emplacement sont laissés de côté : %1</translation>
+    </message>
+    <message>
+        <source>a category, not a question</source>
+        <translation>une catégorie, pas une question</translation>
+    </message>
+    <message>
+        <source>a description, with nothing to answer</source>
+        <translation>une description, sans rien à répondre</translation>
+    </message>
+    <message>
+        <source>an essay question, which a person must mark</source>
+        <translation>une question de composition, qu&apos;une personne doit corriger</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d&apos;appariement</translation>
+    </message>
+    <message>
+        <source>an embedded answers (cloze) question</source>
+        <translation>une question à réponses intégrées (cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type %1, which a test cannot hold</source>
+        <translation>une question de type %1, qu&apos;un test ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>question %1</translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: %3</source>
+        <translation>Le fichier n&apos;est pas du XML bien formé : ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>The file holds no XML element.</source>
+        <translation>Le fichier ne contient aucun élément XML.</translation>
+    </message>
+    <message>
+        <source>The file is no Moodle XML question file: its outer element is &lt;%1&gt;, not &lt;quiz&gt;.</source>
+        <translation>Le fichier n&apos;est pas un fichier de questions Moodle XML : son élément extérieur est &lt;%1&gt;, et non &lt;quiz&gt;.</translation>
+    </message>
+    <message>
+        <source>no choice is marked right, and Moodle needs one worth full marks</source>
+        <translation>aucun choix n&apos;est marqué juste, et Moodle en demande un qui vaut tous les points</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question with one choice; Moodle asks for at least two when it is edited there</source>
+        <translation>une question à choix multiple avec un seul choix ; Moodle en demande au moins deux quand on la modifie</translation>
+    </message>
+    <message>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
+        <translation>une question d&apos;étiquetage sans image, alors que les questions d&apos;étiquetage de Moodle reposent sur une image</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read</source>
+        <translation>son image %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>label %1 has no text, which Moodle cannot offer to drag; left out</source>
+        <translation>l&apos;étiquette %1 n&apos;a pas de texte, que Moodle ne peut pas proposer à glisser ; laissée de côté</translation>
+    </message>
+    <message>
+        <source>a labelling question without labels to drag</source>
+        <translation>une question d&apos;étiquetage sans étiquettes à glisser</translation>
+    </message>
+    <message>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
+        <translation>son image fait %1 × %2 pixels ; Moodle réduit les images plus grandes que %3 × %4, et les emplacements des étiquettes ne correspondent alors plus</translation>
+    </message>
+    <message>
+        <source>characters that XML cannot hold are written as �</source>
+        <translation>les caractères que XML ne peut pas contenir sont écrits �</translation>
+    </message>
+</context>
+<context>
+    <name>PercentChartView</name>
+    <message>
+        <source>%1: percentage over time</source>
+        <translation>%1 : pourcentage au fil du temps</translation>
+    </message>
+    <message>
+        <source>MM-dd </source>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
+        <translation>dd/MM </translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>New Test</source>
+        <translation>Nouveau test</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimer %1</translation>
+    </message>
+    <message>
+        <source>Test sheet</source>
+        <translation>Feuille de test</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Feuille :</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Printing stopped: %1.</source>
+        <translation>Impression arrêtée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Le fichier ne peut pas être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
+        <translation>Le fichier n&apos;est ni du Moodle XML (extension .xml) ni du GIFT (extension .gift ou .txt).</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <source>The direct question is cut short by the end of the test.</source>
+        <translation>La question directe est coupée par la fin du test.</translation>
+    </message>
+    <message>
+        <source>The multiple-choice question is cut short by the end of the test.</source>
+        <translation>La question à choix multiple est coupée par la fin du test.</translation>
+    </message>
+    <message>
+        <source>The labelling question is cut short by the end of the test.</source>
+        <translation>La question d&apos;étiquetage est coupée par la fin du test.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsModel</name>
+    <message>
+        <source>Direct question</source>
+        <translation>Question directe</translation>
+    </message>
+    <message>
+        <source>Multiple-choice question</source>
+        <translation>Question à choix multiple</translation>
+    </message>
+    <message>
+        <source>Labelling question</source>
+        <translation>Question d&apos;étiquetage</translation>
+    </message>
+    <message>
+        <source>Unreadable record</source>
+        <translation>Enregistrement illisible</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(pas d&apos;image)</translation>
+    </message>
+    <message>
+        <source>(no choice marked right)</source>
+        <translation>(aucun choix marqué juste)</translation>
+    </message>
+    <message>
+        <source>Text between questions: %1</source>
+        <translation>Texte entre les questions : %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsWindow</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Make a new question after the one chosen</source>
+        <translation>Créer une nouvelle question après celle choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Direct Question...</source>
+        <translation>Question &amp;directe...</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice...</source>
+        <translation>&amp;Choix multiple...</translation>
+    </message>
+    <message>
+        <source>&amp;Labelling (placed on the main window)</source>
+        <translation>É&amp;tiquetage (placé dans la fenêtre principale)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>Change the question (Enter)</source>
+        <translation>Modifier la question (Entrée)</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation>Du&amp;pliquer</translation>
+    </message>
+    <message>
+        <source>Copy the question (Ctrl+D)</source>
+        <translation>Copier la question (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the question (Delete)</source>
+        <translation>Supprimer la question (Suppr)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>M&amp;onter</translation>
+    </message>
+    <message>
+        <source>Move the question up (Ctrl+Up)</source>
+        <translation>Monter la question (Ctrl+Haut)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Desc&amp;endre</translation>
+    </message>
+    <message>
+        <source>Move the question down (Ctrl+Down)</source>
+        <translation>Descendre la question (Ctrl+Bas)</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>Annuler la dernière modification (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo what was undone (Ctrl+Y)</source>
+        <translation>Rétablir ce qui a été annulé (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the window, keeping the changes (Esc)</source>
+        <translation>Fermer la fenêtre en gardant les modifications (Échap)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
+        <translation> ; %1 points possibles ; %2 des %3 éléments du test utilisés.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited; it can be deleted or moved.</source>
+        <translation>Un enregistrement illisible ne peut pas être modifié ; il peut être supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCommands</name>
+    <message>
+        <source>Results History</source>
+        <translation>Historique des résultats</translation>
+    </message>
+    <message>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
+        <translation>L&apos;historique des résultats « %1 » était endommagé. Il a été gardé sous « %2 », et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
+
+%2
+
+The run is kept in memory and goes into the history with the next run that ends once the history can be written; runs not stored by the time Quizmo is closed are lost.</source>
+        <translation>Quizmo n&apos;a pas pu enregistrer cette passation dans l&apos;historique des résultats « %1 ».
+
+%2
+
+La passation est gardée en mémoire et entrera dans l&apos;historique avec la prochaine passation terminée une fois l&apos;historique accessible en écriture ; les passations non enregistrées à la fermeture de Quizmo sont perdues.</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu lire l&apos;historique des résultats « %1 ».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStore</name>
+    <message>
+        <source>It was written by a newer version of Quizmo (schema %1), which this one cannot write to.</source>
+        <translation>Il a été écrit par une version plus récente de Quizmo (schéma %1), dans laquelle celle-ci ne peut pas écrire.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
+        <translation>Son dossier « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
+        <translation>Il est endommagé, et il n&apos;a pas pu être renommé en « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test :</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>Answers of the chosen run:</source>
+        <translation>Réponses de la passation choisie :</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Tous les tests</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>jamais enregistré</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read: %1</source>
+        <translation>Les réponses ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>Answers of the run of %1:</source>
+        <translation>Réponses de la passation du %1 :</translation>
+    </message>
+    <message>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
+        <translation>Choisissez une passation pour voir les pourcentages de son test au fil du temps</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Possible</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu écrire « %1 ».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>&amp;Retry Missed Questions</source>
+        <translation>&amp;Refaire les questions manquées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run finished: %1 asked.</source>
+        <translation>La passation est terminée : %1 au total.</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1.</source>
+        <translation>La passation a été arrêtée après %1.</translation>
+    </message>
+    <message>
+        <source>Run the questions not fully right once more</source>
+        <translation>Reposer les questions qui n&apos;étaient pas tout à fait justes</translation>
+    </message>
+    <message>
+        <source>Every question asked was right</source>
+        <translation>Toutes les questions posées étaient justes</translation>
+    </message>
+</context>
+<context>
+    <name>RunEngine</name>
+    <message>
+        <source>A mark would have taken the score past 32767, the most it can hold.</source>
+        <translation>Une note aurait porté le score au-delà de 32767, le maximum qu&apos;il peut contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Retry, finished</source>
+        <translation>Reprise, terminée</translation>
+    </message>
+    <message>
+        <source>Retry, stopped</source>
+        <translation>Reprise, arrêtée</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Possible</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Ce nom ne peut pas être un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Le fichier ne peut pas être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than Quizmo reads (%1 bytes at the most).</source>
+        <translation>Le fichier est plus grand que ce que Quizmo lit (%1 octets au plus).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created: %1.</source>
+        <translation>Le fichier ne peut pas être créé : %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation>Le fichier ne peut pas être écrit : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Enter your Title here:</source>
+        <translation>Saisissez votre titre ici :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
+        <translation>Crée et fait passer de courts tests. Les tests sont des fichiers .tst ; celui nommé sur la ligne de commande est ouvert au démarrage, et son dossier devient le dossier courant.</translation>
+    </message>
+    <message>
+        <source>A test to open.</source>
+        <translation>Un test à ouvrir.</translation>
+    </message>
+    <message>
+        <source>quizmo: one test at a time, please (try --help).
+</source>
+        <translation>quizmo : un seul test à la fois, s&apos;il vous plaît (essayez --help).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks!</source>
+        <translation>Résultat : %1 points sur %2 possibles !</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <translation>Résultat : %1 points sur %2 possibles ! Soit %3 % !</translation>
+    </message>
+</context>
+<context>
+    <name>TestEditor</name>
+    <message>
+        <source>The change has not been made: next to the unreadable record it would change where that record ends, and with it how the rest of the test reads.</source>
+        <translation>La modification n&apos;a pas été faite : à côté de l&apos;enregistrement illisible, elle changerait l&apos;endroit où il se termine, et donc la façon dont le reste du test est lu.</translation>
+    </message>
+    <message>
+        <source>A multiple-choice question has from 1 to 12 choices.</source>
+        <translation>Une question à choix multiple a de 1 à 12 choix.</translation>
+    </message>
+    <message>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <translation>Un choix ne peut pas être exactement « %1 » : le test utilise ce texte comme marqueur. Écrivez-le autrement.</translation>
+    </message>
+    <message>
+        <source>None of the choices is marked as the right one.</source>
+        <translation>Aucun choix n&apos;est marqué comme le bon.</translation>
+    </message>
+    <message>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
+        <translation>Le nombre de choix, « %1 », ne correspond pas aux %2 choix.</translation>
+    </message>
+    <message>
+        <source>A labelling question has at most 12 labels.</source>
+        <translation>Une question d&apos;étiquetage a au plus 12 étiquettes.</translation>
+    </message>
+    <message>
+        <source>An unreadable record cannot be edited.</source>
+        <translation>Un enregistrement illisible ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The test is full: it cannot give any more marks.</source>
+        <translation>Le test est plein : il ne peut plus donner de points.</translation>
+    </message>
+    <message>
+        <source>The marks possible would go below -32768.</source>
+        <translation>Les points possibles descendraient sous -32768.</translation>
+    </message>
+    <message>
+        <source>There is no such question.</source>
+        <translation>Cette question n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for the question as it now stands.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour la question telle qu&apos;elle est maintenant.</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room in it for another question.</source>
+        <translation>Le test est plein : il n&apos;y a plus de place pour une autre question.</translation>
+    </message>
+    <message>
+        <source>There is no such place in the test.</source>
+        <translation>Cette place n&apos;existe pas dans le test.</translation>
+    </message>
+</context>
+<context>
+    <name>TestSheet</name>
+    <message>
+        <source>Write the label for each numbered box on the line with its number.</source>
+        <translation>Écrivez l&apos;étiquette de chaque case numérotée sur la ligne portant son numéro.</translation>
+    </message>
+    <message>
+        <source>This question has no picture.</source>
+        <translation>Cette question n&apos;a pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1</source>
+        <translation>Image introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>No choice of this question is marked right.</source>
+        <translation>Aucun choix de cette question n&apos;est marqué juste.</translation>
+    </message>
+    <message>
+        <source>This test has no questions.</source>
+        <translation>Ce test n&apos;a pas de questions.</translation>
+    </message>
+    <message>
+        <source>Total: 1 mark</source>
+        <translation>Total : 1 point</translation>
+    </message>
+    <message>
+        <source>Total: %1 marks</source>
+        <translation>Total : %1 points</translation>
+    </message>
+    <message>
+        <source>%1 – answer key</source>
+        <translation>%1 – corrigé</translation>
+    </message>
+    <message>
+        <source>page %1 could not be started</source>
+        <translation>la page %1 n&apos;a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+</context>
+<context>
+    <name>TstFormat</name>
+    <message>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>La ligne %1 (ligne %2) n&apos;est pas un nombre entier : « %3 ».</translation>
+    </message>
+    <message>
+        <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <translation>La ligne %1 (ligne %2) contient %3, hors de la plage -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Le fichier contient des données binaires, pas du texte.</translation>
+    </message>
+    <message>
+        <source>The file is marked as UTF-8 text but line %1 holds bytes that are not UTF-8.</source>
+        <translation>Le fichier est marqué comme texte UTF-8 mais la ligne %1 contient des octets qui ne sont pas de l&apos;UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
+        <translation>Le fichier contient plus de %1 éléments : aucune de ses %2 premières lignes n&apos;est la ligne de fin (une ligne ne contenant que « | »).</translation>
+    </message>
+    <message>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
+        <translation>Le fichier n&apos;a pas de ligne de fin (une ligne ne contenant que « | »).</translation>
+    </message>
+    <message>
+        <source>The file ends after its end line: the Score line (line %1) is missing.</source>
+        <translation>Le fichier s&apos;arrête après sa ligne de fin : la ligne Score (ligne %1) manque.</translation>
+    </message>
+    <message>
+        <source>The file ends after its Score line: the Possible line (line %1) is missing.</source>
+        <translation>Le fichier s&apos;arrête après sa ligne Score : la ligne Possible (ligne %1) manque.</translation>
+    </message>
+    <message>
+        <source>The name cannot be a file name.</source>
+        <translation>Ce nom ne peut pas être un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation>Le fichier ne peut pas être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than a test can be (%1 bytes at the most).</source>
+        <translation>Le fichier est plus grand qu&apos;un test ne peut l&apos;être (%1 octets au plus).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The title cannot be a file name.</source>
+        <translation>Ce titre ne peut pas être un nom de fichier.</translation>
+    </message>
+</context>
+</TS>
