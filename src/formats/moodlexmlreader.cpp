@@ -389,7 +389,8 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
     question.kind = QuestionKind::Labelling;
     question.picturePath = pictureFileName(picture.fileName, picture.bytes);
     if (question.picturePath.isEmpty())
-        return skip(QStringLiteral("its picture is no BMP, PNG, JPEG or GIF picture"));
+        return skip(
+            QCoreApplication::translate("MoodleXml", "its picture is no BMP, PNG, JPEG or GIF picture"));
     question.labels = labels;
     Outcome outcome;
     if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
@@ -657,8 +658,8 @@ QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
             ? QByteArrayView(bytes).sliced(3)
             : QByteArrayView(bytes);
         if (const auto at = firstNonUtf8(body))
-            return QStringLiteral("The file is not well-formed XML: line %1, column %2: the "
-                                  "bytes there are not UTF-8.")
+            return QCoreApplication::translate("MoodleXml", "The file is not well-formed XML: line %1, column %2: the "
+                                              "bytes there are not UTF-8.")
                 .arg(at->first)
                 .arg(at->second);
     }
@@ -767,9 +768,8 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
             = std::lower_bound(outsideReferences.cbegin(), outsideReferences.cend(), start);
         if (outcome.question && reference != outsideReferences.cend()
             && *reference < xml.characterOffset())
-            outcome.changes << QStringLiteral("its text had content that was left out: a "
-                                              "reference to an outside entity, which Quizmo "
-                                              "does not read");
+            outcome.changes << QCoreApplication::translate("MoodleXml", "its text had content that was left out: a reference to an "
+                "outside entity, which Quizmo does not read");
         if (!outcome.question) {
             result.skipped.append({ label, outcome.skipped });
             continue;

@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -356,7 +357,7 @@ ReadResult readFile(const QString &path)
     const std::optional<QByteArray> bytes = SafeFile::read(path, MaxFileBytes, &result.error);
     if (!bytes) {
         // Said as a test's own bound, which is what the reader of a test meets.
-        if (result.error.startsWith(QStringLiteral("The file is larger than")))
+        if (QFileInfo(path).size() > MaxFileBytes)
             result.error = tooLargeMessage();
         return result;
     }
@@ -380,8 +381,8 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
     const QByteArray bytes = write(contentOf(state));
     // A file the reader would refuse is no test: it is not written at all.
     if (bytes.size() > MaxFileBytes) {
-        *error = QStringLiteral("The test would take %1 bytes as a file, and Quizmo opens tests "
-                                "of %2 bytes at the most. Shorten or remove some questions.")
+        *error = QCoreApplication::translate("TstFormat", "The test would take %1 bytes as a file, and Quizmo opens tests "
+                                   "of %2 bytes at the most. Shorten or remove some questions.")
                      .arg(bytes.size())
                      .arg(MaxFileBytes);
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/safefile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,18 +25,18 @@ QImage decode(const QByteArray &bytes, QString *problem)
     // allocation limit; four bytes a pixel is what most pictures take.
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
-        *problem = QStringLiteral("too large to show (%1 × %2 pixels)")
+        *problem = QCoreApplication::translate("PictureFile", "too large to show (%1 × %2 pixels)")
                        .arg(size.width())
                        .arg(size.height());
     else
-        *problem = QStringLiteral("damaged, or of a kind Quizmo cannot show");
+        *problem = QCoreApplication::translate("PictureFile", "damaged, or of a kind Quizmo cannot show");
     return QImage();
 }
 
 QImage load(const QString &path, QString *problem)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        *problem = QStringLiteral("not found");
+        *problem = QCoreApplication::translate("PictureFile", "not found");
         return QImage();
     }
     QString error;
@@ -46,7 +47,7 @@ QImage load(const QString &path, QString *problem)
             error.chop(1);
         if (!error.isEmpty())
             error[0] = error[0].toLower();
-        *problem = QStringLiteral("cannot be read (%1)").arg(error);
+        *problem = QCoreApplication::translate("PictureFile", "cannot be read (%1)").arg(error);
         return QImage();
     }
     return decode(*bytes, problem);
