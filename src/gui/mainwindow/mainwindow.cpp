@@ -184,6 +184,7 @@ void MainWindow::buildMenus()
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
     showResults = item(toolsMenu, "showResults", tr("Re&sults..."), &MainWindow::showResults_Click);
+    settingsItem = item(toolsMenu, "settings", tr("Se&ttings..."), &MainWindow::settings_Click);
     // An edit or an import since the run shows when the menu opens.
     connect(toolsMenu, &QMenu::aboutToShow, this,
             [this] { reviewLastRun->setVisible(hasLastRun()); });

@@ -57,6 +57,8 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
             return percentageText(run);
         case Ended:
             return endedText(run);
+        case Pupil:
+            return run.pupil;
         }
         break;
     case SortRole:
@@ -73,6 +75,8 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
             return run.percentage ? double(*run.percentage) : -1.0;
         case Ended:
             return int(run.finished) + 2 * int(run.retry);
+        case Pupil:
+            return run.pupil;
         }
         break;
     case Qt::ToolTipRole:
@@ -106,6 +110,8 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
         return tr("Percentage");
     case Ended:
         return tr("Ended");
+    case Pupil:
+        return tr("Pupil");
     }
     return {};
 }
