@@ -221,6 +221,9 @@ void MainWindowTest::menuTree_data()
     QTest::addRow("editQuestions") << "editQuestions"
                                    << "&Edit Questions..."
                                    << "toolsMenu";
+    QTest::addRow("settings") << "settings"
+                              << "Se&ttings..."
+                              << "toolsMenu";
     QTest::addRow("LabelDone") << "LabelDone"
                                << "Finished &Labelling"
                                << "";
@@ -260,7 +263,8 @@ void MainWindowTest::menuTree()
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : parent == u"toolsMenu" ? QStringList { "editQuestions", "importQuestions", "exportTest",
-                                                 "printTest",     "reviewLastRun",   "showResults" }
+                                                 "printTest",     "reviewLastRun",   "showResults",
+                                                 "settings" }
                                  : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
