@@ -31,6 +31,9 @@ public:
     // The server as its connection string names it, without a password.
     QString location() const;
 
+    // Connects, and checks the tables' version, unless connected already.
+    bool open(QString *error) { return ensureOpen(error); }
+
     // Sends one run and its answers in one transaction; true once the
     // server has committed it. A run the server holds already (the same
     // UUID) is not stored again: `*alreadyThere` says so.
