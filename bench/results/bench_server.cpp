@@ -15,8 +15,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <algorithm>
 #include <barrier>
@@ -43,7 +43,8 @@ QString adminExec(const QString &dbname, const QStringList &statements)
 {
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
         ConnectionString server;
         ConnectionString::parse(adminString(dbname), &server, &error);
         server.applyTo(db, 5);
@@ -63,7 +64,8 @@ int adminCount(const QString &sql)
 {
     int count = -1;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("count"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("count"));
         ConnectionString server;
         QString error;
         ConnectionString::parse(adminString(Database), &server, &error);
@@ -81,22 +83,26 @@ int adminCount(const QString &sql)
 QString prepareServer(const QString &passFile)
 {
     if (qEnvironmentVariableIsEmpty("QUIZMO_TEST_PG"))
-        return QStringLiteral("QUIZMO_TEST_PG is not set: the server was not started by tools/bench");
-    QString error = adminExec(QStringLiteral("postgres"),
-                              { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Database),
-                                QStringLiteral("CREATE DATABASE %1").arg(Database) });
+        return QStringLiteral(
+            "QUIZMO_TEST_PG is not set: the server was not started by tools/bench");
+    QString error
+        = adminExec(QStringLiteral("postgres"),
+                    { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Database),
+                      QStringLiteral("CREATE DATABASE %1").arg(Database) });
     if (!error.isEmpty())
         return error;
     QProcess psql;
     psql.setProcessChannelMode(QProcess::MergedChannels);
     psql.start(qEnvironmentVariable("QUIZMO_TEST_PG_BIN") + QStringLiteral("/psql"),
-               { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-d"), adminString(Database),
-                 QStringLiteral("-f"), QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql") });
+               { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-d"),
+                 adminString(Database), QStringLiteral("-f"),
+                 QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql") });
     if (!psql.waitForFinished(60000) || psql.exitCode() != 0)
         return QStringLiteral("setup.sql failed: ") + QString::fromLocal8Bit(psql.readAll());
-    error = adminExec(Database, { QStringLiteral("DROP ROLE IF EXISTS bench_desk"),
-                                  QStringLiteral("CREATE ROLE bench_desk LOGIN PASSWORD 'bench-desk'"
-                                                 " IN ROLE quizmo_desk") });
+    error = adminExec(Database,
+                      { QStringLiteral("DROP ROLE IF EXISTS bench_desk"),
+                        QStringLiteral("CREATE ROLE bench_desk LOGIN PASSWORD 'bench-desk'"
+                                       " IN ROLE quizmo_desk") });
     if (!error.isEmpty())
         return error;
     QFile file(passFile);
@@ -122,7 +128,11 @@ StoredRun runOf(int desk, int round)
         const bool right = (i + desk + round) % 3 != 0;
         run.answers.append({ QStringLiteral("Which river flows through city %1?").arg(i + 1),
                              right ? QStringLiteral("danube") : QStringLiteral("rhine"),
-                             QStringLiteral("danube"), right, { right }, right ? 1 : 0, 1 });
+                             QStringLiteral("danube"),
+                             right,
+                             { right },
+                             right ? 1 : 0,
+                             1 });
         run.score += right ? 1 : 0;
     }
     run.percentage = 100.0f * float(run.score) / float(Questions);
@@ -184,7 +194,8 @@ void ThirtyDesksStoreAtOnce(benchmark::State &state)
                     t0 = std::chrono::steady_clock::now();
                     const bool sent = open && store.send(run, &error);
                     const double took
-                        = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                        = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
+                              .count();
                     std::lock_guard guard(lock);
                     stores.push_back(took);
                     if (open && !sent)
@@ -226,10 +237,7 @@ void ThirtyDesksStoreAtOnce(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ThirtyDesksStoreAtOnce)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(ThirtyDesksStoreAtOnce)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

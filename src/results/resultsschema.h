@@ -36,8 +36,8 @@ QString newerText(int version);
 // Inserts `run` and its answers, inside the caller's transaction. When a
 // run with the same UUID is already there nothing is written and
 // `*inserted` is false. `*id` is the new run's id.
-bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *inserted,
-               qint64 *id, QSqlError *error);
+bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *inserted, qint64 *id,
+               QSqlError *error);
 
 // Every run, oldest first, without answers.
 bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error);

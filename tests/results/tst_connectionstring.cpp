@@ -16,8 +16,8 @@ private slots:
         QTest::addColumn<QStringList>("parts"); // keyword=value, in order
 
         QTest::addRow("keywords") << "host=db.school port=5433 dbname=quizmo user=desk7"
-                                  << QStringList { "host=db.school", "port=5433",
-                                                   "dbname=quizmo", "user=desk7" };
+                                  << QStringList { "host=db.school", "port=5433", "dbname=quizmo",
+                                                   "user=desk7" };
         QTest::addRow("URI") << "postgresql://desk7@db.school:5433/quizmo"
                              << QStringList { "user=desk7", "host=db.school", "port=5433",
                                               "dbname=quizmo" };
@@ -25,7 +25,8 @@ private slots:
             << "host = '/run/my sockets' application_name='Quizmo \\'desk\\''"
             << QStringList { "host=/run/my sockets", "application_name=Quizmo 'desk'" };
         QTest::addRow("URI with a socket folder and options")
-            << "postgres://desk%207@%2Fvar%2Frun%2Fpostgresql/quizmo?connect_timeout=3&sslmode=disable"
+            << "postgres://desk%207@%2Fvar%2Frun%2Fpostgresql/"
+               "quizmo?connect_timeout=3&sslmode=disable"
             << QStringList { "user=desk 7", "host=/var/run/postgresql", "dbname=quizmo",
                              "connect_timeout=3", "sslmode=disable" };
         QTest::addRow("URI with an IPv6 address")

@@ -153,7 +153,9 @@ private slots:
             m_db.exec = [dbname](const QStringList &statements, QString *error) {
                 return ServerTest::exec(dbname, statements, error);
             };
-            m_db.value = [dbname](const QString &sql) { return ServerTest::value(dbname, sql); };
+            m_db.value = [dbname](const QString &sql) {
+                return ServerTest::value(dbname, sql);
+            };
         }
     }
 
@@ -162,10 +164,9 @@ private slots:
         m_db = {};
         if (m_kind == u"PostgreSQL" && ServerTest::missingServer().isEmpty()) {
             QString error;
-            ServerTest::exec(QStringLiteral("postgres"),
-                             { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
-                                   .arg(m_where) },
-                             &error);
+            ServerTest::exec(
+                QStringLiteral("postgres"),
+                { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_where) }, &error);
         }
     }
 
@@ -190,9 +191,10 @@ private slots:
         StoredRun a = runOf(first, QStringLiteral("Maths, \"week 1\""), 0,
                             QStringLiteral("Robert'); DROP TABLE runs;--"));
         a.file = QStringLiteral("/home/t/maths.tst");
-        StoredRun b = runOf(
-            run({ direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("b")) }, false, 7),
-            QStringLiteral("Empty"), 5, QStringLiteral("Zoë Ñúñez"));
+        StoredRun b
+            = runOf(run({ direct(QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("b")) },
+                        false, 7),
+                    QStringLiteral("Empty"), 5, QStringLiteral("Zoë Ñúñez"));
         b.retry = true;
         b.testFingerprint.clear();
         QString error;
@@ -251,12 +253,13 @@ private slots:
     void aNewerDatabaseIsRefusedAndNotWritten()
     {
         QString error;
-        QVERIFY2(m_db.exec({ QStringLiteral("CREATE TABLE quizmo_schema (version INTEGER NOT NULL)"),
-                             QStringLiteral("INSERT INTO quizmo_schema VALUES (%1)")
-                                 .arg(ResultsSchema::Version + 1),
-                             QStringLiteral("CREATE TABLE runs (future TEXT)") },
-                           &error),
-                 qPrintable(error));
+        QVERIFY2(
+            m_db.exec({ QStringLiteral("CREATE TABLE quizmo_schema (version INTEGER NOT NULL)"),
+                        QStringLiteral("INSERT INTO quizmo_schema VALUES (%1)")
+                            .arg(ResultsSchema::Version + 1),
+                        QStringLiteral("CREATE TABLE runs (future TEXT)") },
+                      &error),
+            qPrintable(error));
         makeStore();
         QVERIFY(!m_db.store(runOf(mixedRun(), QStringLiteral("t"), 0), &error));
         QVERIFY2(error.contains(QStringLiteral("newer version of Quizmo")), qPrintable(error));

@@ -113,9 +113,9 @@ private slots:
             " || is_nullable || ' ' || coalesce(column_default, '') || ' '"
             " || coalesce(is_identity, ''), '; ' ORDER BY table_name, ordinal_position)"
             " FROM information_schema.columns WHERE table_schema = 'public'");
-        const QString indexes = QStringLiteral(
-            "SELECT string_agg(indexdef, '; ' ORDER BY indexname) FROM pg_indexes"
-            " WHERE schemaname = 'public'");
+        const QString indexes
+            = QStringLiteral("SELECT string_agg(indexdef, '; ' ORDER BY indexname) FROM pg_indexes"
+                             " WHERE schemaname = 'public'");
         QCOMPARE(ServerTest::value(made, columns).toString(),
                  ServerTest::value(m_class, columns).toString());
         QCOMPARE(ServerTest::value(made, indexes).toString(),
@@ -170,9 +170,9 @@ private slots:
             server.applyTo(db, 5);
             QVERIFY2(db.open(), qPrintable(db.lastError().text()));
             QSqlQuery query(db);
-            for (const char *sql : { "UPDATE runs SET pupil = 'someone else'",
-                                     "DELETE FROM answers", "DELETE FROM runs",
-                                     "SELECT pupil FROM runs" }) {
+            for (const char *sql :
+                 { "UPDATE runs SET pupil = 'someone else'", "DELETE FROM answers",
+                   "DELETE FROM runs", "SELECT pupil FROM runs" }) {
                 QVERIFY2(!query.exec(QLatin1String(sql)), sql);
                 QVERIFY2(query.lastError().text().contains(QStringLiteral("permission denied")),
                          qPrintable(query.lastError().text()));
@@ -186,11 +186,14 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message"); // in what the sender says
-        QTest::addRow("the server stopped") << "stopped" << "cannot connect to the server";
-        QTest::addRow("a wrong password") << "password" << "password authentication failed";
-        QTest::addRow("a missing database") << "database" << "does not exist";
-        QTest::addRow("a database without Quizmo's tables")
-            << "no tables" << "Run data/postgresql/setup.sql";
+        QTest::addRow("the server stopped") << "stopped"
+                                            << "cannot connect to the server";
+        QTest::addRow("a wrong password") << "password"
+                                          << "password authentication failed";
+        QTest::addRow("a missing database") << "database"
+                                            << "does not exist";
+        QTest::addRow("a database without Quizmo's tables") << "no tables"
+                                                            << "Run data/postgresql/setup.sql";
     }
 
     void aServerThatCannotTakeTheRunLosesNothing()
@@ -210,10 +213,10 @@ private slots:
             restart.stopped = true;
         } else if (fault == u"password") {
             QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("wrong"))));
-            server.replace(m_passFile,
-                           ServerTest::passFile(m_dir.filePath(QStringLiteral("wrong")),
-                                                { { QStringLiteral("desk_ann"),
-                                                    QStringLiteral("guess") } }));
+            server.replace(
+                m_passFile,
+                ServerTest::passFile(m_dir.filePath(QStringLiteral("wrong")),
+                                     { { QStringLiteral("desk_ann"), QStringLiteral("guess") } }));
         } else if (fault == u"database") {
             server.replace(m_class, QStringLiteral("quizmo_nowhere"));
         } else {
@@ -229,7 +232,8 @@ private slots:
             QCOMPARE(report[0].value<qsizetype>(), 1);
             const QString said = report[1].toString();
             QVERIFY2(said.contains(message), qPrintable(said));
-            QVERIFY2(!said.contains(QStringLiteral("guess")) && !said.contains(QStringLiteral("desk-pass-1")),
+            QVERIFY2(!said.contains(QStringLiteral("guess"))
+                         && !said.contains(QStringLiteral("desk-pass-1")),
                      qPrintable(said));
         }
         QCOMPARE(history.unsentCount(), 1);

@@ -88,8 +88,8 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     const QString title
         = state.HasFile ? TstFormat::titleOf(state.FilePath) : QStringLiteral("New Test");
     const QString file = state.HasFile ? QFileInfo(state.FilePath).absoluteFilePath() : QString();
-    StoredRun run
-        = StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc(), retry);
+    StoredRun run = StoredRun::fromTranscript(transcript, title, file,
+                                              QDateTime::currentDateTimeUtc(), retry);
     run.pupil = m_pupil;
     run.testFingerprint = testFingerprint(state);
     m_lastRunPupil = m_pupil;

@@ -262,10 +262,10 @@ void MainWindowTest::menuTree()
                         "toolsMenu", "LabelDone",      "HaltTest" }
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
-        : parent == u"toolsMenu" ? QStringList { "editQuestions", "importQuestions", "exportTest",
-                                                 "printTest",     "reviewLastRun",   "showResults",
-                                                 "settings" }
-                                 : QStringList { "Askquestion", "Multichoice", "Labelling" };
+        : parent == u"toolsMenu"
+        ? QStringList { "editQuestions", "importQuestions", "exportTest", "printTest",
+                        "reviewLastRun", "showResults",     "settings" }
+        : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
 

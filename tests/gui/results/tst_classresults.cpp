@@ -50,8 +50,7 @@ class TestClassResults : public QObject
     void showForm()
     {
         QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
-        GuiTest::addDirect(*m_state, QStringLiteral("Capital of France?"),
-                           QStringLiteral("paris"));
+        GuiTest::addDirect(*m_state, QStringLiteral("Capital of France?"), QStringLiteral("paris"));
         m_state->setModified(false);
     }
 
@@ -224,8 +223,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ResultsStore().unsentCount(), 0, 20000);
         QCOMPARE(onTheServer(QStringLiteral("SELECT count(DISTINCT uuid) FROM runs")), 2);
         QCOMPARE(onTheServer(QStringLiteral("SELECT count(*) FROM answers")), 2);
-        QCOMPARE(ServerTest::value(m_class, QStringLiteral("SELECT min(pupil) FROM runs")).toString(),
-                 Pupil::accountName());
+        QCOMPARE(
+            ServerTest::value(m_class, QStringLiteral("SELECT min(pupil) FROM runs")).toString(),
+            Pupil::accountName());
         QCOMPARE(storedRuns().size(), 2);
     }
 };
