@@ -99,6 +99,17 @@ void SettingsDialog::accept()
             server->setFocus();
             return;
         }
+        // The settings file is plain text: a password written here would
+        // lie there in the clear.
+        if (parsed.has(QStringLiteral("password"))) {
+            Messages::warn(this, QStringLiteral("serverPassword"), tr("Settings"),
+                           tr("Quizmo does not keep passwords. Leave the password out here and "
+                              "put it in the password file ~/.pgpass (one line, "
+                              "host:port:database:user:password, readable by you only), or "
+                              "in a libpq service file."));
+            server->setFocus();
+            return;
+        }
     }
     QDialog::accept();
 }

@@ -67,14 +67,24 @@ private slots:
     void anUnreadableServerIsNotTaken_data()
     {
         QTest::addColumn<QString>("server");
-        QTest::addRow("a bare name") << "db.school";
-        QTest::addRow("nothing") << "";
-        QTest::addRow("an open quote") << "host='db.school dbname=quizmo";
+        QTest::addColumn<QString>("box");
+        QTest::addRow("a bare name") << "db.school"
+                                     << "serverUnreadable";
+        QTest::addRow("nothing") << ""
+                                 << "serverUnreadable";
+        QTest::addRow("an open quote") << "host='db.school dbname=quizmo"
+                                       << "serverUnreadable";
+        // Never kept in the settings file in the clear.
+        QTest::addRow("a password") << "host=db.school user=desk password=s3cret"
+                                    << "serverPassword";
+        QTest::addRow("a password in a URI") << "postgresql://desk:s3cret@db.school/quizmo"
+                                             << "serverPassword";
     }
 
     void anUnreadableServerIsNotTaken()
     {
         QFETCH(QString, server);
+        QFETCH(QString, box);
         ResultsSettings given;
         given.sendToServer = true;
         SettingsDialog dialog(given, QString());
@@ -83,7 +93,7 @@ private slots:
         typeInto(dialog.server, server);
         GuiTest::BoxAnswerer boxes;
         QTest::mouseClick(dialog.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        QTRY_COMPARE(boxes.names(), QStringList { "serverUnreadable" });
+        QTRY_COMPARE(boxes.names(), QStringList { box });
         QVERIFY(dialog.isVisible()); // still open, to be put right
         QCOMPARE(dialog.result(), 0);
     }
