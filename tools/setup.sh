@@ -8,13 +8,14 @@ QUIZMO_BUILD=${QUIZMO_BUILD:-$QUIZMO_ROOT/build}
 
 quizmo_install_packages() {
     # Fonts too: the windows measure their texts, also on the offscreen platform.
-    # The results history needs Qt's SQLite driver, and its chart Qt Charts
-    # (whose CMake files need the OpenGL ones). The translations are made with
-    # Qt's lupdate and lrelease (qt6-l10n-tools; their CMake functions come
-    # with qt6-tools-dev), and Qt's own texts (standard buttons, the print and
-    # file dialogs) are translated by qt6-translations-l10n.
+    # The results history needs Qt's SQLite driver, the school's results
+    # server its PostgreSQL driver, and the chart Qt Charts (whose CMake files
+    # need the OpenGL ones). The translations are made with Qt's lupdate and
+    # lrelease (qt6-l10n-tools; their CMake functions come with qt6-tools-dev),
+    # and Qt's own texts (standard buttons, the print and file dialogs) are
+    # translated by qt6-translations-l10n.
     quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-        libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core \
+        libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core \
         qt6-l10n-tools qt6-tools-dev qt6-translations-l10n "$@"
 }
 
@@ -83,4 +84,72 @@ quizmo_stop_screen() {
         wait "$pid" 2>/dev/null || true
     done
     QUIZMO_WM_PID= QUIZMO_XVFB_PID=
+}
+
+# The PostgreSQL server's programs (Debian's postgresql package).
+QUIZMO_PG_BIN=${QUIZMO_PG_BIN:-/usr/lib/postgresql/15/bin}
+
+# Starts a throwaway PostgreSQL cluster for the results server's tests and
+# benchmarks: made with initdb in a new temporary folder, run by an
+# unprivileged user (the server refuses root; as root, "nobody"), listening
+# on a Unix socket in that folder only, no TCP. Its superuser quizmo_admin
+# needs no password on the socket; every other role needs its password
+# (scram-sha-256), which the tests give through a password file.
+# `quizmo_start_postgres fast` turns fsync off (tests need no durability
+# against power loss; the benchmark keeps it on).
+# Exports QUIZMO_TEST_PG (the superuser's connection string),
+# QUIZMO_TEST_PG_CTL (pg_ctl for this cluster, as its user) and
+# QUIZMO_TEST_PG_BIN. On failure returns 1 and sets QUIZMO_TEST_PG_FAILURE to
+# the reason. quizmo_stop_postgres stops it and removes the folder.
+quizmo_start_postgres() {
+    QUIZMO_TEST_PG_FAILURE=
+    if [ ! -x "$QUIZMO_PG_BIN/initdb" ]; then
+        QUIZMO_TEST_PG_FAILURE="PostgreSQL is not installed ($QUIZMO_PG_BIN/initdb is missing)"
+        export QUIZMO_TEST_PG_FAILURE
+        return 1
+    fi
+    QUIZMO_PG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quizmo-pg-XXXXXX")
+    local as=()
+    if [ "$(id -u)" -eq 0 ]; then
+        as=(runuser -u nobody --)
+        chown nobody "$QUIZMO_PG_DIR"
+    fi
+    chmod 700 "$QUIZMO_PG_DIR"
+    if ! "${as[@]}" "$QUIZMO_PG_BIN/initdb" -D "$QUIZMO_PG_DIR/data" -U quizmo_admin \
+        -E UTF8 --no-locale --auth-local=scram-sha-256 --auth-host=reject \
+        >"$QUIZMO_PG_DIR/initdb.log" 2>&1; then
+        QUIZMO_TEST_PG_FAILURE="initdb failed: $(tail -n 5 "$QUIZMO_PG_DIR/initdb.log" | tr '\n' ' ')"
+        export QUIZMO_TEST_PG_FAILURE
+        return 1
+    fi
+    "${as[@]}" tee -a "$QUIZMO_PG_DIR/data/postgresql.conf" >/dev/null <<CONF
+listen_addresses = ''
+unix_socket_directories = '$QUIZMO_PG_DIR'
+port = 5432
+max_connections = 60
+CONF
+    if [ "${1:-}" = fast ]; then
+        echo "fsync = off" | "${as[@]}" tee -a "$QUIZMO_PG_DIR/data/postgresql.conf" >/dev/null
+    fi
+    # The superuser by trust on the socket (only this folder's owner and
+    # root can reach it); everyone else by password.
+    printf 'local all quizmo_admin trust\nlocal all all scram-sha-256\n' \
+        | "${as[@]}" tee "$QUIZMO_PG_DIR/data/pg_hba.conf" >/dev/null
+    QUIZMO_TEST_PG_CTL="${as[*]} $QUIZMO_PG_BIN/pg_ctl -D $QUIZMO_PG_DIR/data -l $QUIZMO_PG_DIR/server.log -w -t 30"
+    if ! $QUIZMO_TEST_PG_CTL start >/dev/null 2>&1; then
+        QUIZMO_TEST_PG_FAILURE="the server did not start: $(tail -n 5 "$QUIZMO_PG_DIR/server.log" 2>/dev/null | tr '\n' ' ')"
+        export QUIZMO_TEST_PG_FAILURE
+        return 1
+    fi
+    export QUIZMO_TEST_PG="host=$QUIZMO_PG_DIR port=5432 user=quizmo_admin dbname=postgres"
+    export QUIZMO_TEST_PG_CTL QUIZMO_TEST_PG_BIN=$QUIZMO_PG_BIN
+}
+
+quizmo_stop_postgres() {
+    [ -n "${QUIZMO_PG_DIR:-}" ] || return 0
+    if [ -n "${QUIZMO_TEST_PG_CTL:-}" ]; then
+        $QUIZMO_TEST_PG_CTL stop -m immediate >/dev/null 2>&1 || true
+    fi
+    rm -rf "$QUIZMO_PG_DIR"
+    QUIZMO_PG_DIR=
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/resultsschema.h"
 #include "results/storedrun.h"
 
 #include <QList>
@@ -22,9 +23,9 @@ public:
     // (on Linux $XDG_DATA_HOME/Quizmo, ~/.local/share/Quizmo by default).
     static QString defaultPath();
 
-    // The schema this program writes (PRAGMA user_version). A history of an
+    // The schema this program writes (see ResultsSchema). A history of an
     // older version is upgraded when it is opened; a newer one is left alone.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = ResultsSchema::Version;
 
     explicit ResultsStore(const QString &path = defaultPath());
     ~ResultsStore();
@@ -45,8 +46,9 @@ public:
     };
 
     // Stores an ended run in one transaction, together with any runs that
-    // earlier failures kept back.
-    Outcome store(const StoredRun &run);
+    // earlier failures kept back. With `toSend` the run is marked not yet
+    // sent to the school's server, in the same transaction.
+    Outcome store(const StoredRun &run, bool toSend = false);
     // Runs not yet in the history, kept in memory until it can be written.
     qsizetype keptBack() const { return m_keptBack.size(); }
 
@@ -56,6 +58,14 @@ public:
     bool readRuns(QList<StoredRun> *runs, QString *error, QString *setAsideAs = nullptr);
     // The answers of one run, in the order asked.
     bool readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error);
+
+    // The runs marked not yet sent, oldest first, with their answers.
+    bool unsentRuns(QList<StoredRun> *runs, QString *error);
+    // The server has committed the run with this UUID: it is sent.
+    bool markSent(const QString &uuid, QString *error);
+    // How many runs are not yet sent; -1, with the reason, when the history
+    // cannot be read.
+    qsizetype unsentCount(QString *error = nullptr);
 
 private:
     bool ensureOpen(QSqlError *error, QString *setAsideAs);
@@ -67,10 +77,17 @@ private:
     // ensureOpen and writeRuns, tried again while another program holds
     // the file in a way SQLite does not wait out, up to the busy timeout.
     bool openAndWrite(QSqlError *error, QString *setAsideAs);
+    bool openForReading(QSqlError *error);
+
+    struct KeptRun
+    {
+        StoredRun run;
+        bool toSend = false;
+    };
 
     QString m_path;
     QString m_connection; // unique to this store
     bool m_open = false;
     bool m_failing = false;
-    QList<StoredRun> m_keptBack;
+    QList<KeptRun> m_keptBack;
 };

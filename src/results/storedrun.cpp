@@ -1,6 +1,10 @@
 #include "results/storedrun.h"
 
 #include "core/summary.h"
+#include "core/teststate.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
 
 #include <QFileInfo>
 
@@ -31,6 +35,7 @@ StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString 
                                     const QString &file, const QDateTime &endedAt, bool retry)
 {
     StoredRun run;
+    run.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     run.endedAt = endedAt.toUTC();
     run.title = title;
     run.file = file;
@@ -48,4 +53,14 @@ StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString 
                              entry.verdict.possible });
     }
     return run;
+}
+
+QString testFingerprint(const TestState &state)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int slot = 1; slot <= state.LastItem && ItemList::inRange(slot); ++slot) {
+        hash.addData(state.Items[slot].toUtf8());
+        hash.addData(QByteArrayView("\0", 1)); // an item ends here: items may hold line breaks
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
 }

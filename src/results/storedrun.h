@@ -26,9 +26,18 @@ struct RunAnswer
     std::optional<int> marks;
 };
 
+struct TestState;
+
 struct StoredRun
 {
     qint64 id = 0; // given by the history
+    // Made on the desk when the run ends: the same run in any database,
+    // however often it is sent.
+    QString uuid;
+    QString pupil; // who took the test; "" for runs kept before pupils were
+    // The test's items, in short (testFingerprint): tells two tests of one
+    // title apart. "" for runs kept before.
+    QString testFingerprint;
     QDateTime endedAt; // UTC
     QString title; // the test's title as the caption shows it
     QString file; // its file as an absolute path; empty for a test never saved
@@ -47,6 +56,9 @@ struct StoredRun
                                     const QString &file, const QDateTime &endedAt,
                                     bool retry = false);
 };
+
+// The first 16 hex digits of SHA-256 over the test's items, in order.
+QString testFingerprint(const TestState &state);
 
 // The texts a transcript entry is shown and kept with.
 namespace EntryText {

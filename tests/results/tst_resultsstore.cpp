@@ -210,7 +210,17 @@ private slots:
         ResultsStore store(m_path);
         QVERIFY(store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("New"), {}, at(0)))
                     .stored);
-        QCOMPARE(sqlValue(m_path, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        // An older Quizmo reads only user_version: it sees a newer history.
+        QCOMPARE(sqlValue(m_path, QStringLiteral("PRAGMA user_version")).toInt(),
+                 ResultsStore::SchemaVersion);
+        QCOMPARE(sqlValue(m_path, QStringLiteral("SELECT version FROM quizmo_schema")).toInt(),
+                 ResultsStore::SchemaVersion);
+        // Runs kept before get a UUID each, different ones.
+        QCOMPARE(sqlValue(m_path,
+                          QStringLiteral("SELECT count(DISTINCT uuid) FROM runs"
+                                         " WHERE length(uuid) = 36"))
+                     .toInt(),
+                 2);
         QCOMPARE(sqlValue(m_path,
                           QStringLiteral("SELECT count(*) FROM sqlite_master"
                                          " WHERE name = 'runs_by_test'"))

@@ -8,6 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace ResultsTest {
 
@@ -130,3 +135,174 @@ inline QList<StoredRun> storedRuns()
 }
 
 } // namespace ResultsTest
+
+// The school's results server in tests: the throwaway PostgreSQL cluster
+// that tools/test (and tools/test-sanitizers, tools/bench) start before the
+// tests and stop after them (tools/setup.sh, quizmo_start_postgres). Its
+// superuser's connection string is in QUIZMO_TEST_PG.
+namespace ServerTest {
+
+// Why there is no test server, or "" when there is one.
+inline QString missingServer()
+{
+    if (!qEnvironmentVariableIsEmpty("QUIZMO_TEST_PG"))
+        return {};
+    QString why = QStringLiteral("No PostgreSQL test server: QUIZMO_TEST_PG is not set, so the "
+                                 "server was not started by tools/test. Run the tests with "
+                                 "tools/test (or tools/test-sanitizers).");
+    if (!qEnvironmentVariableIsEmpty("QUIZMO_TEST_PG_FAILURE"))
+        why += QStringLiteral(" tools/test could not start it: ")
+            + qEnvironmentVariable("QUIZMO_TEST_PG_FAILURE");
+    return why;
+}
+
+// The superuser's connection string, to database `dbname`.
+inline QString admin(const QString &dbname = QStringLiteral("postgres"))
+{
+    QString text = qEnvironmentVariable("QUIZMO_TEST_PG");
+    text.replace(QStringLiteral("dbname=postgres"), QStringLiteral("dbname=") + dbname);
+    return text;
+}
+
+// The folder of the server's socket (its host).
+inline QString socketFolder()
+{
+    const QString text = qEnvironmentVariable("QUIZMO_TEST_PG");
+    const qsizetype start = text.indexOf(QStringLiteral("host=")) + 5;
+    return text.mid(start, text.indexOf(QLatin1Char(' '), start) - start);
+}
+
+// Runs SQL statements as the superuser on `dbname`; false with the reason.
+inline bool exec(const QString &dbname, const QStringList &statements, QString *error)
+{
+    static int count = 0;
+    const QString name = QStringLiteral("servertest-%1").arg(++count);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(socketFolder());
+        db.setUserName(QStringLiteral("quizmo_admin"));
+        db.setDatabaseName(dbname);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        if (!db.open()) {
+            *error = db.lastError().text();
+            ok = false;
+        }
+        QSqlQuery query(db);
+        for (const QString &sql : statements) {
+            if (ok && !query.exec(sql)) {
+                *error = sql + QStringLiteral(": ") + query.lastError().text();
+                ok = false;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// A value read as the superuser from `dbname` (an invalid one on failure).
+inline QVariant value(const QString &dbname, const QString &sql)
+{
+    static int count = 0;
+    const QString name = QStringLiteral("servertest-read-%1").arg(++count);
+    QVariant result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(socketFolder());
+        db.setUserName(QStringLiteral("quizmo_admin"));
+        db.setDatabaseName(dbname);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                result = query.value(0);
+            else
+                qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+// A new, empty database; any of that name before is dropped.
+inline bool freshDatabase(const QString &dbname, QString *error)
+{
+    return exec(QStringLiteral("postgres"),
+                { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dbname),
+                  QStringLiteral("CREATE DATABASE %1").arg(dbname) },
+                error);
+}
+
+#ifdef QUIZMO_SOURCE_DIR
+// Runs data/postgresql/setup.sql on `dbname` with psql, as the school would.
+inline bool runSetup(const QString &dbname, QString *error)
+{
+    QProcess psql;
+    psql.setProcessChannelMode(QProcess::MergedChannels);
+    psql.start(qEnvironmentVariable("QUIZMO_TEST_PG_BIN") + QStringLiteral("/psql"),
+               { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-d"), admin(dbname),
+                 QStringLiteral("-f"),
+                 QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql") });
+    if (!psql.waitForFinished(60000) || psql.exitStatus() != QProcess::NormalExit
+        || psql.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(psql.readAll()) + psql.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
+
+// pg_ctl on the test cluster, as its own user: "stop", "-m", "immediate";
+// "start". Waits for it to finish.
+inline bool pgCtl(const QStringList &arguments, QString *error)
+{
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("QUIZMO_TEST_PG_CTL"));
+    if (command.isEmpty()) {
+        *error = QStringLiteral("QUIZMO_TEST_PG_CTL is not set");
+        return false;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = command.takeFirst();
+    process.start(program, command + arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(process.readAll()) + process.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Brings the server back at the end of a test that stopped it, whatever
+// the test's outcome.
+struct Restarter
+{
+    bool stopped = false;
+    ~Restarter()
+    {
+        QString error;
+        if (stopped && !pgCtl({ QStringLiteral("start") }, &error))
+            qWarning("the test server did not start again: %s", qPrintable(error));
+    }
+};
+
+// Writes a libpq password file (mode 0600, as libpq wants) with one line a
+// role: "*:*:*:role:password". Returns its path.
+inline QString passFile(const QString &folder, const QList<QPair<QString, QString>> &roles)
+{
+    const QString path = folder + QStringLiteral("/pgpass");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    for (const auto &[role, password] : roles)
+        file.write(QStringLiteral("*:*:*:%1:%2\n").arg(role, password).toUtf8());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+// The connection string of `role` on `dbname`, its password in `passfile`.
+inline QString as(const QString &role, const QString &dbname, const QString &passfile)
+{
+    return QStringLiteral("host=%1 port=5432 dbname=%2 user=%3 passfile=%4")
+        .arg(socketFolder(), dbname, role, passfile);
+}
+
+} // namespace ServerTest

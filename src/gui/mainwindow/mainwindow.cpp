@@ -198,6 +198,7 @@ void MainWindow::buildMenus()
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
     showResults = item(toolsMenu, "showResults", tr("Re&sults..."), &MainWindow::showResults_Click);
+    settingsItem = item(toolsMenu, "settings", tr("Se&ttings..."), &MainWindow::settings_Click);
     aboutQuizmo
         = item(toolsMenu, "aboutQuizmo", tr("&About Quizmo"), &MainWindow::aboutQuizmo_Click);
     aboutQt = toolsMenu->addAction(tr("About &Qt"));

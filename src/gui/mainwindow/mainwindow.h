@@ -160,6 +160,7 @@ public:
     QAction *printTest = nullptr; // Tools > Print...
     QAction *reviewLastRun = nullptr; // Tools > Review Last Run...
     QAction *showResults = nullptr; // Tools > Results...
+    QAction *settingsItem = nullptr; // Tools > Settings...
     QAction *aboutQuizmo = nullptr; // Tools > About Quizmo
     QAction *aboutQt = nullptr; // Tools > About Qt
     QAction *LabelDone = nullptr;
@@ -294,6 +295,7 @@ public:
     void printTest_Click();
     void reviewLastRun_Click();
     void showResults_Click();
+    void settings_Click();
     // A run has ended and its summary is closed: the run goes into the
     // results history (a message, once, when it cannot), and Review Last
     // Run... offers it until the test changes. A retry of missed questions

@@ -34,6 +34,9 @@ const RunEngine &MainWindow::engine() const
 
 void MainWindow::StartTest_Click()
 {
+    // "Your name:" first, when the settings ask for it; Cancel runs nothing.
+    if (!m_results->askPupil())
+        return;
     m_retry.reset();
     startRun();
 }

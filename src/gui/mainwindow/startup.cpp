@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
+#include "gui/results/resultssettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +48,12 @@ void describe(QCommandLineParser &parser)
     parser.setApplicationDescription(QCoreApplication::translate("Startup", Description));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("pupil"),
+        QCoreApplication::translate("Startup",
+                                    "Store this session's runs under <name> (by default, the "
+                                    "account's full name)."),
+        QCoreApplication::translate("Startup", "name")));
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("Startup", "A test to open."),
                                  QStringLiteral("[file]"));
@@ -252,6 +259,8 @@ QString testToOpen(const QStringList &arguments)
     QCommandLineParser parser;
     describe(parser);
     parser.process(arguments); // an unknown option ends the program with a message
+    if (parser.isSet(QStringLiteral("pupil")))
+        Pupil::setForSession(parser.value(QStringLiteral("pupil")));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs(qPrintable(QCoreApplication::translate(

@@ -56,7 +56,8 @@ void setUpApplication();
 void setIconOnceShown(QWidget &window);
 
 // The test file named on the command line (the application has taken its
-// own options out of `arguments`), or "" for none. A command line that is
+// own options out of `arguments`), or "" for none. --pupil NAME names the
+// session's pupil. A command line that is
 // not understood ends the program with a message on standard error.
 QString testToOpen(const QStringList &arguments);
 

@@ -6,6 +6,7 @@
 #include "core/retry.h"
 #include "core/teststate.h"
 #include "formats/tstformat.h"
+#include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/print/printpreview.h"
@@ -129,6 +130,7 @@ void MainWindow::reviewLastRun_Click()
     }
     ReviewWindow review(this);
     review.setTranscript(*run);
+    review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the
     // main window, as a run of the test would.
     if (showModal(&review) == ReviewWindow::RetryMissed)
@@ -138,6 +140,13 @@ void MainWindow::reviewLastRun_Click()
 void MainWindow::showResults_Click()
 {
     showModal(m_results->resultsWindow());
+}
+
+void MainWindow::settings_Click()
+{
+    SettingsDialog dialog(m_results->settings(), m_results->sendingStatus(), this);
+    if (showModal(&dialog) == QDialog::Accepted)
+        m_results->setSettings(dialog.settings());
 }
 
 void MainWindow::runEnded(const Transcript &transcript, bool retry)

@@ -5,17 +5,28 @@
 #include "formats/tstformat.h"
 #include "gui/results/resultswindow.h"
 #include "gui/widgets/messages.h"
+#include "results/resultssender.h"
 #include "results/resultsstore.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
 
-ResultsCommands::ResultsCommands(QWidget *window) : m_window(window)
-{ }
+ResultsCommands::ResultsCommands(QWidget *window)
+    : m_window(window), m_settings(ResultsSettings::load())
+{
+    m_pupil = Pupil::forSession();
+    if (m_pupil.isEmpty())
+        m_pupil = Pupil::accountName();
+    // Runs left unsent when Quizmo last ended go once the window is up.
+    if (!m_settings.effectiveServer().isEmpty())
+        QTimer::singleShot(0, m_window, [this] { sendWaiting(); });
+}
 
 ResultsCommands::~ResultsCommands() = default;
 
@@ -77,8 +88,15 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     const QString title
         = state.HasFile ? TstFormat::titleOf(state.FilePath) : QStringLiteral("New Test");
     const QString file = state.HasFile ? QFileInfo(state.FilePath).absoluteFilePath() : QString();
-    const ResultsStore::Outcome outcome = store().store(
-        StoredRun::fromTranscript(transcript, title, file, QDateTime::currentDateTimeUtc(), retry));
+    StoredRun run = StoredRun::fromTranscript(transcript, title, file,
+                                              QDateTime::currentDateTimeUtc(), retry);
+    run.pupil = m_pupil;
+    run.testFingerprint = testFingerprint(state);
+    m_lastRunPupil = m_pupil;
+    // Marked not yet sent in the same transaction, when a server is set:
+    // sending comes after the summary (reportStoring).
+    const ResultsStore::Outcome outcome
+        = store().store(run, !m_settings.effectiveServer().isEmpty());
     m_setAside = outcome.setAsideAs;
     m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
 }
@@ -97,6 +115,77 @@ void ResultsCommands::reportStoring()
                "closed are lost.")
                 .arg(QDir::toNativeSeparators(store().path()), notStored));
     }
+    sendWaiting();
+}
+
+bool ResultsCommands::askPupil()
+{
+    if (!m_settings.askPupil)
+        return true;
+    const QString last = ResultsSettings::lastTypedPupil();
+    bool ok = false;
+    const QString name
+        = QInputDialog::getText(m_window, tr("Run Test"), tr("Your name:"), QLineEdit::Normal,
+                                last.isEmpty() ? m_pupil : last, &ok)
+              .trimmed();
+    if (!ok)
+        return false;
+    ResultsSettings::setLastTypedPupil(name);
+    if (!name.isEmpty())
+        m_pupil = name;
+    return true;
+}
+
+void ResultsCommands::setSettings(const ResultsSettings &settings)
+{
+    m_settings = settings;
+    m_settings.save();
+    sendWaiting();
+}
+
+void ResultsCommands::sendWaiting()
+{
+    const QString server = m_settings.effectiveServer();
+    if (server.isEmpty())
+        return;
+    if (!m_sender) {
+        m_sender = std::make_unique<ResultsSender>(store().path());
+        QObject::connect(m_sender.get(), &ResultsSender::finished, m_sender.get(),
+                         [this](qsizetype, const QString &error) {
+                             m_sendError = error;
+                             if (m_resultsWindow)
+                                 m_resultsWindow->setSendingStatus(sendingStatus());
+                         });
+    }
+    m_sender->sendWaiting(server);
+}
+
+bool ResultsCommands::sending() const
+{
+    return m_sender && m_sender->busy();
+}
+
+QString ResultsCommands::sendingStatus()
+{
+    const bool serverSet = !m_settings.effectiveServer().isEmpty();
+    QString error;
+    const qsizetype waiting = store().unsentCount(&error);
+    if (waiting < 0)
+        return tr("The results history cannot be read to count the runs waiting for the "
+                  "school's server: %1")
+            .arg(error);
+    QString text;
+    if (waiting == 0)
+        text = serverSet ? tr("Every run has been sent to the school's server.") : QString();
+    else if (waiting == 1)
+        text = tr("1 run is waiting to be sent to the school's server.");
+    else
+        text = tr("%1 runs are waiting to be sent to the school's server.").arg(waiting);
+    if (waiting > 0 && !serverSet)
+        text += QLatin1Char(' ') + tr("No server is set.");
+    else if (waiting > 0 && !m_sendError.isEmpty())
+        text += QLatin1Char(' ') + tr("The last try failed: %1").arg(m_sendError);
+    return text;
 }
 
 ResultsWindow *ResultsCommands::resultsWindow()
@@ -106,6 +195,7 @@ ResultsWindow *ResultsCommands::resultsWindow()
     QString error;
     QString setAsideAs;
     const bool read = m_resultsWindow->reload(&error, &setAsideAs);
+    m_resultsWindow->setSendingStatus(sendingStatus());
     reportSetAside(setAsideAs);
     if (!read) {
         Messages::warn(m_window, QStringLiteral("historyNotRead"), tr("Results History"),

@@ -5,9 +5,12 @@
 #include <QPointer>
 #include <QString>
 
+#include "gui/results/resultssettings.h"
+
 #include <memory>
 
 class QWidget;
+class ResultsSender;
 class ResultsStore;
 class ResultsWindow;
 struct TestState;
@@ -49,6 +52,26 @@ public:
     // damaged or cannot be read is reported first.
     ResultsWindow *resultsWindow();
 
+    // Before Run Test: with the setting on, asks "Your name:" (the last
+    // name typed filled in); false when that is cancelled, and the run is
+    // not to start. Without it, true at once.
+    bool askPupil();
+    // Whose runs are stored now, and whose the last run was.
+    QString pupil() const { return m_pupil; }
+    QString lastRunPupil() const { return m_lastRunPupil; }
+
+    const ResultsSettings &settings() const { return m_settings; }
+    // Keeps new settings, and sends what waits if a server is now set.
+    void setSettings(const ResultsSettings &settings);
+    // How many runs wait for the school's server and why the last try
+    // failed; "" when no server is set and none wait.
+    QString sendingStatus();
+    // Sends the runs that wait, on the sender's thread, when a server is
+    // set: at start, after each run, after the settings change.
+    void sendWaiting();
+    // A sending is asked for or under way.
+    bool sending() const;
+
 private:
     // What identifies the test as it stands, to tell whether it changed.
     static QByteArray fingerprintOf(const TestState &state);
@@ -61,4 +84,9 @@ private:
     QPointer<ResultsWindow> m_resultsWindow;
     QString m_setAside; // by the last store, still to be reported
     QString m_notStored; // likewise
+    ResultsSettings m_settings;
+    QString m_pupil;
+    QString m_lastRunPupil;
+    std::unique_ptr<ResultsSender> m_sender;
+    QString m_sendError; // why the last try to send failed; "" when it did not
 };

@@ -128,15 +128,28 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &ResultsWindow::exportClicked);
 
+    sendingStatus = new QLabel(this);
+    sendingStatus->setObjectName(QStringLiteral("sendingStatus"));
+    sendingStatus->setWordWrap(true);
+    sendingStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sendingStatus->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(testRow);
     layout->addWidget(split, 1);
+    layout->addWidget(sendingStatus);
     layout->addWidget(buttons);
 
     connect(testBox, &QComboBox::currentIndexChanged, this, &ResultsWindow::testChosen);
     connect(runsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsWindow::runChosen);
     resize(1000, 680);
+}
+
+void ResultsWindow::setSendingStatus(const QString &text)
+{
+    sendingStatus->setText(text);
+    sendingStatus->setVisible(!text.isEmpty());
 }
 
 bool ResultsWindow::reload(QString *error, QString *setAsideAs)

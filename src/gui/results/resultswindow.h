@@ -35,11 +35,16 @@ public:
     // Writes csvRows() to `path`; false with the reason on failure.
     bool exportCsv(const QString &path, QString *error) const;
 
+    void setSendingStatus(const QString &text);
+
     QComboBox *testBox = nullptr;
     QTableView *runsView = nullptr;
     AnswerTable *answers = nullptr;
     // Null when the chart module cannot be loaded; a line says why instead.
     PercentChart *chart = nullptr;
+    // How many runs wait for the school's server, and why the last try
+    // failed; hidden when there is nothing to say.
+    QLabel *sendingStatus = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *closeButton = nullptr;
 

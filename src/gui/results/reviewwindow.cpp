@@ -15,6 +15,9 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("review"));
     setWindowTitle(tr("Review"));
 
+    pupil = new QLabel(this);
+    pupil->setObjectName(QStringLiteral("pupil"));
+    pupil->hide();
     ending = new QLabel(this);
     ending->setObjectName(QStringLiteral("ending"));
     answers = new AnswerTable(this);
@@ -41,6 +44,7 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     });
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pupil);
     layout->addWidget(ending);
     layout->addWidget(answers, 1);
     layout->addWidget(totals);
@@ -61,4 +65,10 @@ void ReviewWindow::setTranscript(const Transcript &transcript)
     retryButton->setToolTip(retryButton->isEnabled()
                                 ? tr("Run the questions not fully right once more")
                                 : tr("Every question asked was right"));
+}
+
+void ReviewWindow::setPupil(const QString &name)
+{
+    pupil->setText(tr("Pupil: %1").arg(name));
+    pupil->setVisible(!name.isEmpty());
 }

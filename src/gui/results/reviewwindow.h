@@ -22,8 +22,11 @@ public:
     explicit ReviewWindow(QWidget *parent = nullptr);
 
     void setTranscript(const Transcript &transcript);
+    // Who took the run; hidden when "".
+    void setPupil(const QString &name);
 
     AnswerTable *answers = nullptr;
+    QLabel *pupil = nullptr; // who took the run
     QLabel *ending = nullptr; // finished, or stopped after how many
     QLabel *totals = nullptr; // the summary's sentence
     QPushButton *retryButton = nullptr;

@@ -61,6 +61,8 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
             return percentageText(run).replace(u'.', tr("."));
         case Ended:
             return endedText(run);
+        case Pupil:
+            return run.pupil;
         }
         break;
     case SortRole:
@@ -77,6 +79,8 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
             return run.percentage ? double(*run.percentage) : -1.0;
         case Ended:
             return int(run.finished) + 2 * int(run.retry);
+        case Pupil:
+            return run.pupil;
         }
         break;
     case Qt::ToolTipRole:
@@ -110,6 +114,8 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
         return tr("Percentage");
     case Ended:
         return tr("Ended");
+    case Pupil:
+        return tr("Pupil");
     }
     return {};
 }

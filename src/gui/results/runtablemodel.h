@@ -5,15 +5,15 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
-// The stored runs as a table: date, test, score, possible, percentage and
-// how the run ended. Sorting goes by SortRole, so dates sort by time and
+// The stored runs as a table: date, test, score, possible, percentage, how
+// the run ended and who took it. Sorting goes by SortRole, so dates sort by time and
 // numbers by value.
 class RunTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Date, Test, Score, Possible, Percentage, Ended, ColumnCount };
+    enum Column { Date, Test, Score, Possible, Percentage, Ended, Pupil, ColumnCount };
     enum Role { SortRole = Qt::UserRole, RunIdRole };
 
     using QAbstractTableModel::QAbstractTableModel;

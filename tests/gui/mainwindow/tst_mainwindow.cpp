@@ -221,6 +221,9 @@ void MainWindowTest::menuTree_data()
     QTest::addRow("editQuestions") << "editQuestions"
                                    << "&Edit Questions..."
                                    << "toolsMenu";
+    QTest::addRow("settings") << "settings"
+                              << "Se&ttings..."
+                              << "toolsMenu";
     QTest::addRow("LabelDone") << "LabelDone"
                                << "Finished &Labelling"
                                << "";
@@ -262,7 +265,7 @@ void MainWindowTest::menuTree()
         : parent == u"toolsMenu"
         ? QStringList { "openTest",    "recentTestsMenu", "editQuestions", "importQuestions",
                         "exportTest",  "printTest",       "reviewLastRun", "showResults",
-                        "aboutQuizmo", "aboutQt" }
+                        "settings",    "aboutQuizmo",     "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }

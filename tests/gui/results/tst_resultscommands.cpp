@@ -204,12 +204,15 @@ private slots:
         GuiTest::addDirect(*m_state, QStringLiteral("Capital of Italy?"), QStringLiteral("rome"));
         m_state->setModified(false); // as saved: closing asks nothing first
         m_form->StartTest->trigger();
+        // One question answered, the next one up: a run that asked nothing
+        // would not be kept at all.
         GuiTest::answer(*m_form, QStringLiteral("paris"));
-        QVERIFY(m_form->Text2->isVisible()); // the second question is up
+        QVERIFY(m_form->Text2->isVisible());
         m_form->close();
         const QList<StoredRun> runs = ResultsTest::storedRuns();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].finished, false);
+        QCOMPARE(runs[0].score, 1);
     }
 };
 

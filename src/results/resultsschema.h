@@ -1,0 +1,50 @@
+#pragma once
+
+#include "results/storedrun.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+// The tables of the results history and the queries on them, one set for
+// the desk's SQLite file and the school's PostgreSQL server alike: the same
+// tables, the same statements, the same upgrades from one version to the
+// next. Where the two differ (how a row is numbered, how the write lock is
+// taken, where the version is read) it is said here and nowhere else.
+namespace ResultsSchema {
+
+enum class Dialect { Sqlite, Postgres };
+
+// The schema this program writes. Version 1: runs and their answers.
+// Version 2: marks per answer, retries, an index by test. Version 3: each
+// run's desk-made UUID (a run stored twice is kept once), its pupil and its
+// test's fingerprint; the runs still to be sent to the school's server;
+// the version kept in a table of its own, which both databases have.
+constexpr int Version = 3;
+
+// The version of the database `db` holds; 0 for an empty one.
+bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);
+
+// Brings an empty or older database to Version, in one transaction that
+// another program's upgrade waits for. A database newer than Version is
+// refused and left as it is.
+bool prepare(QSqlDatabase db, Dialect dialect, QSqlError *error);
+
+// The message for a database of a newer version.
+QString newerText(int version);
+
+// Inserts `run` and its answers, inside the caller's transaction. When a
+// run with the same UUID is already there nothing is written and
+// `*inserted` is false. `*id` is the new run's id.
+bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *inserted, qint64 *id,
+               QSqlError *error);
+
+// Every run, oldest first, without answers.
+bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error);
+// The answers of one run, in the order asked.
+bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlError *error);
+
+// A run as the database keeps it: in the text form of its time.
+QString timeText(const QDateTime &time);
+
+} // namespace ResultsSchema
