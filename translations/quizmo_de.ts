@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
     <name>AnswerTable</name>
@@ -83,7 +82,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
+        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
         <translation>Text für Antwort Nr. %1 eingeben</translation>
     </message>
     <message>
@@ -123,11 +122,11 @@ This question has not been added. The questions already in the test are kept.</s
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
         <translation>Keine der Antworten ist als die richtige markiert. „Richtig“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
     </message>
     <message>
@@ -138,8 +137,15 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
         <translation>Die Anzahl der Antworten der Multiple-Choice-Frage, „%1“, ist keine ganze Zahl von 1 bis 12.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionString</name>
+    <message>
+        <source>No server is given.</source>
+        <translation>Es ist kein Server angegeben.</translation>
     </message>
 </context>
 <context>
@@ -282,19 +288,19 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Bitte nur einen Namen eingeben: Die Zeichnung wird im aktuellen Ordner gespeichert.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Ein Ordner dieses Namens ist im Weg.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <source>"%1" already exists. Replace it?</source>
         <translation>„%1“ gibt es schon. Ersetzen?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
+        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Das Bild konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;.
+        <source>The drawing could not be saved as "%1".
 
 %2</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden.
@@ -321,11 +327,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>keine Frage, die der Test lesen kann</translation>
     </message>
     <message>
-        <source>No free name for the picture &quot;%1&quot; in %2.</source>
+        <source>No free name for the picture "%1" in %2.</source>
         <translation>Kein freier Name für das Bild „%1“ in %2.</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be written. %2</source>
+        <source>The picture "%1" cannot be written. %2</source>
         <translation>Das Bild „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
@@ -363,6 +369,10 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     <message>
         <source>the marks of its other choices (partial or negative) are not kept</source>
         <translation>die Punkte ihrer anderen Antworten (teilweise oder negativ) bleiben nicht erhalten</translation>
+    </message>
+    <message>
+        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <translation>Das Bild „%1“ ist kein BMP-, PNG-, JPEG- oder GIF-Bild.</translation>
     </message>
 </context>
 <context>
@@ -426,7 +436,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import &quot;%1&quot;.
+        <source>Quizmo could not import "%1".
 
 %2
 
@@ -442,7 +452,7 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo importiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
+        <source>No question of "%1" could be imported; the test is as it was.</source>
         <translation>Keine Frage aus „%1“ konnte importiert werden; der Test ist unverändert.</translation>
     </message>
     <message>
@@ -450,11 +460,11 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Die %1 der Datei brauchen %2 Einträge und vergeben %3 Punkte, ein Test fasst aber %4 Einträge und %5 Punkte. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <source>%1 imported from &quot;%2&quot;.</source>
+        <source>%1 imported from "%2".</source>
         <translation>%1 aus „%2“ importiert.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as &quot;%1&quot;.
+        <source>Quizmo could not export the test as "%1".
 
 %2</source>
         <translation>Quizmo konnte den Test nicht als „%1“ exportieren.
@@ -466,11 +476,11 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo exportiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
+        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
         <translation>Nichts im Test lässt sich als %1 schreiben, daher wurde „%2“ nicht geschrieben.</translation>
     </message>
     <message>
-        <source>%1 exported to &quot;%2&quot; as %3.</source>
+        <source>%1 exported to "%2" as %3.</source>
         <translation>%1 nach „%2“ als %3 exportiert.</translation>
     </message>
 </context>
@@ -492,7 +502,7 @@ Der Test ist unverändert.</translation>
         <translation>eine Kategorie, keine Frage</translation>
     </message>
     <message>
-        <source>the question&apos;s name after :: has no closing ::</source>
+        <source>the question's name after :: has no closing ::</source>
         <translation>der Name der Frage nach :: hat kein schließendes ::</translation>
     </message>
     <message>
@@ -532,7 +542,7 @@ Der Test ist unverändert.</translation>
         <translation>Text vor dem ersten = oder ~ der Antworten</translation>
     </message>
     <message>
-        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
+        <source>an answer's grade in %1 is no grade from -100 to 100</source>
         <translation>die Bewertung einer Antwort in %1 ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -618,11 +628,7 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Für eine weitere Frage ist kein Platz mehr.</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>das Bild ist beschädigt</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be loaded (%2).
+        <source>The picture "%1" could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -657,19 +663,15 @@ Pfad prüfen und erneut Neue Frage &gt; Beschriftung wählen.</translation>
         <translation>(Diese Frage hat keine Beschriftungen.)</translation>
     </message>
     <message>
-        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Das Kästchen einer Beschriftung oder ihren Anker (den Punkt) ziehen, um sie zu verschieben. Ist das Bild gewählt, verschieben die Pfeiltasten das Kästchen der gewählten Beschriftung und Strg+Pfeiltasten ihren Anker (Umschalt: zehn Pixel).</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>das Bild ist beschädigt</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
+        <source>The picture "%1" cannot be loaded (%2).</source>
         <translation>Das Bild „%1“ kann nicht geladen werden (%2).</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; could not be loaded (%2).
+        <source>The picture "%1" could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -696,7 +698,7 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
         <translation>System</translation>
     </message>
     <message>
@@ -735,7 +737,7 @@ Choose a test from the list, then press OK.</source>
 Einen Test aus der Liste wählen und dann OK drücken.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test &quot;%1&quot;.
+        <source>Quizmo could not read the test "%1".
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -798,7 +800,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Test speichern</translation>
     </message>
     <message>
-        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
+        <source>A test named "%1" already exists. Replace it?</source>
         <translation>Ein Test namens „%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
@@ -822,7 +824,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as &quot;%1&quot;.
+        <source>Quizmo could not save the test as "%1".
 
 %2
 
@@ -838,7 +840,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
         <translation>Test laden</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test &quot;%1&quot;.
+        <source>Quizmo could not read the test "%1".
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -959,7 +961,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Label1</source>
-        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -968,7 +970,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -984,7 +986,7 @@ This question has not been added. The questions already in the test are kept.</s
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
+        <source>The picture "%1" of a labelling question cannot be loaded.</source>
         <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
     </message>
     <message>
@@ -997,8 +999,60 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test...</source>
+        <translation>Test ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Tests</source>
+        <translation>&amp;Zuletzt verwendete Tests</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quizmo</source>
+        <translation>Ü&amp;ber Quizmo</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Test öffnen</translation>
+    </message>
+    <message>
+        <source>Tests (*.tst)</source>
+        <translation>Tests (*.tst)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation>Zuletzt verwendete Tests</translation>
+    </message>
+    <message>
+        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <translation>Den Test „%1“ gibt es nicht mehr; er wurde aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>About Quizmo</source>
+        <translation>Über Quizmo</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Kurze Tests aus offenen Fragen, Multiple-Choice- und Beschriftungsfragen erstellen und durchführen.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft mit Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1076,7 @@ Der Test endet hier.</translation>
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
+        <source>an answer's grade %1 is no grade from -100 to 100</source>
         <translation>die Bewertung %1 einer Antwort ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -1070,7 +1124,7 @@ Der Test endet hier.</translation>
         <translation>die auf ihr Bild gezogenen Elemente sind Bilder, die sich nicht als Beschriftungen tippen lassen</translation>
     </message>
     <message>
-        <source>a drop zone&apos;s place cannot be read</source>
+        <source>a drop zone's place cannot be read</source>
         <translation>der Platz einer Ablagezone lässt sich nicht lesen</translation>
     </message>
     <message>
@@ -1078,16 +1132,12 @@ Der Test endet hier.</translation>
         <translation>ein Platz nimmt eine Markierung, die die Frage nicht hat</translation>
     </message>
     <message>
-        <source>a marker&apos;s place cannot be read</source>
+        <source>a marker's place cannot be read</source>
         <translation>der Platz einer Markierung lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>markers with no place are left out: %1</source>
         <translation>Markierungen ohne Platz werden weggelassen: %1</translation>
-    </message>
-    <message>
-        <source>a category, not a question</source>
-        <translation>eine Kategorie, keine Frage</translation>
     </message>
     <message>
         <source>a description, with nothing to answer</source>
@@ -1138,7 +1188,7 @@ Der Test endet hier.</translation>
         <translation>eine Multiple-Choice-Frage mit nur einer Antwort; Moodle verlangt beim Bearbeiten dort mindestens zwei</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
         <translation>eine Beschriftungsfrage ohne Bild, auf dem die Beschriftungsfragen von Moodle aufbauen</translation>
     </message>
     <message>
@@ -1154,12 +1204,24 @@ Der Test endet hier.</translation>
         <translation>eine Beschriftungsfrage ohne Beschriftungen zum Ziehen</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
         <translation>ihr Bild ist %1 × %2 Pixel groß; Moodle verkleinert Bilder über %3 × %4, und dann passen die Plätze der Beschriftungen nicht mehr</translation>
     </message>
     <message>
         <source>characters that XML cannot hold are written as �</source>
         <translation>Zeichen, die XML nicht aufnehmen kann, werden als � geschrieben</translation>
+    </message>
+    <message>
+        <source>its picture is no BMP, PNG, JPEG or GIF picture</source>
+        <translation>sein Bild ist kein BMP-, PNG-, JPEG- oder GIF-Bild</translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: the bytes there are not UTF-8.</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: Zeile %1, Spalte %2: Die Bytes dort sind kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
+        <translation>sein Text enthielt etwas, das weggelassen wurde: einen Verweis auf eine externe Entität, die Quizmo nicht liest</translation>
     </message>
 </context>
 <context>
@@ -1170,12 +1232,12 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
+        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
         <translation>dd.MM. </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
         <translation>dd.MM.yyyy</translation>
     </message>
     <message>
@@ -1185,6 +1247,25 @@ Der Test endet hier.</translation>
     <message>
         <source>Percentage</source>
         <translation>Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>too large to show (%1 × %2 pixels)</source>
+        <translation>zu groß zum Anzeigen (%1 × %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>damaged, or of a kind Quizmo cannot show</source>
+        <translation>beschädigt oder von einer Art, die Quizmo nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nicht lesbar (%1)</translation>
     </message>
 </context>
 <context>
@@ -1225,16 +1306,12 @@ Der Test endet hier.</translation>
 <context>
     <name>QuestionFile</name>
     <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
         <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
         <translation>Die Datei ist weder Moodle XML (Endung .xml) noch GIFT (Endung .gift oder .txt).</translation>
+    </message>
+    <message>
+        <source>It would take %1 bytes as a file, and Quizmo imports files of %2 bytes at the most.</source>
+        <translation>Als Datei wären es %1 Bytes, und Quizmo importiert Dateien von höchstens %2 Bytes.</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1490,7 @@ Der Test endet hier.</translation>
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
         <translation>; %1 Punkte möglich; %2 der %3 Einträge des Tests belegt.</translation>
     </message>
     <message>
@@ -1436,11 +1513,11 @@ Der Test endet hier.</translation>
         <translation>Ergebnisverlauf</translation>
     </message>
     <message>
-        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
+        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
         <translation>Der Ergebnisverlauf „%1“ war beschädigt. Er wurde als „%2“ aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
+        <source>Quizmo could not store this run in the results history "%1".
 
 %2
 
@@ -1452,12 +1529,44 @@ The run is kept in memory and goes into the history with the next run that ends 
 Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Verlauf, der endet, sobald der Verlauf geschrieben werden kann; Durchläufe, die beim Schließen von Quizmo nicht gespeichert sind, gehen verloren.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history &quot;%1&quot;.
+        <source>Quizmo could not read the results history "%1".
 
 %2</source>
         <translation>Quizmo konnte den Ergebnisverlauf „%1“ nicht lesen.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <translation>Der Ergebnisverlauf kann nicht gelesen werden, um die Durchgänge zu zählen, die auf den Schulserver warten: %1</translation>
+    </message>
+    <message>
+        <source>Every run has been sent to the school's server.</source>
+        <translation>Alle Durchgänge wurden an den Schulserver gesendet.</translation>
+    </message>
+    <message>
+        <source>1 run is waiting to be sent to the school's server.</source>
+        <translation>1 Durchgang wartet darauf, an den Schulserver gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <translation>%1 Durchgänge warten darauf, an den Schulserver gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>No server is set.</source>
+        <translation>Es ist kein Server eingestellt.</translation>
+    </message>
+    <message>
+        <source>The last try failed: %1</source>
+        <translation>Der letzte Versuch ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,11 +1576,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Er wurde von einer neueren Version von Quizmo geschrieben (Schema %1), in die diese nicht schreiben kann.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; cannot be made.</source>
+        <source>Its folder "%1" cannot be made.</source>
         <translation>Sein Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
+        <source>It is damaged, and it could not be renamed to "%1".</source>
         <translation>Er ist beschädigt und konnte nicht in „%1“ umbenannt werden.</translation>
     </message>
 </context>
@@ -1514,7 +1623,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Antworten des Durchlaufs vom %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test&apos;s percentages over time</source>
+        <source>Choose a run to see its test's percentages over time</source>
         <translation>Einen Durchlauf wählen, um die Prozente seines Tests im Zeitverlauf zu sehen</translation>
     </message>
     <message>
@@ -1554,7 +1663,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write &quot;%1&quot;.
+        <source>Quizmo could not write "%1".
 
 %2</source>
         <translation>Quizmo konnte „%1“ nicht schreiben.
@@ -1595,6 +1704,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>Every question asked was right</source>
         <translation>Jede gestellte Frage war richtig</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <translation>Schüler/in: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunEngine</name>
@@ -1607,7 +1720,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -1652,8 +1765,12 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler/in</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1832,80 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
 </context>
 <context>
+    <name>ServerStore</name>
+    <message>
+        <source>The server's connection string cannot be read: %1</source>
+        <translation>Die Verbindungsangabe des Servers ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (unter Debian: libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Quizmo cannot connect to the server (%1): %2</source>
+        <translation>Quizmo kann sich nicht mit dem Server verbinden (%1): %2</translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
+        <translation>Er hat keine Quizmo-Tabellen, und sie können hier nicht angelegt werden (%1). Führen Sie darauf data/postgresql/setup.sql aus.</translation>
+    </message>
+    <message>
+        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
+        <translation>Seine Tabellen stammen von einem älteren Quizmo (Schema %1) und können hier nicht aktualisiert werden (%2).</translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot take results: %2</source>
+        <translation>Der Server (%1) kann keine Ergebnisse annehmen: %2</translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot be read: %2</source>
+        <translation>Der Server (%1) kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the pupil's name before each run</source>
+        <translation>Vor jedem Durchgang nach dem &amp;Namen fragen</translation>
+    </message>
+    <message>
+        <source>Also send results to a &amp;PostgreSQL server</source>
+        <translation>Ergebnisse auch an einen &amp;PostgreSQL-Server senden</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <translation>Eine libpq-Verbindungsangabe, „host=... port=... dbname=... user=...“ oder „postgresql://user@host:port/dbname“. Das Passwort kommt aus ~/.pgpass (oder einer Dienstdatei), nie von Quizmo.</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>a server that cannot be read</source>
+        <translation>einen Server, der nicht lesbar ist</translation>
+    </message>
+    <message>
+        <source>QUIZMO_RESULTS_SERVER is set: runs are sent to %1 whatever is set here.</source>
+        <translation>QUIZMO_RESULTS_SERVER ist gesetzt: Durchgänge werden an %1 gesendet, was immer hier eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>The server cannot be read: %1
+
+Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+        <translation>Die Serverangabe ist nicht lesbar: %1
+
+Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „postgresql://user@host:port/dbname“.</translation>
+    </message>
+    <message>
+        <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
+        <translation>Quizmo speichert keine Passwörter. Lassen Sie das Passwort hier weg und tragen Sie es in die Passwortdatei ~/.pgpass ein (eine Zeile, host:port:datenbank:benutzer:passwort, nur für Sie lesbar) oder in eine libpq-Dienstdatei.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
@@ -1730,6 +1921,14 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>quizmo: bitte nur ein Test auf einmal (siehe --help).
 </translation>
     </message>
+    <message>
+        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <translation>Die Durchgänge dieser Sitzung unter &lt;name&gt; speichern (sonst unter dem vollen Namen des Kontos).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1739,12 +1938,12 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Ergebnis: %1 von %2 möglichen Punkten! Das sind %3 %!</translation>
     </message>
 </context>
@@ -1759,7 +1958,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Eine Multiple-Choice-Frage hat 1 bis 12 Antworten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
@@ -1767,7 +1966,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Keine der Antworten ist als die richtige markiert.</translation>
     </message>
     <message>
-        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
+        <source>The number of choices, "%1", does not match the %2 choices.</source>
         <translation>Die Anzahl der Antworten, „%1“, passt nicht zu den %2 Antworten.</translation>
     </message>
     <message>
@@ -1814,10 +2013,6 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Diese Frage hat kein Bild.</translation>
     </message>
     <message>
-        <source>Picture not found: %1</source>
-        <translation>Bild nicht gefunden: %1</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1861,17 +2056,25 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
+    <message>
+        <source>Picture %1: %2</source>
+        <translation>Bild %1: %2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
-        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: "%3".</source>
+        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) ist keine ganze Zahl: „%3“.</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) enthält %3, außerhalb des Bereichs -32768 bis 32767.</translation>
     </message>
     <message>
@@ -1887,11 +2090,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Die Datei ist als UTF-8-Text gekennzeichnet, aber Zeile %1 enthält Bytes, die kein UTF-8 sind.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
         <translation>Die Datei enthält mehr als %1 Einträge: Keine ihrer ersten %2 Zeilen ist die Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
+        <source>The file has no end line (a line holding only "|").</source>
         <translation>Die Datei hat keine Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>
@@ -1903,32 +2106,16 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Die Datei endet nach ihrer Score-Zeile: Die Possible-Zeile (Zeile %1) fehlt.</translation>
     </message>
     <message>
-        <source>The name cannot be a file name.</source>
-        <translation>Der Name kann kein Dateiname sein.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Es ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
         <source>The file is larger than a test can be (%1 bytes at the most).</source>
         <translation>Die Datei ist größer, als ein Test sein kann (höchstens %1 Bytes).</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
         <source>The title cannot be a file name.</source>
         <translation>Der Titel kann kein Dateiname sein.</translation>
+    </message>
+    <message>
+        <source>The test would take %1 bytes as a file, and Quizmo opens tests of %2 bytes at the most. Shorten or remove some questions.</source>
+        <translation>Der Test wäre als Datei %1 Bytes groß, und Quizmo öffnet Tests von höchstens %2 Bytes. Kürzen oder entfernen Sie einige Fragen.</translation>
     </message>
 </context>
 </TS>

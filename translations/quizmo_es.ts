@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>AnswerTable</name>
@@ -83,7 +82,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
+        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
         <translation>Escriba el texto de la opción n.º %1</translation>
     </message>
     <message>
@@ -123,11 +122,11 @@ This question has not been added. The questions already in the test are kept.</s
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
         <translation>Ninguna opción está marcada como la correcta. Marque «La correcta» para que esta última opción sea la correcta.</translation>
     </message>
     <message>
@@ -138,8 +137,15 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
         <translation>El número de opciones de la pregunta de opción múltiple, «%1», no es un número entero del 1 al 12.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionString</name>
+    <message>
+        <source>No server is given.</source>
+        <translation>No se ha indicado ningún servidor.</translation>
     </message>
 </context>
 <context>
@@ -282,19 +288,19 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Escriba solo un nombre: el dibujo se guarda en la carpeta actual.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
         <translation>No se pudo guardar el dibujo como «%1»: hay una carpeta con ese nombre.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; already exists. Replace it?</source>
+        <source>"%1" already exists. Replace it?</source>
         <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
+        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
         <translation>No se pudo guardar el dibujo como «%1»: no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as &quot;%1&quot;.
+        <source>The drawing could not be saved as "%1".
 
 %2</source>
         <translation>No se pudo guardar el dibujo como «%1».
@@ -321,11 +327,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>no es una pregunta que la prueba pueda leer</translation>
     </message>
     <message>
-        <source>No free name for the picture &quot;%1&quot; in %2.</source>
+        <source>No free name for the picture "%1" in %2.</source>
         <translation>No hay un nombre libre para la imagen «%1» en %2.</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be written. %2</source>
+        <source>The picture "%1" cannot be written. %2</source>
         <translation>No se puede escribir la imagen «%1». %2</translation>
     </message>
     <message>
@@ -363,6 +369,10 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     <message>
         <source>the marks of its other choices (partial or negative) are not kept</source>
         <translation>no se conservan los puntos de sus otras opciones (parciales o negativos)</translation>
+    </message>
+    <message>
+        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <translation>La imagen «%1» no es una imagen BMP, PNG, JPEG ni GIF.</translation>
     </message>
 </context>
 <context>
@@ -426,7 +436,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import &quot;%1&quot;.
+        <source>Quizmo could not import "%1".
 
 %2
 
@@ -442,7 +452,7 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo importa archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
+        <source>No question of "%1" could be imported; the test is as it was.</source>
         <translation>No se pudo importar ninguna pregunta de «%1»; la prueba sigue como estaba.</translation>
     </message>
     <message>
@@ -450,11 +460,11 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: las %1 del archivo ocupan %2 elementos y dan %3 puntos, y una prueba admite %4 elementos y %5 puntos. No se ha añadido nada.</translation>
     </message>
     <message>
-        <source>%1 imported from &quot;%2&quot;.</source>
+        <source>%1 imported from "%2".</source>
         <translation>Importado de «%2»: %1.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as &quot;%1&quot;.
+        <source>Quizmo could not export the test as "%1".
 
 %2</source>
         <translation>Quizmo no pudo exportar la prueba como «%1».
@@ -466,11 +476,11 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo exporta archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
+        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
         <translation>Nada de la prueba se puede escribir como %1, así que no se escribió «%2».</translation>
     </message>
     <message>
-        <source>%1 exported to &quot;%2&quot; as %3.</source>
+        <source>%1 exported to "%2" as %3.</source>
         <translation>Exportado a «%2» como %3: %1.</translation>
     </message>
 </context>
@@ -492,7 +502,7 @@ La prueba sigue como estaba.</translation>
         <translation>una categoría, no una pregunta</translation>
     </message>
     <message>
-        <source>the question&apos;s name after :: has no closing ::</source>
+        <source>the question's name after :: has no closing ::</source>
         <translation>el nombre de la pregunta después de :: no tiene :: de cierre</translation>
     </message>
     <message>
@@ -532,7 +542,7 @@ La prueba sigue como estaba.</translation>
         <translation>texto antes del primer = o ~ de las respuestas</translation>
     </message>
     <message>
-        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
+        <source>an answer's grade in %1 is no grade from -100 to 100</source>
         <translation>la calificación de una respuesta en %1 no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -618,11 +628,7 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>la imagen está dañada</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be loaded (%2).
+        <source>The picture "%1" could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -657,19 +663,15 @@ Compruebe la ruta y elija de nuevo Nueva pregunta &gt; Etiquetado.</translation>
         <translation>(Esta pregunta no tiene etiquetas.)</translation>
     </message>
     <message>
-        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Arrastre el recuadro de una etiqueta, o su ancla (el punto), para moverla. Con la imagen elegida, las flechas mueven el recuadro de la etiqueta elegida y Ctrl+flechas su ancla (Mayús: diez píxeles).</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>la imagen está dañada</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
+        <source>The picture "%1" cannot be loaded (%2).</source>
         <translation>No se puede cargar la imagen «%1» (%2).</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; could not be loaded (%2).
+        <source>The picture "%1" could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -696,7 +698,7 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
         <translation>Sistema</translation>
     </message>
     <message>
@@ -735,7 +737,7 @@ Choose a test from the list, then press OK.</source>
 Elija una prueba de la lista y pulse Aceptar.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test &quot;%1&quot;.
+        <source>Quizmo could not read the test "%1".
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -798,7 +800,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar prueba</translation>
     </message>
     <message>
-        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
+        <source>A test named "%1" already exists. Replace it?</source>
         <translation>Ya existe una prueba llamada «%1». ¿Reemplazarla?</translation>
     </message>
     <message>
@@ -822,7 +824,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as &quot;%1&quot;.
+        <source>Quizmo could not save the test as "%1".
 
 %2
 
@@ -838,7 +840,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
         <translation>Cargar prueba</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test &quot;%1&quot;.
+        <source>Quizmo could not read the test "%1".
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -959,7 +961,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Label1</source>
-        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -968,7 +970,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -984,7 +986,7 @@ This question has not been added. The questions already in the test are kept.</s
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
+        <source>The picture "%1" of a labelling question cannot be loaded.</source>
         <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
     </message>
     <message>
@@ -997,8 +999,60 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>¡¡PUNTOS!!</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test...</source>
+        <translation>&amp;Abrir prueba...</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Tests</source>
+        <translation>Pruebas &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation>Con&amp;figuración...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quizmo</source>
+        <translation>A&amp;cerca de Quizmo</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Abrir prueba</translation>
+    </message>
+    <message>
+        <source>Tests (*.tst)</source>
+        <translation>Pruebas (*.tst)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation>Pruebas recientes</translation>
+    </message>
+    <message>
+        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <translation>La prueba «%1» ya no existe, así que se ha quitado de la lista.</translation>
+    </message>
+    <message>
+        <source>About Quizmo</source>
+        <translation>Acerca de Quizmo</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Crea pruebas cortas de preguntas directas, de opción múltiple y de etiquetado, y hazlas.&lt;/p&gt;&lt;p&gt;Compilado con Qt %2 (funciona con Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo es software libre bajo la Licencia Pública General de GNU, versión 3 o cualquier versión posterior.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1076,7 @@ La prueba termina aquí.</translation>
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
+        <source>an answer's grade %1 is no grade from -100 to 100</source>
         <translation>la calificación %1 de una respuesta no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -1070,7 +1124,7 @@ La prueba termina aquí.</translation>
         <translation>los elementos arrastrados a su imagen son imágenes, que no se pueden escribir como etiquetas</translation>
     </message>
     <message>
-        <source>a drop zone&apos;s place cannot be read</source>
+        <source>a drop zone's place cannot be read</source>
         <translation>no se puede leer el lugar de una zona de colocación</translation>
     </message>
     <message>
@@ -1078,16 +1132,12 @@ La prueba termina aquí.</translation>
         <translation>un lugar recibe un marcador que la pregunta no tiene</translation>
     </message>
     <message>
-        <source>a marker&apos;s place cannot be read</source>
+        <source>a marker's place cannot be read</source>
         <translation>no se puede leer el lugar de un marcador</translation>
     </message>
     <message>
         <source>markers with no place are left out: %1</source>
         <translation>se omiten los marcadores sin lugar: %1</translation>
-    </message>
-    <message>
-        <source>a category, not a question</source>
-        <translation>una categoría, no una pregunta</translation>
     </message>
     <message>
         <source>a description, with nothing to answer</source>
@@ -1138,7 +1188,7 @@ La prueba termina aquí.</translation>
         <translation>una pregunta de opción múltiple con una sola opción; Moodle pide al menos dos cuando se edita allí</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
         <translation>una pregunta de etiquetado sin imagen, en la que se basan las preguntas de etiquetado de Moodle</translation>
     </message>
     <message>
@@ -1154,12 +1204,24 @@ La prueba termina aquí.</translation>
         <translation>una pregunta de etiquetado sin etiquetas que arrastrar</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
         <translation>su imagen mide %1 × %2 píxeles; Moodle reduce las imágenes mayores de %3 × %4, y entonces los lugares de las etiquetas ya no coinciden</translation>
     </message>
     <message>
         <source>characters that XML cannot hold are written as �</source>
         <translation>los caracteres que XML no admite se escriben como �</translation>
+    </message>
+    <message>
+        <source>its picture is no BMP, PNG, JPEG or GIF picture</source>
+        <translation>su imagen no es una imagen BMP, PNG, JPEG ni GIF</translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: the bytes there are not UTF-8.</source>
+        <translation>El archivo no es XML bien formado: línea %1, columna %2: los bytes de ese punto no son UTF-8.</translation>
+    </message>
+    <message>
+        <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
+        <translation>su texto tenía contenido que se ha omitido: una referencia a una entidad externa, que Quizmo no lee</translation>
     </message>
 </context>
 <context>
@@ -1170,12 +1232,12 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
+        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
         <translation>dd/MM </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
@@ -1185,6 +1247,25 @@ La prueba termina aquí.</translation>
     <message>
         <source>Percentage</source>
         <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>too large to show (%1 × %2 pixels)</source>
+        <translation>demasiado grande para mostrarla (%1 × %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>damaged, or of a kind Quizmo cannot show</source>
+        <translation>dañada, o de un tipo que Quizmo no puede mostrar</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1225,16 +1306,12 @@ La prueba termina aquí.</translation>
 <context>
     <name>QuestionFile</name>
     <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>No se puede abrir el archivo: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
-    </message>
-    <message>
         <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
         <translation>El archivo no es Moodle XML (terminado en .xml) ni GIFT (terminado en .gift o .txt).</translation>
+    </message>
+    <message>
+        <source>It would take %1 bytes as a file, and Quizmo imports files of %2 bytes at the most.</source>
+        <translation>Como archivo ocuparía %1 bytes, y Quizmo importa archivos de %2 bytes como máximo.</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1490,7 @@ La prueba termina aquí.</translation>
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
         <translation>; %1 puntos posibles; %2 de los %3 elementos de la prueba usados.</translation>
     </message>
     <message>
@@ -1436,11 +1513,11 @@ La prueba termina aquí.</translation>
         <translation>Historial de resultados</translation>
     </message>
     <message>
-        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
+        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
         <translation>El historial de resultados «%1» estaba dañado. Se ha guardado como «%2» y se ha empezado un historial nuevo.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
+        <source>Quizmo could not store this run in the results history "%1".
 
 %2
 
@@ -1452,12 +1529,44 @@ The run is kept in memory and goes into the history with the next run that ends 
 El intento se conserva en memoria y pasará al historial con el siguiente intento que termine cuando se pueda escribir el historial; los intentos no guardados al cerrar Quizmo se pierden.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history &quot;%1&quot;.
+        <source>Quizmo could not read the results history "%1".
 
 %2</source>
         <translation>Quizmo no pudo leer el historial de resultados «%1».
 
 %2</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Hacer la prueba</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <translation>No se puede leer el historial de resultados para contar los intentos que esperan al servidor del centro: %1</translation>
+    </message>
+    <message>
+        <source>Every run has been sent to the school's server.</source>
+        <translation>Todos los intentos se han enviado al servidor del centro.</translation>
+    </message>
+    <message>
+        <source>1 run is waiting to be sent to the school's server.</source>
+        <translation>1 intento espera a enviarse al servidor del centro.</translation>
+    </message>
+    <message>
+        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <translation>%1 intentos esperan a enviarse al servidor del centro.</translation>
+    </message>
+    <message>
+        <source>No server is set.</source>
+        <translation>No hay ningún servidor configurado.</translation>
+    </message>
+    <message>
+        <source>The last try failed: %1</source>
+        <translation>El último intento falló: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,11 +1576,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Lo escribió una versión más reciente de Quizmo (esquema %1), en la que esta no puede escribir.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; cannot be made.</source>
+        <source>Its folder "%1" cannot be made.</source>
         <translation>No se puede crear su carpeta «%1».</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
+        <source>It is damaged, and it could not be renamed to "%1".</source>
         <translation>Está dañado y no se pudo renombrar como «%1».</translation>
     </message>
 </context>
@@ -1514,7 +1623,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Respuestas del intento del %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test&apos;s percentages over time</source>
+        <source>Choose a run to see its test's percentages over time</source>
         <translation>Elija un intento para ver los porcentajes de su prueba a lo largo del tiempo</translation>
     </message>
     <message>
@@ -1554,7 +1663,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write &quot;%1&quot;.
+        <source>Quizmo could not write "%1".
 
 %2</source>
         <translation>Quizmo no pudo escribir «%1».
@@ -1595,6 +1704,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>Every question asked was right</source>
         <translation>Todas las preguntas planteadas fueron correctas</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <translation>Alumno/a: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunEngine</name>
@@ -1607,7 +1720,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -1652,8 +1765,12 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno/a</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1832,80 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
 </context>
 <context>
+    <name>ServerStore</name>
+    <message>
+        <source>The server's connection string cannot be read: %1</source>
+        <translation>No se puede leer la cadena de conexión del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <translation>El controlador PostgreSQL de Qt no está instalado (en Debian: libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Quizmo cannot connect to the server (%1): %2</source>
+        <translation>Quizmo no puede conectarse al servidor (%1): %2</translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
+        <translation>No tiene tablas de Quizmo, y no se pueden crear desde aquí (%1). Ejecute data/postgresql/setup.sql en él.</translation>
+    </message>
+    <message>
+        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
+        <translation>Sus tablas son de un Quizmo más antiguo (esquema %1) y no se pueden actualizar desde aquí (%2).</translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot take results: %2</source>
+        <translation>El servidor (%1) no puede recibir resultados: %2</translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot be read: %2</source>
+        <translation>No se puede leer el servidor (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the pupil's name before each run</source>
+        <translation>&amp;Preguntar el nombre del alumno antes de cada intento</translation>
+    </message>
+    <message>
+        <source>Also send results to a &amp;PostgreSQL server</source>
+        <translation>Enviar también los resultados a un servidor &amp;PostgreSQL</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <translation>Una cadena de conexión de libpq, «host=... port=... dbname=... user=...» o «postgresql://user@host:port/dbname». La contraseña viene de ~/.pgpass (o de un archivo de servicio), nunca de Quizmo.</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>a server that cannot be read</source>
+        <translation>un servidor que no se puede leer</translation>
+    </message>
+    <message>
+        <source>QUIZMO_RESULTS_SERVER is set: runs are sent to %1 whatever is set here.</source>
+        <translation>QUIZMO_RESULTS_SERVER está definido: los intentos se envían a %1, se configure lo que se configure aquí.</translation>
+    </message>
+    <message>
+        <source>The server cannot be read: %1
+
+Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+        <translation>No se puede leer el servidor: %1
+
+Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://user@host:port/dbname».</translation>
+    </message>
+    <message>
+        <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
+        <translation>Quizmo no guarda contraseñas. Deje aquí fuera la contraseña y póngala en el archivo de contraseñas ~/.pgpass (una línea, host:puerto:base:usuario:contraseña, legible solo por usted) o en un archivo de servicio de libpq.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
@@ -1730,6 +1921,14 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>quizmo: una prueba cada vez, por favor (pruebe --help).
 </translation>
     </message>
+    <message>
+        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <translation>Guardar los intentos de esta sesión a nombre de &lt;name&gt; (por defecto, el nombre completo de la cuenta).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1739,12 +1938,12 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Resultado: ¡%1 puntos de %2 posibles! ¡Eso es un %3 %!</translation>
     </message>
 </context>
@@ -1759,7 +1958,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Una pregunta de opción múltiple tiene de 1 a 12 opciones.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
@@ -1767,7 +1966,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Ninguna opción está marcada como la correcta.</translation>
     </message>
     <message>
-        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
+        <source>The number of choices, "%1", does not match the %2 choices.</source>
         <translation>El número de opciones, «%1», no coincide con las %2 opciones.</translation>
     </message>
     <message>
@@ -1814,10 +2013,6 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Esta pregunta no tiene imagen.</translation>
     </message>
     <message>
-        <source>Picture not found: %1</source>
-        <translation>Imagen no encontrada: %1</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1861,17 +2056,25 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>the PDF could not be started</source>
         <translation>no se pudo empezar el PDF</translation>
     </message>
+    <message>
+        <source>Picture %1: %2</source>
+        <translation>Imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
-        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: "%3".</source>
+        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) no es un número entero: «%3».</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) contiene %3, fuera del intervalo de -32768 a 32767.</translation>
     </message>
     <message>
@@ -1887,11 +2090,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>El archivo está marcado como texto UTF-8, pero la línea %1 contiene bytes que no son UTF-8.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
         <translation>El archivo contiene más de %1 elementos: ninguna de sus primeras %2 líneas es la línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
+        <source>The file has no end line (a line holding only "|").</source>
         <translation>El archivo no tiene línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
@@ -1903,32 +2106,16 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>El archivo termina después de su línea Score: falta la línea Possible (línea %1).</translation>
     </message>
     <message>
-        <source>The name cannot be a file name.</source>
-        <translation>Ese nombre no puede ser un nombre de archivo.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>No se puede abrir el archivo: %1.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
         <source>The file is larger than a test can be (%1 bytes at the most).</source>
         <translation>El archivo es mayor de lo que puede ser una prueba (%1 bytes como máximo).</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
-    </message>
-    <message>
         <source>The title cannot be a file name.</source>
         <translation>El título no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The test would take %1 bytes as a file, and Quizmo opens tests of %2 bytes at the most. Shorten or remove some questions.</source>
+        <translation>La prueba ocuparía %1 bytes como archivo, y Quizmo abre pruebas de %2 bytes como máximo. Acorte o quite algunas preguntas.</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,8 @@ bool savePictures(ImportResult &result, const QString &folder, QStringList *crea
             continue;
         const QString name = pictureFileName(picture.fileName, picture.bytes);
         if (name.isEmpty()) {
-            *error = QCoreApplication::translate("Exchange", "The picture \"%1\" is no BMP, PNG, JPEG or GIF picture.")
+            *error = QCoreApplication::translate(
+                         "Exchange", "The picture \"%1\" is no BMP, PNG, JPEG or GIF picture.")
                          .arg(picture.fileName);
             return false;
         }

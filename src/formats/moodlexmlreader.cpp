@@ -22,6 +22,9 @@ using namespace Exchange;
 namespace MoodleXml {
 
 namespace {
+// Qt's own sentence for bytes that are not of the file's encoding, compared
+// in whatever language Qt speaks (so not one of ours to translate).
+const char *const QtBadEncoding = "Encountered incorrectly encoded content.";
 
 // An element of the file with its attributes, its own text and its
 // children, for questions read whole before they are looked at.
@@ -389,8 +392,8 @@ Outcome labellingQuestion(const Node &node, const QList<Place> &places, Picture 
     question.kind = QuestionKind::Labelling;
     question.picturePath = pictureFileName(picture.fileName, picture.bytes);
     if (question.picturePath.isEmpty())
-        return skip(
-            QCoreApplication::translate("MoodleXml", "its picture is no BMP, PNG, JPEG or GIF picture"));
+        return skip(QCoreApplication::translate("MoodleXml",
+                                                "its picture is no BMP, PNG, JPEG or GIF picture"));
     question.labels = labels;
     Outcome outcome;
     if (!plainText(node.child(u"questiontext"), TextUse::Question).isEmpty()
@@ -650,16 +653,15 @@ QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
     const bool utf8 = (!marked || *marked == QStringConverter::Utf8)
         && (xml.documentEncoding().isEmpty()
             || xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) == 0);
-    if (utf8
-        && xml.errorString()
-            == QCoreApplication::translate("QXmlStream",
-                                           "Encountered incorrectly encoded content.")) {
+    if (utf8 && xml.errorString() == QCoreApplication::translate("QXmlStream", QtBadEncoding)) {
         const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF")
             ? QByteArrayView(bytes).sliced(3)
             : QByteArrayView(bytes);
         if (const auto at = firstNonUtf8(body))
-            return QCoreApplication::translate("MoodleXml", "The file is not well-formed XML: line %1, column %2: the "
-                                              "bytes there are not UTF-8.")
+            return QCoreApplication::translate(
+                       "MoodleXml",
+                       "The file is not well-formed XML: line %1, column %2: the "
+                       "bytes there are not UTF-8.")
                 .arg(at->first)
                 .arg(at->second);
     }
@@ -768,7 +770,9 @@ ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
             = std::lower_bound(outsideReferences.cbegin(), outsideReferences.cend(), start);
         if (outcome.question && reference != outsideReferences.cend()
             && *reference < xml.characterOffset())
-            outcome.changes << QCoreApplication::translate("MoodleXml", "its text had content that was left out: a reference to an "
+            outcome.changes << QCoreApplication::translate(
+                "MoodleXml",
+                "its text had content that was left out: a reference to an "
                 "outside entity, which Quizmo does not read");
         if (!outcome.question) {
             result.skipped.append({ label, outcome.skipped });

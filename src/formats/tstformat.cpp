@@ -381,8 +381,10 @@ bool writeFile(const QString &path, const TestState &state, QString *error)
     const QByteArray bytes = write(contentOf(state));
     // A file the reader would refuse is no test: it is not written at all.
     if (bytes.size() > MaxFileBytes) {
-        *error = QCoreApplication::translate("TstFormat", "The test would take %1 bytes as a file, and Quizmo opens tests "
-                                   "of %2 bytes at the most. Shorten or remove some questions.")
+        *error = QCoreApplication::translate(
+                     "TstFormat",
+                     "The test would take %1 bytes as a file, and Quizmo opens tests "
+                     "of %2 bytes at the most. Shorten or remove some questions.")
                      .arg(bytes.size())
                      .arg(MaxFileBytes);
         return false;

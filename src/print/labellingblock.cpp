@@ -91,13 +91,13 @@ private:
                 bottom = std::max(bottom, qreal(label.Y2) + 20);
             }
             m_pictureRect = QRectF(0, 0, right, bottom);
-            m_missing = TextBlock(
-                QCoreApplication::translate("TestSheet", "Picture %1: %2")
-                    .arg(picture.problem.isEmpty()
-                             ? QCoreApplication::translate("TestSheet", "not found")
-                             : picture.problem,
-                         question.picturePath),
-                m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
+            m_missing
+                = TextBlock(QCoreApplication::translate("TestSheet", "Picture %1: %2")
+                                .arg(picture.problem.isEmpty()
+                                         ? QCoreApplication::translate("TestSheet", "not found")
+                                         : picture.problem,
+                                     question.picturePath),
+                            m_style.italic, m_style.px(right) * 0.8, m_style, Qt::AlignCenter);
         }
         m_area = area | m_pictureRect;
         if (m_area.isEmpty())

@@ -2,8 +2,8 @@
 
 #include "core/safefile.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -29,7 +29,8 @@ QImage decode(const QByteArray &bytes, QString *problem)
                        .arg(size.width())
                        .arg(size.height());
     else
-        *problem = QCoreApplication::translate("PictureFile", "damaged, or of a kind Quizmo cannot show");
+        *problem = QCoreApplication::translate("PictureFile",
+                                               "damaged, or of a kind Quizmo cannot show");
     return QImage();
 }
 
