@@ -1583,6 +1583,30 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>It is damaged, and it could not be renamed to "%1".</source>
         <translation>Er ist beschädigt und konnte nicht in „%1“ umbenannt werden.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written or read; it may be full, or taken away.</source>
+        <translation>Auf den Datenträger konnte nicht geschrieben oder von ihm gelesen werden; er ist vielleicht voll oder wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The history can be read but not written (it is read-only).</source>
+        <translation>Der Verlauf kann gelesen, aber nicht geschrieben werden (er ist schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened or made: check that its folder exists and that you may write there.</source>
+        <translation>Die Datei kann nicht geöffnet oder angelegt werden: Prüfen Sie, ob ihr Ordner existiert und ob Sie dort schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Another program is using the history; try again in a moment.</source>
+        <translation>Ein anderes Programm verwendet den Verlauf; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no results history.</source>
+        <translation>Die Datei ist beschädigt oder kein Ergebnisverlauf.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>

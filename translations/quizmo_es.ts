@@ -1583,6 +1583,30 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>It is damaged, and it could not be renamed to "%1".</source>
         <translation>Está dañado y no se pudo renombrar como «%1».</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written or read; it may be full, or taken away.</source>
+        <translation>No se pudo escribir ni leer en el disco; quizá esté lleno o se haya quitado.</translation>
+    </message>
+    <message>
+        <source>The history can be read but not written (it is read-only).</source>
+        <translation>El historial se puede leer pero no escribir (es de solo lectura).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened or made: check that its folder exists and that you may write there.</source>
+        <translation>No se puede abrir ni crear el archivo: compruebe que su carpeta existe y que puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Another program is using the history; try again in a moment.</source>
+        <translation>Otro programa está usando el historial; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no results history.</source>
+        <translation>El archivo está dañado, o no es un historial de resultados.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>

@@ -1583,6 +1583,30 @@ La passation est gardée en mémoire et entrera dans l'historique avec la procha
         <source>It is damaged, and it could not be renamed to "%1".</source>
         <translation>Il est endommagé, et il n'a pas pu être renommé en « %1 ».</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written or read; it may be full, or taken away.</source>
+        <translation>Le disque n'a pas pu être écrit ou lu ; il est peut-être plein, ou a été retiré.</translation>
+    </message>
+    <message>
+        <source>The history can be read but not written (it is read-only).</source>
+        <translation>L'historique peut être lu mais pas écrit (il est en lecture seule).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened or made: check that its folder exists and that you may write there.</source>
+        <translation>Le fichier ne peut être ni ouvert ni créé : vérifiez que son dossier existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>Another program is using the history; try again in a moment.</source>
+        <translation>Un autre programme utilise l'historique ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or is no results history.</source>
+        <translation>Le fichier est endommagé, ou ce n'est pas un historique de résultats.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>

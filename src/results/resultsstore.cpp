@@ -43,6 +43,45 @@ bool isDamage(const QSqlError &error)
     return ok && (code == SqliteCorrupt || code == SqliteNotADatabase);
 }
 
+// What went wrong, in words a teacher can act on, rather than SQLite's
+// terse text joined to the driver's ("disk I/O error Unable to fetch row").
+QString reasonOf(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok) {
+        switch (code) {
+        case 13: // SQLITE_FULL
+            return QCoreApplication::translate("ResultsStore", "The disk is full.");
+        case 10: // SQLITE_IOERR
+            return QCoreApplication::translate(
+                "ResultsStore",
+                "The disk could not be written or read; it may be full, or taken away.");
+        case 8: // SQLITE_READONLY
+            return QCoreApplication::translate(
+                "ResultsStore", "The history can be read but not written (it is read-only).");
+        case 14: // SQLITE_CANTOPEN
+            return QCoreApplication::translate(
+                "ResultsStore",
+                "The file cannot be opened or made: check that its folder exists and that "
+                "you may write there.");
+        case SqliteBusy:
+        case SqliteLocked:
+            return QCoreApplication::translate(
+                "ResultsStore", "Another program is using the history; try again in a moment.");
+        case SqliteCorrupt:
+        case SqliteNotADatabase:
+            return QCoreApplication::translate("ResultsStore",
+                                               "The file is damaged, or is no results history.");
+        default:
+            break;
+        }
+    }
+    // Our own sentences (a newer history, say) come as the database's text.
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
 // A store waits this long for another program's write to end before it
 // gives up: storing a run takes milliseconds, so only a stuck program would
 // keep it waiting that long.
@@ -237,7 +276,7 @@ ResultsStore::Outcome ResultsStore::store(const StoredRun &run, bool toSend)
         if (attempt > 0 || !m_open || !isDamage(error) || !setAside(&outcome.setAsideAs, &error))
             break;
     }
-    outcome.error = error.text().trimmed();
+    outcome.error = reasonOf(error);
     outcome.firstFailure = !m_failing;
     m_failing = true;
     return outcome;
@@ -263,7 +302,7 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
     if (setAsideAs)
         *setAsideAs = setAsidePath;
     if (!read)
-        *error = sqlError.text().trimmed();
+        *error = reasonOf(sqlError);
     return read;
 }
 
@@ -274,7 +313,7 @@ bool ResultsStore::readAnswers(qint64 runId, QList<RunAnswer> *answers, QString 
     if (!ensureOpen(&sqlError, nullptr)
         || !ResultsSchema::readAnswers(QSqlDatabase::database(m_connection, false), runId, answers,
                                        &sqlError)) {
-        *error = sqlError.text().trimmed();
+        *error = reasonOf(sqlError);
         return false;
     }
     return true;
@@ -320,7 +359,7 @@ bool ResultsStore::unsentRuns(QList<StoredRun> *runs, QString *error)
         return true;
     }();
     if (!read)
-        *error = sqlError.text().trimmed();
+        *error = reasonOf(sqlError);
     return read;
 }
 
@@ -345,7 +384,7 @@ bool ResultsStore::markSent(const QString &uuid, QString *error)
         }
     }();
     if (!marked)
-        *error = sqlError.text().trimmed();
+        *error = reasonOf(sqlError);
     return marked;
 }
 
@@ -361,6 +400,6 @@ qsizetype ResultsStore::unsentCount(QString *error)
         sqlError = query.lastError();
     }
     if (error)
-        *error = sqlError.text().trimmed();
+        *error = reasonOf(sqlError);
     return -1;
 }

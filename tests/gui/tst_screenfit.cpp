@@ -5,7 +5,10 @@
 #include "core/teststate.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/print/printpreview.h"
+#include "gui/results/resultswindow.h"
+#include "gui/results/reviewwindow.h"
 #include "gui/widgets/screenfit.h"
+#include "results/resultsstore.h"
 #include "support/guitest.h"
 
 #include <QPrintPreviewDialog>
@@ -68,6 +71,21 @@ private slots:
                                 .arg(at.height())
                                 .arg(window.minimumSizeHint().width())
                                 .arg(window.minimumSizeHint().height())));
+    }
+
+    void resultsAndReviewOpenOnScreen()
+    {
+        QWidget owner;
+        owner.show();
+        ResultsStore store;
+        ResultsWindow results(store, &owner);
+        results.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&results));
+        QVERIFY(results.screen()->availableGeometry().contains(results.frameGeometry()));
+        ReviewWindow review(&owner);
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        QVERIFY(review.screen()->availableGeometry().contains(review.frameGeometry()));
     }
 
     void printPreviewOpensOnScreen()

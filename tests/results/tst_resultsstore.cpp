@@ -317,6 +317,26 @@ private slots:
         QCOMPARE(readAnswers(store, runs[0].id).size(), 3);
     }
 
+    // A full disk is said as such, not as SQLite's and the driver's words
+    // ("disk I/O error Unable to fetch row").
+    void aFullDiskIsSaidPlainly()
+    {
+        ResultsStore store(m_path);
+        QVERIFY(store.store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("A"), {}, at(0)))
+                    .stored);
+        ResultsStore::Outcome outcome;
+        {
+            CoreTest::FileSizeLimit full(QFileInfo(m_path).size());
+            Transcript big = mixedRun();
+            for (int i = 0; i < 200; ++i)
+                big.entries.append(mixedRun().entries);
+            outcome = store.store(StoredRun::fromTranscript(big, QStringLiteral("B"), {}, at(1)));
+        }
+        QVERIFY(!outcome.stored);
+        QVERIFY2(outcome.error.startsWith(QStringLiteral("The disk ")), qPrintable(outcome.error));
+        QVERIFY2(!outcome.error.contains(QStringLiteral("Unable to")), qPrintable(outcome.error));
+    }
+
     void anUnwritableFolderKeepsRunsUntilItCanBeWritten()
     {
         // The history's folder would be a regular file: it cannot be made,

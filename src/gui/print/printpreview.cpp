@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 #include "formats/tstformat.h"
 
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/screenfit.h"
 #include <QBoxLayout>
 #include <QComboBox>
@@ -33,6 +34,7 @@ void PrintPreview::showTest(QWidget *parent, const TestState &state)
                                         QString() };
     PrintPreview preview(document, parent);
     preview.dialog()->exec();
+    Remembered::saveGeometry(preview.dialog(), QStringLiteral("printPreview"));
     // Back to the window the preview stood over, so the next key lands there.
     if (parent)
         parent->window()->activateWindow();
@@ -88,7 +90,8 @@ PrintPreview::PrintPreview(const Printing::Document &document, QWidget *parent)
     // screen has.
     if (QScreen *screen = parent ? parent->screen() : m_dialog->screen()) {
         const QSize most = screen->availableSize() * 0.8;
-        ScreenFit::resizeWithin(m_dialog.get(), most.expandedTo(m_dialog->sizeHint()));
+        Remembered::restoreGeometry(m_dialog.get(), QStringLiteral("printPreview"),
+                                    most.expandedTo(m_dialog->sizeHint()));
     }
 }
 

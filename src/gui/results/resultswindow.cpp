@@ -7,6 +7,7 @@
 #include "gui/results/runtablemodel.h"
 #include "results/resultsstore.h"
 
+#include "gui/widgets/remembered.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -143,7 +144,7 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     connect(testBox, &QComboBox::currentIndexChanged, this, &ResultsWindow::testChosen);
     connect(runsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsWindow::runChosen);
-    resize(1000, 680);
+    Remembered::restoreGeometry(this, QStringLiteral("resultsWindow"), QSize(1000, 680));
 }
 
 void ResultsWindow::setSendingStatus(const QString &text)
@@ -293,14 +294,22 @@ bool ResultsWindow::exportCsv(const QString &path, QString *error) const
 
 void ResultsWindow::exportClicked()
 {
-    const QString path
-        = QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("results.csv"),
-                                       tr("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"),
+        QDir(Remembered::folderFor(QStringLiteral("csv"))).filePath(QStringLiteral("results.csv")),
+        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
+    Remembered::rememberFolder(QStringLiteral("csv"), path);
     QString error;
     if (!exportCsv(path, &error))
         Messages::warn(
             this, QStringLiteral("exportFailure"), tr("Export CSV"),
             tr("Quizmo could not write \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+void ResultsWindow::done(int result)
+{
+    Remembered::saveGeometry(this, QStringLiteral("resultsWindow"));
+    QDialog::done(result);
 }

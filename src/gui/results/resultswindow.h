@@ -23,6 +23,9 @@ class ResultsWindow : public QDialog
     Q_OBJECT
 
 public:
+    // Its size and place are kept for the next time it opens.
+    void done(int result) override;
+
     explicit ResultsWindow(ResultsStore &store, QWidget *parent = nullptr);
 
     // Reads the runs afresh, keeping the test picked when it is still there.

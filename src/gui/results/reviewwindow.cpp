@@ -5,6 +5,7 @@
 #include "gui/results/answertable.h"
 #include "results/storedrun.h"
 
+#include "gui/widgets/remembered.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +50,7 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(answers, 1);
     layout->addWidget(totals);
     layout->addWidget(buttons);
-    resize(820, 480);
+    Remembered::restoreGeometry(this, QStringLiteral("reviewWindow"), QSize(820, 480));
 }
 
 void ReviewWindow::setTranscript(const Transcript &transcript)
@@ -71,4 +72,10 @@ void ReviewWindow::setPupil(const QString &name)
 {
     pupil->setText(tr("Pupil: %1").arg(name));
     pupil->setVisible(!name.isEmpty());
+}
+
+void ReviewWindow::done(int result)
+{
+    Remembered::saveGeometry(this, QStringLiteral("reviewWindow"));
+    QDialog::done(result);
 }

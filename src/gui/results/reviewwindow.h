@@ -17,6 +17,9 @@ class ReviewWindow : public QDialog
     Q_OBJECT
 
 public:
+    // Its size and place are kept for the next time it opens.
+    void done(int result) override;
+
     enum Result { RetryMissed = QDialog::Accepted + 1 };
 
     explicit ReviewWindow(QWidget *parent = nullptr);
