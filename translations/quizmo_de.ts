@@ -1694,6 +1694,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 
 %2</translation>
     </message>
+    <message>
+        <source>The results history is shown as it is but cannot be written: %1</source>
+        <translation>Der Ergebnisverlauf wird so angezeigt, wie er ist, kann aber nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

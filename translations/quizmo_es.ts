@@ -1694,6 +1694,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 
 %2</translation>
     </message>
+    <message>
+        <source>The results history is shown as it is but cannot be written: %1</source>
+        <translation>El historial de resultados se muestra tal cual, pero no se puede escribir: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -1694,6 +1694,10 @@ La passation est gardée en mémoire et entrera dans l'historique avec la procha
 
 %2</translation>
     </message>
+    <message>
+        <source>The results history is shown as it is but cannot be written: %1</source>
+        <translation>L'historique des résultats est affiché tel quel, mais ne peut pas être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -116,6 +116,10 @@ ResultsStore::ResultsStore(const QString &path)
 ResultsStore::~ResultsStore()
 {
     closeConnection();
+    if (!m_readOnlyConnection.isEmpty()) {
+        QSqlDatabase::database(m_readOnlyConnection, false).close();
+        QSqlDatabase::removeDatabase(m_readOnlyConnection);
+    }
 }
 
 bool ResultsStore::openConnection(QSqlError *error)
@@ -289,12 +293,26 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
         return true;
     QSqlError sqlError;
     QString setAsidePath;
+    m_readOnlyReason.clear();
     const bool read = [&] {
         QDeadlineTimer deadline(BusyTimeoutMs);
         while (!ensureOpen(&sqlError, &setAsidePath)) {
-            if (!isBusy(sqlError) || deadline.hasExpired())
+            if (isBusy(sqlError) && !deadline.hasExpired()) {
+                QThread::msleep(10);
+                continue;
+            }
+            // Readable but not writable (read-only, or a newer Quizmo's):
+            // still shown, as it is, with a line saying why.
+            if (isBusy(sqlError) || isDamage(sqlError) || !setAsidePath.isEmpty())
                 return false;
-            QThread::msleep(10);
+            const QString reason = reasonOf(sqlError);
+            QSqlError readOnlyError;
+            if (!openReadOnly(&readOnlyError)
+                || !ResultsSchema::readRuns(QSqlDatabase::database(m_readOnlyConnection, false),
+                                            runs, &readOnlyError))
+                return false;
+            m_readOnlyReason = reason;
+            return true;
         }
         return ResultsSchema::readRuns(QSqlDatabase::database(m_connection, false), runs,
                                        &sqlError);
@@ -306,10 +324,39 @@ bool ResultsStore::readRuns(QList<StoredRun> *runs, QString *error, QString *set
     return read;
 }
 
+bool ResultsStore::openReadOnly(QSqlError *error)
+{
+    if (!m_readOnlyConnection.isEmpty())
+        return true;
+    const QString name = m_connection + QStringLiteral("-readonly");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open()) {
+            *error = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return false;
+        }
+    }
+    m_readOnlyConnection = name;
+    return true;
+}
+
 bool ResultsStore::readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error)
 {
     answers->clear();
     QSqlError sqlError;
+    if (!m_readOnlyReason.isEmpty() && !m_readOnlyConnection.isEmpty()) {
+        if (!ResultsSchema::readAnswers(QSqlDatabase::database(m_readOnlyConnection, false), runId,
+                                        answers, &sqlError)) {
+            *error = reasonOf(sqlError);
+            return false;
+        }
+        return true;
+    }
     if (!ensureOpen(&sqlError, nullptr)
         || !ResultsSchema::readAnswers(QSqlDatabase::database(m_connection, false), runId, answers,
                                        &sqlError)) {

@@ -58,6 +58,10 @@ public:
     bool readRuns(QList<StoredRun> *runs, QString *error, QString *setAsideAs = nullptr);
     // The answers of one run, in the order asked.
     bool readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error);
+    // Why the last read could only look, not write: a history that is
+    // read-only or of a newer Quizmo is still read (through a read-only
+    // connection) and shown; empty when it was opened as usual.
+    QString readOnlyReason() const { return m_readOnlyReason; }
 
     // The runs marked not yet sent, oldest first, with their answers.
     bool unsentRuns(QList<StoredRun> *runs, QString *error);
@@ -69,6 +73,8 @@ public:
 
 private:
     bool ensureOpen(QSqlError *error, QString *setAsideAs);
+    // A connection that only reads, for a history that cannot be written.
+    bool openReadOnly(QSqlError *error);
     bool openConnection(QSqlError *error);
     void closeConnection();
     bool prepareSchema(QSqlError *error);
@@ -90,4 +96,6 @@ private:
     bool m_open = false;
     bool m_failing = false;
     QList<KeptRun> m_keptBack;
+    QString m_readOnlyReason;
+    QString m_readOnlyConnection; // open while the history is read only
 };

@@ -270,6 +270,44 @@ private slots:
         QCOMPARE(CoreTest::fileBytes(m_path), before);
     }
 
+    // A history that cannot be written (here: of a newer Quizmo) is still
+    // read, as it is, and says why it is read only; nothing is written.
+    void aHistoryThatCannotBeWrittenIsStillRead()
+    {
+        {
+            ResultsStore older(m_path);
+            QVERIFY(older
+                        .store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("Maths"), {},
+                                                         at(0)))
+                        .stored);
+        }
+        {
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 99")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE quizmo_schema SET version = 99")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        const QByteArray before = CoreTest::fileBytes(m_path);
+
+        ResultsStore store(m_path);
+        QList<StoredRun> runs;
+        QString error;
+        QVERIFY2(store.readRuns(&runs, &error), qPrintable(error));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].title, QStringLiteral("Maths"));
+        QVERIFY2(store.readOnlyReason().contains(QStringLiteral("newer version")),
+                 qPrintable(store.readOnlyReason()));
+        QList<RunAnswer> answers;
+        QVERIFY2(store.readAnswers(runs[0].id, &answers, &error), qPrintable(error));
+        QCOMPARE(answers.size(), mixedRun().entries.size());
+        QCOMPARE(CoreTest::fileBytes(m_path), before);
+    }
+
     void aDamagedHistoryIsSetAside_data()
     {
         QTest::addColumn<bool>("keepHeader");

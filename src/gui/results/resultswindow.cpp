@@ -134,11 +134,16 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     sendingStatus->setWordWrap(true);
     sendingStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     sendingStatus->hide();
+    readOnlyNote = new QLabel(this);
+    readOnlyNote->setObjectName(QStringLiteral("readOnlyNote"));
+    readOnlyNote->setWordWrap(true);
+    readOnlyNote->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(testRow);
     layout->addWidget(split, 1);
     layout->addWidget(sendingStatus);
+    layout->addWidget(readOnlyNote);
     layout->addWidget(buttons);
 
     connect(testBox, &QComboBox::currentIndexChanged, this, &ResultsWindow::testChosen);
@@ -158,6 +163,10 @@ bool ResultsWindow::reload(QString *error, QString *setAsideAs)
     QStringList picked = testBox->currentData().toStringList();
     QList<StoredRun> runs;
     const bool read = m_store.readRuns(&runs, error, setAsideAs);
+    const QString readOnly = m_store.readOnlyReason();
+    readOnlyNote->setText(
+        tr("The results history is shown as it is but cannot be written: %1").arg(readOnly));
+    readOnlyNote->setVisible(!readOnly.isEmpty());
     m_chartTest.clear(); // drawn afresh from the runs read
     m_model->setRuns(std::move(runs));
     if (picked.size() != 2)

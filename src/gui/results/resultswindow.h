@@ -48,6 +48,7 @@ public:
     // How many runs wait for the school's server, and why the last try
     // failed; hidden when there is nothing to say.
     QLabel *sendingStatus = nullptr;
+    QLabel *readOnlyNote = nullptr; // the history can only be read, and why
     QPushButton *exportButton = nullptr;
     QPushButton *closeButton = nullptr;
 

@@ -15,7 +15,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineSeries>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
@@ -125,6 +128,38 @@ private slots:
     }
 
     void cleanup() { m_store.reset(); }
+
+    // A history Quizmo cannot write (a newer Quizmo's) is still shown, with
+    // a line saying so.
+    void aHistoryThatCannotBeWrittenIsShownReadOnly()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("newer/results.sqlite"));
+        {
+            ResultsStore older(path);
+            QVERIFY(older
+                        .store(StoredRun::fromTranscript(mixedRun(), QStringLiteral("Maths"), {},
+                                                         at(0)))
+                        .stored);
+        }
+        {
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 99")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE quizmo_schema SET version = 99")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        ResultsStore store(path);
+        ResultsWindow window(store);
+        QString error;
+        QVERIFY2(window.reload(&error), qPrintable(error));
+        QCOMPARE(window.runsView->model()->rowCount(), 1);
+        QVERIFY(!window.readOnlyNote->isHidden());
+        QVERIFY2(window.readOnlyNote->text().contains(QStringLiteral("cannot be written")),
+                 qPrintable(window.readOnlyNote->text()));
+    }
 
     void theRunsNewestFirstWithEveryTestToFilterBy()
     {
