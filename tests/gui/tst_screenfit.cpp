@@ -3,6 +3,7 @@
 // last given. (Run on a 1920 x 1080 screen at QT_SCALE_FACTOR=2, which is
 // 960 x 540 to the windows.)
 #include "core/teststate.h"
+#include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/resultswindow.h"
@@ -86,6 +87,16 @@ private slots:
         review.show();
         QVERIFY(QTest::qWaitForWindowExposed(&review));
         QVERIFY(review.screen()->availableGeometry().contains(review.frameGeometry()));
+    }
+
+    void settingsOpenOnScreen()
+    {
+        QWidget owner;
+        owner.show();
+        SettingsDialog settings(ResultsSettings {}, QStringLiteral("No server is set."), &owner);
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        QVERIFY(settings.screen()->availableGeometry().contains(settings.frameGeometry()));
     }
 
     void printPreviewOpensOnScreen()
