@@ -4,6 +4,7 @@
 #include "results/storedrun.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 
@@ -58,6 +59,10 @@ public:
     bool readRuns(QList<StoredRun> *runs, QString *error, QString *setAsideAs = nullptr);
     // The answers of one run, in the order asked.
     bool readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error);
+
+    // The history's connection, for the class's queries (ClassResults):
+    // opened (and made, when there is none yet) on first use.
+    bool database(QSqlDatabase *db, QString *error);
 
     // The runs marked not yet sent, oldest first, with their answers.
     bool unsentRuns(QList<StoredRun> *runs, QString *error);
