@@ -265,7 +265,7 @@ void MainWindowTest::menuTree()
         : parent == u"toolsMenu"
         ? QStringList { "openTest",    "recentTestsMenu", "editQuestions", "importQuestions",
                         "exportTest",  "printTest",       "reviewLastRun", "showResults",
-                        "settings",    "aboutQuizmo",     "aboutQt" }
+                        "showClassResults", "settings",    "aboutQuizmo",     "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }
