@@ -143,6 +143,271 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Nur wenige erhielten die Punkte (Leichtigkeit %1 %, unter %2 %): Die Frage ist vielleicht zu schwer oder unklar, oder die hinterlegte richtige Antwort stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Fast alle erhielten die Punkte (Leichtigkeit %1 %, über %2 %): Die Frage unterscheidet die Schüler kaum.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>Die Frage passt wenig zum übrigen Test (Trennschärfe %1 %, unter %2 %): Wer sonst gut abschnitt, schnitt hier nicht besser ab.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>erst ab %1 Schülern</translation>
+    </message>
+    <message>
+        <source>Class Results (school&apos;s server)</source>
+        <translation>Klassenergebnisse (Schulserver)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Klassenergebnisse (dieser Rechner)</translation>
+    </message>
+    <message>
+        <source>The runs on the school&apos;s server %1.</source>
+        <translation>Die Durchläufe auf dem Schulserver %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
+        <translation>Die auf diesem Rechner gespeicherten Durchläufe (kein Schulserver eingestellt).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test:</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Nur Durchläufe &amp;vom</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Erster %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Bester %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Letzter %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Letzter Durchlauf</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Schüler markieren mit bestem Ergebnis &amp;unter:</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Doppelklick auf einen Schüler zeigt seine Durchläufe.</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s first finished run</source>
+        <translation>der erste beendete Durchlauf jedes Schülers</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s last finished run</source>
+        <translation>der letzte beendete Durchlauf jedes Schülers</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>&amp;Ausgewertet:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Leichtigkeit %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Trennschärfe %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Ratewahrscheinlichkeit %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Häufige falsche Antworten</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Schüler</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo konnte die Durchläufe nicht lesen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>Die Durchläufe können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n Schüler</numerusform>
+            <numerusform>%n Schüler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n Durchlauf</numerusform>
+            <numerusform>%n Durchläufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(keine Durchläufe)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>braucht evtl. Hilfe</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>label &quot;%1&quot; (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>Beschriftung „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>Frage prüfen</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>Keine beendeten Durchläufe auszuwerten.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
+        <translation>Ganzer Test, über %1: Mittelwert %2 %, Median %3 %, SA %4; Cronbachs Alpha %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>Keine Fragen für das Diagramm</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Leichtigkeit jeder Frage</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte „%1“ nicht schreiben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionString</name>
+    <message>
+        <source>No server is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DirectForm</name>
     <message>
         <source>Edit Direct Question</source>
@@ -364,6 +629,10 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <source>the marks of its other choices (partial or negative) are not kept</source>
         <translation>die Punkte ihrer anderen Antworten (teilweise oder negativ) bleiben nicht erhalten</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -472,6 +741,17 @@ Der Test ist unverändert.</translation>
     <message>
         <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>%1 nach „%2“ als %3 exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Leichtigkeit %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
@@ -618,10 +898,6 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Für eine weitere Frage ist kein Platz mehr.</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>das Bild ist beschädigt</translation>
-    </message>
-    <message>
         <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
@@ -659,10 +935,6 @@ Pfad prüfen und erneut Neue Frage &gt; Beschriftung wählen.</translation>
     <message>
         <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Das Kästchen einer Beschriftung oder ihren Anker (den Punkt) ziehen, um sie zu verschieben. Ist das Bild gewählt, verschieben die Pfeiltasten das Kästchen der gewählten Beschriftung und Strg+Pfeiltasten ihren Anker (Umschalt: zehn Pixel).</translation>
-    </message>
-    <message>
-        <source>the picture is damaged</source>
-        <translation>das Bild ist beschädigt</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
@@ -1000,6 +1272,62 @@ Der Test endet hier.</translation>
         <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
     </message>
+    <message>
+        <source>&amp;Open Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>&amp;Klassenergebnisse...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests (*.tst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1086,10 +1414,6 @@ Der Test endet hier.</translation>
         <translation>Markierungen ohne Platz werden weggelassen: %1</translation>
     </message>
     <message>
-        <source>a category, not a question</source>
-        <translation>eine Kategorie, keine Frage</translation>
-    </message>
-    <message>
         <source>a description, with nothing to answer</source>
         <translation>eine Beschreibung, ohne etwas zu beantworten</translation>
     </message>
@@ -1161,6 +1485,18 @@ Der Test endet hier.</translation>
         <source>characters that XML cannot hold are written as �</source>
         <translation>Zeichen, die XML nicht aufnehmen kann, werden als � geschrieben</translation>
     </message>
+    <message>
+        <source>its picture is no BMP, PNG, JPEG or GIF picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: the bytes there are not UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PercentChartView</name>
@@ -1185,6 +1521,25 @@ Der Test endet hier.</translation>
     <message>
         <source>Percentage</source>
         <translation>Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>too large to show (%1 × %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged, or of a kind Quizmo cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1223,18 +1578,21 @@ Der Test endet hier.</translation>
     </message>
 </context>
 <context>
+    <name>QXmlStream</name>
+    <message>
+        <source>Encountered incorrectly encoded content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuestionFile</name>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
     <message>
         <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
         <translation>Die Datei ist weder Moodle XML (Endung .xml) noch GIFT (Endung .gift oder .txt).</translation>
+    </message>
+    <message>
+        <source>It would take %1 bytes as a file, and Quizmo imports files of %2 bytes at the most.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1817,38 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 
 %2</translation>
     </message>
+    <message>
+        <source>Run Test</source>
+        <translation type="unfinished">Test starten</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every run has been sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last try failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1595,6 +1985,15 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>Every question asked was right</source>
         <translation>Jede gestellte Frage war richtig</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
+        <translation>%1: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>RunEngine</name>
@@ -1654,6 +2053,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>.</source>
         <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2118,78 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
 </context>
 <context>
+    <name>ServerStore</name>
+    <message>
+        <source>The server&apos;s connection string cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo cannot connect to the server (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot take results: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also send results to a &amp;PostgreSQL server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a server that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUIZMO_RESULTS_SERVER is set: runs are sent to %1 whatever is set here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot be read: %1
+
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
@@ -1729,6 +2204,14 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 </source>
         <translation>quizmo: bitte nur ein Test auf einmal (siehe --help).
 </translation>
+    </message>
+    <message>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1814,10 +2297,6 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Diese Frage hat kein Bild.</translation>
     </message>
     <message>
-        <source>Picture not found: %1</source>
-        <translation>Bild nicht gefunden: %1</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1861,6 +2340,14 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
+    <message>
+        <source>Picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -1903,32 +2390,16 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Die Datei endet nach ihrer Score-Zeile: Die Possible-Zeile (Zeile %1) fehlt.</translation>
     </message>
     <message>
-        <source>The name cannot be a file name.</source>
-        <translation>Der Name kann kein Dateiname sein.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Es ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
         <source>The file is larger than a test can be (%1 bytes at the most).</source>
         <translation>Die Datei ist größer, als ein Test sein kann (höchstens %1 Bytes).</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
         <source>The title cannot be a file name.</source>
         <translation>Der Titel kann kein Dateiname sein.</translation>
+    </message>
+    <message>
+        <source>The test would take %1 bytes as a file, and Quizmo opens tests of %2 bytes at the most. Shorten or remove some questions.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,271 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Pocos alumnos obtuvieron los puntos (facilidad %1 %, menos del %2 %): quizá sea demasiado difícil o poco clara, o su respuesta correcta esté mal.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Casi todos los alumnos obtuvieron los puntos (facilidad %1 %, más del %2 %): apenas distingue a unos alumnos de otros.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>Concuerda poco con el resto de la prueba (discriminación %1 %, menos del %2 %): a los alumnos a los que les fue bien en lo demás no les fue mejor aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>requiere %1 alumnos</translation>
+    </message>
+    <message>
+        <source>Class Results (school&apos;s server)</source>
+        <translation>Resultados de la clase (servidor del centro)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Resultados de la clase (este equipo)</translation>
+    </message>
+    <message>
+        <source>The runs on the school&apos;s server %1.</source>
+        <translation>Los intentos guardados en el servidor del centro %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
+        <translation>Los intentos guardados en este equipo (no hay ningún servidor del centro configurado).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Solo intentos &amp;del</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;al</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Primero %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Mejor %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Último %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Último intento</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Señalar a los alumnos cuyo mejor resultado sea &amp;inferior a:</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Haga doble clic en un alumno para revisar sus intentos.</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s first finished run</source>
+        <translation>el primer intento terminado de cada alumno</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s last finished run</source>
+        <translation>el último intento terminado de cada alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>A&amp;nalizar:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilidad %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Discriminación %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Acierto al azar %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Respuestas incorrectas frecuentes</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>Al&amp;umnos</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>Pre&amp;guntas</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo no pudo leer los intentos.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>No se pueden leer los intentos: %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n alumno</numerusform>
+            <numerusform>%n alumnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(ningún intento)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>puede necesitar ayuda</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>label &quot;%1&quot; (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>etiqueta «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>revisar esta pregunta</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>No hay intentos terminados que analizar.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
+        <translation>Prueba completa, sobre %1: media %2 %, mediana %3 %, DE %4; alfa de Cronbach %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>No hay preguntas que representar</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Facilidad de cada pregunta</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo escribir «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionString</name>
+    <message>
+        <source>No server is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DirectForm</name>
     <message>
         <source>Edit Direct Question</source>
@@ -364,6 +629,10 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <source>the marks of its other choices (partial or negative) are not kept</source>
         <translation>no se conservan los puntos de sus otras opciones (parciales o negativos)</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -472,6 +741,17 @@ La prueba sigue como estaba.</translation>
     <message>
         <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>Exportado a «%2» como %3: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilidad %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
@@ -618,10 +898,6 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>la imagen está dañada</translation>
-    </message>
-    <message>
         <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
@@ -659,10 +935,6 @@ Compruebe la ruta y elija de nuevo Nueva pregunta &gt; Etiquetado.</translation>
     <message>
         <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Arrastre el recuadro de una etiqueta, o su ancla (el punto), para moverla. Con la imagen elegida, las flechas mueven el recuadro de la etiqueta elegida y Ctrl+flechas su ancla (Mayús: diez píxeles).</translation>
-    </message>
-    <message>
-        <source>the picture is damaged</source>
-        <translation>la imagen está dañada</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
@@ -1000,6 +1272,62 @@ La prueba termina aquí.</translation>
         <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>¡¡PUNTOS!!</translation>
     </message>
+    <message>
+        <source>&amp;Open Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>Resultados de la &amp;clase...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests (*.tst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1086,10 +1414,6 @@ La prueba termina aquí.</translation>
         <translation>se omiten los marcadores sin lugar: %1</translation>
     </message>
     <message>
-        <source>a category, not a question</source>
-        <translation>una categoría, no una pregunta</translation>
-    </message>
-    <message>
         <source>a description, with nothing to answer</source>
         <translation>una descripción, sin nada que responder</translation>
     </message>
@@ -1161,6 +1485,18 @@ La prueba termina aquí.</translation>
         <source>characters that XML cannot hold are written as �</source>
         <translation>los caracteres que XML no admite se escriben como �</translation>
     </message>
+    <message>
+        <source>its picture is no BMP, PNG, JPEG or GIF picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: the bytes there are not UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PercentChartView</name>
@@ -1185,6 +1521,25 @@ La prueba termina aquí.</translation>
     <message>
         <source>Percentage</source>
         <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>too large to show (%1 × %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged, or of a kind Quizmo cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1223,18 +1578,21 @@ La prueba termina aquí.</translation>
     </message>
 </context>
 <context>
+    <name>QXmlStream</name>
+    <message>
+        <source>Encountered incorrectly encoded content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuestionFile</name>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>No se puede abrir el archivo: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
-    </message>
     <message>
         <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
         <translation>El archivo no es Moodle XML (terminado en .xml) ni GIFT (terminado en .gift o .txt).</translation>
+    </message>
+    <message>
+        <source>It would take %1 bytes as a file, and Quizmo imports files of %2 bytes at the most.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1817,38 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 
 %2</translation>
     </message>
+    <message>
+        <source>Run Test</source>
+        <translation type="unfinished">Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every run has been sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last try failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1595,6 +1985,15 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>Every question asked was right</source>
         <translation>Todas las preguntas planteadas fueron correctas</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
+        <translation>%1: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>RunEngine</name>
@@ -1654,6 +2053,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>.</source>
         <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2118,78 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
 </context>
 <context>
+    <name>ServerStore</name>
+    <message>
+        <source>The server&apos;s connection string cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo cannot connect to the server (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot take results: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also send results to a &amp;PostgreSQL server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a server that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUIZMO_RESULTS_SERVER is set: runs are sent to %1 whatever is set here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot be read: %1
+
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
@@ -1729,6 +2204,14 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 </source>
         <translation>quizmo: una prueba cada vez, por favor (pruebe --help).
 </translation>
+    </message>
+    <message>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1814,10 +2297,6 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Esta pregunta no tiene imagen.</translation>
     </message>
     <message>
-        <source>Picture not found: %1</source>
-        <translation>Imagen no encontrada: %1</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1861,6 +2340,14 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>the PDF could not be started</source>
         <translation>no se pudo empezar el PDF</translation>
     </message>
+    <message>
+        <source>Picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -1903,32 +2390,16 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>El archivo termina después de su línea Score: falta la línea Possible (línea %1).</translation>
     </message>
     <message>
-        <source>The name cannot be a file name.</source>
-        <translation>Ese nombre no puede ser un nombre de archivo.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>No se puede abrir el archivo: %1.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
         <source>The file is larger than a test can be (%1 bytes at the most).</source>
         <translation>El archivo es mayor de lo que puede ser una prueba (%1 bytes como máximo).</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
-    </message>
-    <message>
         <source>The title cannot be a file name.</source>
         <translation>El título no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The test would take %1 bytes as a file, and Quizmo opens tests of %2 bytes at the most. Shorten or remove some questions.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,271 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Peu d&apos;élèves ont obtenu les points (facilité %1 %, moins de %2 %) : la question est peut-être trop difficile ou peu claire, ou sa bonne réponse est erronée.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Presque tous les élèves ont obtenu les points (facilité %1 %, plus de %2 %) : la question distingue peu les élèves.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>La question concorde peu avec le reste du test (discrimination %1 %, moins de %2 %) : les élèves qui ont bien réussi ailleurs n&apos;ont pas mieux réussi ici.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>il faut %1 élèves</translation>
+    </message>
+    <message>
+        <source>Class Results (school&apos;s server)</source>
+        <translation>Résultats de la classe (serveur de l&apos;école)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Résultats de la classe (ce poste)</translation>
+    </message>
+    <message>
+        <source>The runs on the school&apos;s server %1.</source>
+        <translation>Les passations enregistrées sur le serveur de l&apos;école %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
+        <translation>Les passations enregistrées sur ce poste (aucun serveur de l&apos;école n&apos;est réglé).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test :</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Seulement les passations &amp;du</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;au</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Passations</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Première %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Meilleure %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Dernière %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Dernière passation</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Signaler les élèves dont le meilleur résultat est &amp;inférieur à :</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Double-cliquez sur un élève pour revoir ses passations.</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s first finished run</source>
+        <translation>la première passation terminée de chaque élève</translation>
+    </message>
+    <message>
+        <source>each pupil&apos;s last finished run</source>
+        <translation>la dernière passation terminée de chaque élève</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>A&amp;nalyse sur :</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilité %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>ÉT</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Discrimination %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Réponse au hasard %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Réponses fausses fréquentes</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>É&amp;lèves</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Questions</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo n&apos;a pas pu lire les passations.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>Les passations ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n élève</numerusform>
+            <numerusform>%n élèves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n passation</numerusform>
+            <numerusform>%n passations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(aucune passation)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>a peut-être besoin d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Étiquetage</translation>
+    </message>
+    <message>
+        <source>label &quot;%1&quot; (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>étiquette « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>question à revoir</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>Aucune passation terminée à analyser.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
+        <translation>Test entier, sur %1 : moyenne %2 %, médiane %3 %, ÉT %4 ; alpha de Cronbach %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>Aucune question à représenter</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Facilité de chaque question</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu écrire « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionString</name>
+    <message>
+        <source>No server is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DirectForm</name>
     <message>
         <source>Edit Direct Question</source>
@@ -364,6 +629,10 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <source>the marks of its other choices (partial or negative) are not kept</source>
         <translation>les points de ses autres choix (partiels ou négatifs) ne sont pas gardés</translation>
     </message>
+    <message>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -472,6 +741,17 @@ Le test est inchangé.</translation>
     <message>
         <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>Exporté vers « %2 » en %3 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilité %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -618,10 +898,6 @@ Le test est inchangé.</translation>
         <translation>Le test est plein : il n&apos;y a plus de place pour une autre question.</translation>
     </message>
     <message>
-        <source>the picture is damaged</source>
-        <translation>l&apos;image est endommagée</translation>
-    </message>
-    <message>
         <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
@@ -659,10 +935,6 @@ Vérifiez le chemin et choisissez à nouveau Nouvelle question &gt; Étiquetage.
     <message>
         <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Faites glisser la case d&apos;une étiquette, ou son ancre (le point), pour la déplacer. Image sélectionnée, les flèches déplacent la case de l&apos;étiquette choisie et Ctrl+flèches son ancre (Maj : dix pixels).</translation>
-    </message>
-    <message>
-        <source>the picture is damaged</source>
-        <translation>l&apos;image est endommagée</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
@@ -1000,6 +1272,62 @@ Le test s&apos;arrête ici.</translation>
         <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>POINTS !!</translation>
     </message>
+    <message>
+        <source>&amp;Open Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>Résultats de la &amp;classe...</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests (*.tst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quizmo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1086,10 +1414,6 @@ Le test s&apos;arrête ici.</translation>
         <translation>les marqueurs sans emplacement sont laissés de côté : %1</translation>
     </message>
     <message>
-        <source>a category, not a question</source>
-        <translation>une catégorie, pas une question</translation>
-    </message>
-    <message>
         <source>a description, with nothing to answer</source>
         <translation>une description, sans rien à répondre</translation>
     </message>
@@ -1161,6 +1485,18 @@ Le test s&apos;arrête ici.</translation>
         <source>characters that XML cannot hold are written as �</source>
         <translation>les caractères que XML ne peut pas contenir sont écrits �</translation>
     </message>
+    <message>
+        <source>its picture is no BMP, PNG, JPEG or GIF picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not well-formed XML: line %1, column %2: the bytes there are not UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PercentChartView</name>
@@ -1185,6 +1521,25 @@ Le test s&apos;arrête ici.</translation>
     <message>
         <source>Percentage</source>
         <translation>Pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>too large to show (%1 × %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged, or of a kind Quizmo cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1223,18 +1578,21 @@ Le test s&apos;arrête ici.</translation>
     </message>
 </context>
 <context>
+    <name>QXmlStream</name>
+    <message>
+        <source>Encountered incorrectly encoded content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuestionFile</name>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Le fichier ne peut pas être ouvert : %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
-    </message>
     <message>
         <source>The file is neither Moodle XML (ending in .xml) nor GIFT (ending in .gift or .txt).</source>
         <translation>Le fichier n&apos;est ni du Moodle XML (extension .xml) ni du GIFT (extension .gift ou .txt).</translation>
+    </message>
+    <message>
+        <source>It would take %1 bytes as a file, and Quizmo imports files of %2 bytes at the most.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1817,38 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
 
 %2</translation>
     </message>
+    <message>
+        <source>Run Test</source>
+        <translation type="unfinished">Lancer le test</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every run has been sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last try failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1595,6 +1985,15 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>Every question asked was right</source>
         <translation>Toutes les questions posées étaient justes</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
+        <translation>%1 : %2 %</translation>
+    </message>
 </context>
 <context>
     <name>RunEngine</name>
@@ -1654,6 +2053,10 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>.</source>
         <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2118,78 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     </message>
 </context>
 <context>
+    <name>ServerStore</name>
+    <message>
+        <source>The server&apos;s connection string cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo cannot connect to the server (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot take results: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server (%1) cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also send results to a &amp;PostgreSQL server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a server that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUIZMO_RESULTS_SERVER is set: runs are sent to %1 whatever is set here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot be read: %1
+
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Makes and takes short tests. Tests are .tst files; one named on the command line is opened at start, and its folder becomes the current directory.</source>
@@ -1729,6 +2204,14 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
 </source>
         <translation>quizmo : un seul test à la fois, s&apos;il vous plaît (essayez --help).
 </translation>
+    </message>
+    <message>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1814,10 +2297,6 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <translation>Cette question n&apos;a pas d&apos;image.</translation>
     </message>
     <message>
-        <source>Picture not found: %1</source>
-        <translation>Image introuvable : %1</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
@@ -1861,6 +2340,14 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>the PDF could not be started</source>
         <translation>le PDF n&apos;a pas pu être commencé</translation>
     </message>
+    <message>
+        <source>Picture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -1903,32 +2390,16 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <translation>Le fichier s&apos;arrête après sa ligne Score : la ligne Possible (ligne %1) manque.</translation>
     </message>
     <message>
-        <source>The name cannot be a file name.</source>
-        <translation>Ce nom ne peut pas être un nom de fichier.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened: %1.</source>
-        <translation>Le fichier ne peut pas être ouvert : %1.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
         <source>The file is larger than a test can be (%1 bytes at the most).</source>
         <translation>Le fichier est plus grand qu&apos;un test ne peut l&apos;être (%1 octets au plus).</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
-    </message>
-    <message>
         <source>The title cannot be a file name.</source>
         <translation>Ce titre ne peut pas être un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The test would take %1 bytes as a file, and Quizmo opens tests of %2 bytes at the most. Shorten or remove some questions.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
