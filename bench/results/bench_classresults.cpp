@@ -124,8 +124,8 @@ ClassDatabase *classDatabase(bool postgres)
         return it.get();
     it = std::make_unique<ClassDatabase>();
     if (!postgres) {
-        it->history = std::make_unique<ResultsStore>(
-            it->dir.filePath(QStringLiteral("results.sqlite")));
+        it->history
+            = std::make_unique<ResultsStore>(it->dir.filePath(QStringLiteral("results.sqlite")));
     } else {
         if (qEnvironmentVariableIsEmpty("QUIZMO_TEST_PG")) {
             it->error = QStringLiteral(

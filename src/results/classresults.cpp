@@ -21,7 +21,7 @@ QString fromText(const Period &period)
 QString toText(const Period &period)
 {
     return period.to.isValid() ? ResultsSchema::timeText(period.to)
-                                : QStringLiteral("9999-12-31T23:59:59.999Z");
+                               : QStringLiteral("9999-12-31T23:59:59.999Z");
 }
 
 QDateTime timeOf(const QVariant &value)
@@ -65,10 +65,9 @@ QVariantList testValues(const TestKey &test, const Period &period)
 // percentage.
 QString chosenRuns(Which which)
 {
-    return QStringLiteral(
-               "SELECT id, pupil, percentage FROM (SELECT id, pupil, percentage,"
-               " row_number() OVER (PARTITION BY pupil ORDER BY ended_at %1, id %1) AS n"
-               " FROM runs WHERE %2 AND finished = 1) AS ordered WHERE n = 1")
+    return QStringLiteral("SELECT id, pupil, percentage FROM (SELECT id, pupil, percentage,"
+                          " row_number() OVER (PARTITION BY pupil ORDER BY ended_at %1, id %1) AS n"
+                          " FROM runs WHERE %2 AND finished = 1) AS ordered WHERE n = 1")
         .arg(which == Which::FirstRun ? QLatin1String("ASC") : QLatin1String("DESC"), TestRuns);
 }
 

@@ -1,8 +1,8 @@
 #include "results/storedrun.h"
 
 #include "core/summary.h"
-#include "results/resultsschema.h"
 #include "core/teststate.h"
+#include "results/resultsschema.h"
 
 #include <QCryptographicHash>
 #include <QUuid>

@@ -43,8 +43,8 @@ class TestClassQueries : public QObject
     {
         QSqlDatabase db;
         QString error;
-        const bool open = m_history ? m_history->database(&db, &error)
-                                    : m_server->database(&db, &error);
+        const bool open
+            = m_history ? m_history->database(&db, &error) : m_server->database(&db, &error);
         if (!open)
             qWarning("the database cannot be opened: %s", qPrintable(error));
         return db;
@@ -166,13 +166,11 @@ private slots:
         QTest::addColumn<int>("fromMinute"); // -1: open
         QTest::addColumn<int>("toMinute");
         QTest::addColumn<QStringList>("expected"); // fingerprint pupils runs
-        QTest::addRow("every run") << -1 << -1
-                                   << QStringList { "bbbbbbbbbbbbbbbb 1 1", "aaaaaaaaaaaaaaaa 3 5" };
-        QTest::addRow("from minute 2") << 2 << -1
-                                       << QStringList { "bbbbbbbbbbbbbbbb 1 1",
-                                                        "aaaaaaaaaaaaaaaa 2 3" };
-        QTest::addRow("before minute 3") << -1 << 3
-                                         << QStringList { "aaaaaaaaaaaaaaaa 3 3" };
+        QTest::addRow("every run")
+            << -1 << -1 << QStringList { "bbbbbbbbbbbbbbbb 1 1", "aaaaaaaaaaaaaaaa 3 5" };
+        QTest::addRow("from minute 2")
+            << 2 << -1 << QStringList { "bbbbbbbbbbbbbbbb 1 1", "aaaaaaaaaaaaaaaa 2 3" };
+        QTest::addRow("before minute 3") << -1 << 3 << QStringList { "aaaaaaaaaaaaaaaa 3 3" };
     }
 
     void theTestsAreToldApartByFingerprint()
@@ -237,8 +235,8 @@ private slots:
         QTest::addColumn<QStringList>("flagged"); // "" or the start of the reason
         QTest::addRow("first runs") << false << QList<double> { 0, 200.0 / 3, 100.0 / 3 }
                                     << QStringList { "Few gained", "", "" };
-        QTest::addRow("last runs") << true << QList<double> { 100.0 / 3, 200.0 / 3, 50 }
-                                   << QStringList { "", "", "" };
+        QTest::addRow("last runs")
+            << true << QList<double> { 100.0 / 3, 200.0 / 3, 50 } << QStringList { "", "", "" };
     }
 
     void theQuestionsAreAnalysedOverTheChosenRuns()

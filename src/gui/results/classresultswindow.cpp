@@ -161,8 +161,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     questionsTable = new QTableWidget(0, QuestionColumnCount, this);
     questionsTable->setObjectName(QStringLiteral("questions"));
     questionsTable->setHorizontalHeaderLabels(
-        { tr("No."), tr("Question"), tr("Kind"), tr("Facility %"), tr("SD"),
-          tr("Discrimination %"), tr("Random guess %"), tr("Common wrong answers"), tr("Flag") });
+        { tr("No."), tr("Question"), tr("Kind"), tr("Facility %"), tr("SD"), tr("Discrimination %"),
+          tr("Random guess %"), tr("Common wrong answers"), tr("Flag") });
     questionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     questionsTable->setTabKeyNavigation(false);
@@ -427,8 +427,7 @@ void ClassResultsWindow::showQuestions()
         const QuestionStatistics &s = statistics[row];
         const auto cell = [&](int column, const QString &text) {
             auto *cellItem = new QTableWidgetItem(text);
-            if (column != Question && column != WrongAnswers && column != Kind
-                && column != Flag)
+            if (column != Question && column != WrongAnswers && column != Kind && column != Flag)
                 cellItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             questionsTable->setItem(row, column, cellItem);
             return cellItem;
@@ -436,8 +435,8 @@ void ClassResultsWindow::showQuestions()
         cell(Number, QString::number(item.position));
         cell(Question, item.question)->setToolTip(item.question);
         cell(Kind,
-             item.kind == u"direct"  ? tr("Direct")
-                 : item.kind == u"choice" ? tr("Multiple choice")
+             item.kind == u"direct"          ? tr("Direct")
+                 : item.kind == u"choice"    ? tr("Multiple choice")
                  : item.kind == u"labelling" ? tr("Labelling")
                                              : QString());
         cell(Facility, s.facility ? QString::number(*s.facility, 'f', 1) : QStringLiteral("-"));
@@ -449,9 +448,11 @@ void ClassResultsWindow::showQuestions()
             wrong.append(QStringLiteral("\"%1\" (%2)").arg(answer).arg(count));
         if (!item.wrongestLabel.isEmpty())
             //: The label most often wrong on a labelling question, and how often.
-            wrong.append(tr("label \"%1\" (%2)").arg(item.wrongestLabel).arg(item.wrongestLabelCount));
+            wrong.append(
+                tr("label \"%1\" (%2)").arg(item.wrongestLabel).arg(item.wrongestLabelCount));
         cell(WrongAnswers, wrong.join(QStringLiteral(", ")));
-        QTableWidgetItem *flag = cell(Flag, s.flag.isEmpty() ? QString() : tr("check this question"));
+        QTableWidgetItem *flag
+            = cell(Flag, s.flag.isEmpty() ? QString() : tr("check this question"));
         flag->setToolTip(s.flag);
         if (!s.flag.isEmpty()) {
             QFont bold = flag->font();
@@ -507,8 +508,8 @@ QList<QStringList> ClassResultsWindow::csvRows(Tab tab) const
 {
     QList<QStringList> rows;
     if (tab == PupilsTab) {
-        rows.append({ tr("Pupil"), tr("Runs"), tr("First %"), tr("Best %"), tr("Last %"),
-                      tr("Last run") });
+        rows.append(
+            { tr("Pupil"), tr("Runs"), tr("First %"), tr("Best %"), tr("Last %"), tr("Last run") });
         for (int row = 0; row < pupilsTable->rowCount(); ++row) {
             const PupilRow &pupil
                 = m_pupils[pupilsTable->item(row, Pupil)->data(Qt::UserRole + 1).toInt()];

@@ -41,8 +41,8 @@ PercentChart *makePercentChart(QWidget *parent, QString *error)
 FacilityChart *makeFacilityChart(QWidget *parent, QString *error)
 {
     static QString failure;
-    static const auto make = reinterpret_cast<MakeFacilityChartFunction>(
-        resolve("quizmoMakeFacilityChart", &failure));
+    static const auto make
+        = reinterpret_cast<MakeFacilityChartFunction>(resolve("quizmoMakeFacilityChart", &failure));
     if (!make) {
         *error = failure;
         return nullptr;

@@ -87,8 +87,9 @@ void ReviewWindow::setStoredRuns(const QList<StoredRun> &runs)
     runBox->clear();
     for (const StoredRun &run : runs) {
         //: A stored run in Review's list: its date and its percentage.
-        runBox->addItem(tr("%1: %2 %").arg(RunTableModel::dateText(run.endedAt),
-                                            RunTableModel::percentageText(run)));
+        runBox->addItem(
+            tr("%1: %2 %")
+                .arg(RunTableModel::dateText(run.endedAt), RunTableModel::percentageText(run)));
     }
     runBox->setVisible(!runs.isEmpty());
     runBox->setCurrentIndex(int(runs.size()) - 1);
