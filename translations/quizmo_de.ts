@@ -142,6 +142,264 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Nur wenige erhielten die Punkte (Leichtigkeit %1 %, unter %2 %): Die Frage ist vielleicht zu schwer oder unklar, oder die hinterlegte richtige Antwort stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Fast alle erhielten die Punkte (Leichtigkeit %1 %, über %2 %): Die Frage unterscheidet die Schüler kaum.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>Die Frage passt wenig zum übrigen Test (Trennschärfe %1 %, unter %2 %): Wer sonst gut abschnitt, schnitt hier nicht besser ab.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>erst ab %1 Schülern</translation>
+    </message>
+    <message>
+        <source>Class Results (school's server)</source>
+        <translation>Klassenergebnisse (Schulserver)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Klassenergebnisse (dieser Rechner)</translation>
+    </message>
+    <message>
+        <source>The runs on the school's server %1.</source>
+        <translation>Die Durchläufe auf dem Schulserver %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school's server is set).</source>
+        <translation>Die auf diesem Rechner gespeicherten Durchläufe (kein Schulserver eingestellt).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test:</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Nur Durchläufe &amp;vom</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchläufe</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Erster %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Bester %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Letzter %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Letzter Durchlauf</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Schüler markieren mit bestem Ergebnis &amp;unter:</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Doppelklick auf einen Schüler zeigt seine Durchläufe.</translation>
+    </message>
+    <message>
+        <source>each pupil's first finished run</source>
+        <translation>der erste beendete Durchlauf jedes Schülers</translation>
+    </message>
+    <message>
+        <source>each pupil's last finished run</source>
+        <translation>der letzte beendete Durchlauf jedes Schülers</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>&amp;Ausgewertet:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Leichtigkeit %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Trennschärfe %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Ratewahrscheinlichkeit %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Häufige falsche Antworten</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Schüler</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo konnte die Durchläufe nicht lesen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>Die Durchläufe können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n Schüler</numerusform>
+            <numerusform>%n Schüler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n Durchlauf</numerusform>
+            <numerusform>%n Durchläufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(keine Durchläufe)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>braucht evtl. Hilfe</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>label "%1" (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>Beschriftung „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>Frage prüfen</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>Keine beendeten Durchläufe auszuwerten.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.</source>
+        <translation>Ganzer Test, über %1: Mittelwert %2 %, Median %3 %, SA %4; Cronbachs Alpha %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>Keine Fragen für das Diagramm</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Leichtigkeit jeder Frage</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write "%1".
+
+%2</source>
+        <translation>Quizmo konnte „%1“ nicht schreiben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
@@ -482,6 +740,17 @@ Der Test ist unverändert.</translation>
     <message>
         <source>%1 exported to "%2" as %3.</source>
         <translation>%1 nach „%2“ als %3 exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Leichtigkeit %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1322,10 @@ Der Test endet hier.</translation>
     <message>
         <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Kurze Tests aus offenen Fragen, Multiple-Choice- und Beschriftungsfragen erstellen und durchführen.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft mit Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>&amp;Klassenergebnisse...</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +2008,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <message>
         <source>Pupil: %1</source>
         <translation>Schüler/in: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>

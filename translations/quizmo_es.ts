@@ -142,6 +142,264 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Pocos alumnos obtuvieron los puntos (facilidad %1 %, menos del %2 %): quizá sea demasiado difícil o poco clara, o su respuesta correcta esté mal.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Casi todos los alumnos obtuvieron los puntos (facilidad %1 %, más del %2 %): apenas distingue a unos alumnos de otros.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>Concuerda poco con el resto de la prueba (discriminación %1 %, menos del %2 %): a los alumnos a los que les fue bien en lo demás no les fue mejor aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>requiere %1 alumnos</translation>
+    </message>
+    <message>
+        <source>Class Results (school's server)</source>
+        <translation>Resultados de la clase (servidor del centro)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Resultados de la clase (este equipo)</translation>
+    </message>
+    <message>
+        <source>The runs on the school's server %1.</source>
+        <translation>Los intentos guardados en el servidor del centro %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school's server is set).</source>
+        <translation>Los intentos guardados en este equipo (no hay ningún servidor del centro configurado).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Prueba:</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Solo intentos &amp;del</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;al</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Primero %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Mejor %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Último %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Último intento</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Señalar a los alumnos cuyo mejor resultado sea &amp;inferior a:</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Haga doble clic en un alumno para revisar sus intentos.</translation>
+    </message>
+    <message>
+        <source>each pupil's first finished run</source>
+        <translation>el primer intento terminado de cada alumno</translation>
+    </message>
+    <message>
+        <source>each pupil's last finished run</source>
+        <translation>el último intento terminado de cada alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>A&amp;nalizar:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilidad %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Discriminación %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Acierto al azar %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Respuestas incorrectas frecuentes</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>Al&amp;umnos</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>Pre&amp;guntas</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo no pudo leer los intentos.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>No se pueden leer los intentos: %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n alumno</numerusform>
+            <numerusform>%n alumnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(ningún intento)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>puede necesitar ayuda</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>label "%1" (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>etiqueta «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>revisar esta pregunta</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>No hay intentos terminados que analizar.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.</source>
+        <translation>Prueba completa, sobre %1: media %2 %, mediana %3 %, DE %4; alfa de Cronbach %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>No hay preguntas que representar</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Facilidad de cada pregunta</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write "%1".
+
+%2</source>
+        <translation>Quizmo no pudo escribir «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
@@ -482,6 +740,17 @@ La prueba sigue como estaba.</translation>
     <message>
         <source>%1 exported to "%2" as %3.</source>
         <translation>Exportado a «%2» como %3: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilidad %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1322,10 @@ La prueba termina aquí.</translation>
     <message>
         <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Crea pruebas cortas de preguntas directas, de opción múltiple y de etiquetado, y hazlas.&lt;/p&gt;&lt;p&gt;Compilado con Qt %2 (funciona con Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo es software libre bajo la Licencia Pública General de GNU, versión 3 o cualquier versión posterior.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>Resultados de la &amp;clase...</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +2008,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <message>
         <source>Pupil: %1</source>
         <translation>Alumno/a: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>

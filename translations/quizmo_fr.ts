@@ -142,6 +142,264 @@ Cette question n'a pas été ajoutée. Les questions déjà dans le test sont co
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
+        <translation>Peu d'élèves ont obtenu les points (facilité %1 %, moins de %2 %) : la question est peut-être trop difficile ou peu claire, ou sa bonne réponse est erronée.</translation>
+    </message>
+    <message>
+        <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
+        <translation>Presque tous les élèves ont obtenu les points (facilité %1 %, plus de %2 %) : la question distingue peu les élèves.</translation>
+    </message>
+    <message>
+        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
+        <translation>La question concorde peu avec le reste du test (discrimination %1 %, moins de %2 %) : les élèves qui ont bien réussi ailleurs n'ont pas mieux réussi ici.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResultsWindow</name>
+    <message>
+        <source>needs %1 pupils</source>
+        <translation>il faut %1 élèves</translation>
+    </message>
+    <message>
+        <source>Class Results (school's server)</source>
+        <translation>Résultats de la classe (serveur de l'école)</translation>
+    </message>
+    <message>
+        <source>Class Results (this desk)</source>
+        <translation>Résultats de la classe (ce poste)</translation>
+    </message>
+    <message>
+        <source>The runs on the school's server %1.</source>
+        <translation>Les passations enregistrées sur le serveur de l'école %1.</translation>
+    </message>
+    <message>
+        <source>The runs kept on this desk (no school's server is set).</source>
+        <translation>Les passations enregistrées sur ce poste (aucun serveur de l'école n'est réglé).</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test :</translation>
+    </message>
+    <message>
+        <source>Only runs &amp;from</source>
+        <translation>Seulement les passations &amp;du</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <translation>&amp;au</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Passations</translation>
+    </message>
+    <message>
+        <source>First %</source>
+        <translation>Première %</translation>
+    </message>
+    <message>
+        <source>Best %</source>
+        <translation>Meilleure %</translation>
+    </message>
+    <message>
+        <source>Last %</source>
+        <translation>Dernière %</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Dernière passation</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Mark pupils whose best is &amp;under:</source>
+        <translation>Signaler les élèves dont le meilleur résultat est &amp;inférieur à :</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil to review their runs.</source>
+        <translation>Double-cliquez sur un élève pour revoir ses passations.</translation>
+    </message>
+    <message>
+        <source>each pupil's first finished run</source>
+        <translation>la première passation terminée de chaque élève</translation>
+    </message>
+    <message>
+        <source>each pupil's last finished run</source>
+        <translation>la dernière passation terminée de chaque élève</translation>
+    </message>
+    <message>
+        <source>&amp;Analysed:</source>
+        <translation>A&amp;nalyse sur :</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilité %</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>ÉT</translation>
+    </message>
+    <message>
+        <source>Discrimination %</source>
+        <translation>Discrimination %</translation>
+    </message>
+    <message>
+        <source>Random guess %</source>
+        <translation>Réponse au hasard %</translation>
+    </message>
+    <message>
+        <source>Common wrong answers</source>
+        <translation>Réponses fausses fréquentes</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>É&amp;lèves</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Questions</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>Quizmo could not read the runs.
+
+%1</source>
+        <translation>Quizmo n'a pas pu lire les passations.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The runs cannot be read: %1</source>
+        <translation>Les passations ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3, %4</source>
+        <extracomment>A test in the list: its title, the start of its fingerprint, how many pupils ran it and how often.</extracomment>
+        <translation>%1 [%2] – %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n élève</numerusform>
+            <numerusform>%n élèves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n passation</numerusform>
+            <numerusform>%n passations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no runs)</source>
+        <translation>(aucune passation)</translation>
+    </message>
+    <message>
+        <source>may need help</source>
+        <translation>a peut-être besoin d'aide</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Étiquetage</translation>
+    </message>
+    <message>
+        <source>label "%1" (%2)</source>
+        <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
+        <translation>étiquette « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>check this question</source>
+        <translation>question à revoir</translation>
+    </message>
+    <message>
+        <source>No finished runs to analyse.</source>
+        <translation>Aucune passation terminée à analyser.</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.</source>
+        <translation>Test entier, sur %1 : moyenne %2 %, médiane %3 %, ÉT %4 ; alpha de Cronbach %5.</translation>
+    </message>
+    <message>
+        <source>No questions to chart</source>
+        <translation>Aucune question à représenter</translation>
+    </message>
+    <message>
+        <source>Facility of each question</source>
+        <translation>Facilité de chaque question</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write "%1".
+
+%2</source>
+        <translation>Quizmo n'a pas pu écrire « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
@@ -482,6 +740,17 @@ Le test est inchangé.</translation>
     <message>
         <source>%1 exported to "%2" as %3.</source>
         <translation>Exporté vers « %2 » en %3 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FacilityChartView</name>
+    <message>
+        <source>Facility %</source>
+        <translation>Facilité %</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1322,10 @@ Le test s'arrête ici.</translation>
     <message>
         <source>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Make short tests of direct, multiple-choice and labelling questions, and take them.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo is free software under the GNU General Public License, version 3 or any later version.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quizmo %1&lt;/h3&gt;&lt;p&gt;Créer de courts tests de questions directes, à choix multiples et d'étiquetage, et les faire passer.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2 (fonctionne avec Qt %3).&lt;/p&gt;&lt;p&gt;Quizmo est un logiciel libre sous licence publique générale GNU, version 3 ou toute version ultérieure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Class Results...</source>
+        <translation>Résultats de la &amp;classe...</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +2008,11 @@ La passation est gardée en mémoire et entrera dans l'historique avec la procha
     <message>
         <source>Pupil: %1</source>
         <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <translation>%1 : %2 %</translation>
     </message>
 </context>
 <context>

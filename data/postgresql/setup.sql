@@ -56,14 +56,20 @@ CREATE TABLE IF NOT EXISTS answers (
     parts_right TEXT,                -- '1' or '0' a label
     PRIMARY KEY (run_id, position)
 );
+-- Added by version 4 (a server set up before gets them here): the kind of
+-- question ('direct', 'choice', 'labelling') and its number of choices.
+ALTER TABLE answers ADD COLUMN IF NOT EXISTS kind TEXT;
+ALTER TABLE answers ADD COLUMN IF NOT EXISTS choices INTEGER;
 CREATE INDEX IF NOT EXISTS runs_by_test ON runs(title, file, ended_at);
+CREATE INDEX IF NOT EXISTS runs_by_fingerprint ON runs(test_fingerprint, title, pupil, ended_at);
 CREATE UNIQUE INDEX IF NOT EXISTS runs_by_uuid ON runs(uuid);
 -- A desk's runs not yet sent; always empty here.
 CREATE TABLE IF NOT EXISTS unsent (
     run_id BIGINT PRIMARY KEY REFERENCES runs(id) ON DELETE CASCADE
 );
 CREATE TABLE IF NOT EXISTS quizmo_schema (version INTEGER NOT NULL);
-INSERT INTO quizmo_schema (version) SELECT 3 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
+INSERT INTO quizmo_schema (version) SELECT 4 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
+UPDATE quizmo_schema SET version = 4 WHERE version < 4;
 
 REVOKE ALL ON runs, answers, unsent, quizmo_schema FROM PUBLIC;
 -- A desk reads the schema's version, adds runs and answers, and learns the

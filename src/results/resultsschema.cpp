@@ -97,6 +97,17 @@ const QStringList UpgradeToVersion3After = {
     QStringLiteral("CREATE TABLE quizmo_schema (version INTEGER NOT NULL)"),
 };
 
+// Version 4: what kind of question each answer was to, and how many
+// choices it offered, for the class's item analysis (a guess's chance, the
+// wrong answers worth reading); NULL for answers kept before. The index
+// serves the class's queries, which take one test's runs by pupil.
+const QStringList UpgradeToVersion4 = {
+    QStringLiteral("ALTER TABLE answers ADD COLUMN kind TEXT"),
+    QStringLiteral("ALTER TABLE answers ADD COLUMN choices INTEGER"),
+    QStringLiteral("CREATE INDEX runs_by_fingerprint"
+                   " ON runs(test_fingerprint, title, pupil, ended_at)"),
+};
+
 // Runs kept before version 3 get a UUID each now.
 bool giveUuids(QSqlDatabase db, QSqlError *error)
 {
@@ -175,6 +186,21 @@ QVariant optionalValue(const std::optional<int> &value)
 
 } // namespace
 
+QString kindText(QuestionKind kind)
+{
+    switch (kind) {
+    case QuestionKind::Direct:
+        return QStringLiteral("direct");
+    case QuestionKind::Choice:
+        return QStringLiteral("choice");
+    case QuestionKind::Labelling:
+        return QStringLiteral("labelling");
+    case QuestionKind::Unreadable:
+        break;
+    }
+    return QString();
+}
+
 QString timeText(const QDateTime &time)
 {
     return time.toUTC().toString(Qt::ISODateWithMs);
@@ -248,6 +274,8 @@ bool prepare(QSqlDatabase db, Dialect dialect, QSqlError *error)
             && (!execAll(query, UpgradeToVersion3, dialect, error) || !giveUuids(db, error)
                 || !execAll(query, UpgradeToVersion3After, dialect, error)))
             return false;
+        if (current <= 3 && !execAll(query, UpgradeToVersion4, dialect, error))
+            return false;
         if (dialect == Dialect::Sqlite
             && !exec(query, QStringLiteral("PRAGMA user_version = %1").arg(Version), error))
             return false;
@@ -304,7 +332,8 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
     QSqlQuery insertAnswer(db);
     if (!insertAnswer.prepare(QStringLiteral(
             "INSERT INTO answers (run_id, position, question, answer, right_answer, verdict,"
-            " gained, marks, parts_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            " gained, marks, parts_right, kind, choices)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
         *error = insertAnswer.lastError();
         return false;
     }
@@ -319,6 +348,9 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
         insertAnswer.addBindValue(optionalValue(answer.gained));
         insertAnswer.addBindValue(optionalValue(answer.marks));
         insertAnswer.addBindValue(partsText(answer.partsRight));
+        insertAnswer.addBindValue(answer.kind.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                        : QVariant(answer.kind));
+        insertAnswer.addBindValue(optionalValue(answer.choices));
         if (!insertAnswer.exec()) {
             *error = insertAnswer.lastError();
             return false;
@@ -374,7 +406,8 @@ bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlE
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT question, answer, right_answer, verdict, gained,"
-                                      " marks, parts_right FROM answers WHERE run_id = ?"
+                                      " marks, parts_right, kind, choices FROM answers"
+                                      " WHERE run_id = ?"
                                       " ORDER BY position"))) {
         *error = query.lastError();
         return false;
@@ -395,6 +428,9 @@ bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlE
         if (!query.isNull(5))
             answer.marks = query.value(5).toInt();
         answer.partsRight = partsOf(query.value(6).toString());
+        answer.kind = query.value(7).toString();
+        if (!query.isNull(8))
+            answer.choices = query.value(8).toInt();
         answers->append(answer);
     }
     return true;

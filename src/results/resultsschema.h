@@ -20,7 +20,9 @@ enum class Dialect { Sqlite, Postgres };
 // run's desk-made UUID (a run stored twice is kept once), its pupil and its
 // test's fingerprint; the runs still to be sent to the school's server;
 // the version kept in a table of its own, which both databases have.
-constexpr int Version = 3;
+// Version 4: each answer's kind of question and number of choices, and an
+// index for the runs of one test by pupil, for the class's results.
+constexpr int Version = 4;
 
 // The version of the database `db` holds; 0 for an empty one.
 bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);
@@ -43,6 +45,10 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
 bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error);
 // The answers of one run, in the order asked.
 bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlError *error);
+
+// The kind of question as an answer keeps it ("direct", "choice",
+// "labelling"; "" when not known).
+QString kindText(QuestionKind kind);
 
 // A run as the database keeps it: in the text form of its time.
 QString timeText(const QDateTime &time);

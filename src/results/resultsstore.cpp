@@ -377,6 +377,17 @@ bool ResultsStore::openForReading(QSqlError *error)
     return true;
 }
 
+bool ResultsStore::database(QSqlDatabase *db, QString *error)
+{
+    QSqlError sqlError;
+    if (!openForReading(&sqlError)) {
+        *error = sqlError.text().trimmed();
+        return false;
+    }
+    *db = QSqlDatabase::database(m_connection, false);
+    return true;
+}
+
 bool ResultsStore::unsentRuns(QList<StoredRun> *runs, QString *error)
 {
     runs->clear();

@@ -4,6 +4,7 @@
 #include "results/storedrun.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 
@@ -62,6 +63,10 @@ public:
     // read-only or of a newer Quizmo is still read (through a read-only
     // connection) and shown; empty when it was opened as usual.
     QString readOnlyReason() const { return m_readOnlyReason; }
+
+    // The history's connection, for the class's queries (ClassResults):
+    // opened (and made, when there is none yet) on first use.
+    bool database(QSqlDatabase *db, QString *error);
 
     // The runs marked not yet sent, oldest first, with their answers.
     bool unsentRuns(QList<StoredRun> *runs, QString *error);

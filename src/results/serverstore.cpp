@@ -180,3 +180,19 @@ bool ServerStore::readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *
     }
     return true;
 }
+
+bool ServerStore::database(QSqlDatabase *db, QString *error)
+{
+    if (!ensureOpen(error))
+        return false;
+    *db = QSqlDatabase::database(m_connection, false);
+    return true;
+}
+
+QString ServerStore::readFailure(const QSqlError &error)
+{
+    // The next read starts on a new connection, whatever broke this one.
+    const QString text = tr("The server (%1) cannot be read: %2").arg(location(), errorText(error));
+    closeConnection();
+    return text;
+}

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // The school's results server (PostgreSQL through Qt's QPSQL driver): the
@@ -43,6 +45,12 @@ public:
     // the teacher's role may read (a desk's may not).
     bool readRuns(QList<StoredRun> *runs, QString *error);
     bool readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *error);
+
+    // The connection, for the class's queries (ClassResults): connected
+    // anew when the server dropped it. `readFailure` turns a query's error into
+    // the message to show.
+    bool database(QSqlDatabase *db, QString *error);
+    QString readFailure(const QSqlError &error);
 
 private:
     bool ensureOpen(QString *error);

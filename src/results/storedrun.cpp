@@ -2,6 +2,7 @@
 
 #include "core/summary.h"
 #include "core/teststate.h"
+#include "results/resultsschema.h"
 
 #include <QCryptographicHash>
 #include <QUuid>
@@ -47,10 +48,13 @@ StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString 
     run.retry = retry;
     run.answers.reserve(transcript.entries.size());
     for (const TranscriptEntry &entry : transcript.entries) {
-        run.answers.append({ EntryText::question(entry.question), EntryText::answer(entry),
-                             EntryText::rightAnswer(entry), entry.verdict.allRight(),
-                             entry.verdict.partsRight, entry.verdict.gained,
-                             entry.verdict.possible });
+        const bool choice = entry.question.kind == QuestionKind::Choice;
+        run.answers.append(
+            { EntryText::question(entry.question), EntryText::answer(entry),
+              EntryText::rightAnswer(entry), entry.verdict.allRight(), entry.verdict.partsRight,
+              entry.verdict.gained, entry.verdict.possible,
+              ResultsSchema::kindText(entry.question.kind),
+              choice ? std::optional<int>(int(entry.question.choices.size())) : std::nullopt });
     }
     return run;
 }

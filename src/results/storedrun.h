@@ -24,6 +24,11 @@ struct RunAnswer
     // older than the marks columns.
     std::optional<int> gained;
     std::optional<int> marks;
+    // The kind of question ("direct", "choice", "labelling") and, for a
+    // multiple-choice question, its number of choices; "" and none for
+    // answers kept by a history older than these columns.
+    QString kind;
+    std::optional<int> choices;
 };
 
 struct TestState;

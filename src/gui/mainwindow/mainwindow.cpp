@@ -198,6 +198,8 @@ void MainWindow::buildMenus()
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
     showResults = item(toolsMenu, "showResults", tr("Re&sults..."), &MainWindow::showResults_Click);
+    showClassResults = item(toolsMenu, "showClassResults", tr("&Class Results..."),
+                            &MainWindow::showClassResults_Click);
     settingsItem = item(toolsMenu, "settings", tr("Se&ttings..."), &MainWindow::settings_Click);
     aboutQuizmo
         = item(toolsMenu, "aboutQuizmo", tr("&About Quizmo"), &MainWindow::aboutQuizmo_Click);

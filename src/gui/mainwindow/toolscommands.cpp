@@ -10,6 +10,7 @@
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/print/printpreview.h"
+#include "gui/results/classresultswindow.h"
 #include "gui/results/resultscommands.h"
 #include "gui/results/resultswindow.h"
 #include "gui/results/reviewwindow.h"
@@ -140,6 +141,14 @@ void MainWindow::reviewLastRun_Click()
 void MainWindow::showResults_Click()
 {
     showModal(m_results->resultsWindow());
+}
+
+void MainWindow::showClassResults_Click()
+{
+    // Read from the school's server when one is set, else from this desk.
+    ClassResultsWindow window(m_results->store(), m_results->settings().effectiveServer(), this);
+    window.reload();
+    showModal(&window);
 }
 
 void MainWindow::settings_Click()

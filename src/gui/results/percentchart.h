@@ -28,7 +28,28 @@ public:
 // the reason in `error`.
 PercentChart *makePercentChart(QWidget *parent, QString *error);
 
-// The module's one entry point.
+// The Class Results window's bar chart of each question's facility, from
+// the same module.
+class FacilityChart : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    // One bar a question (`questions` name them: "1", "2", ...), its
+    // facility in %; a question with none has no bar.
+    virtual void showFacilities(const QString &title, const QStringList &questions,
+                                const QList<double> &facilities)
+        = 0;
+    virtual void showNothing(const QString &text) = 0;
+
+    virtual QString title() const = 0;
+    virtual QList<double> facilities() const = 0;
+};
+
+FacilityChart *makeFacilityChart(QWidget *parent, QString *error);
+
+// The module's entry points.
 extern "C" {
 using MakePercentChartFunction = PercentChart *(*)(QWidget *parent);
+using MakeFacilityChartFunction = FacilityChart *(*)(QWidget *parent);
 }

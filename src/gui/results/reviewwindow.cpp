@@ -3,9 +3,10 @@
 #include "core/retry.h"
 #include "core/summary.h"
 #include "gui/results/answertable.h"
-#include "results/storedrun.h"
+#include "gui/results/runtablemodel.h"
 
 #include "gui/widgets/remembered.h"
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,10 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     pupil = new QLabel(this);
     pupil->setObjectName(QStringLiteral("pupil"));
     pupil->hide();
+    runBox = new QComboBox(this);
+    runBox->setObjectName(QStringLiteral("run"));
+    runBox->hide();
+    connect(runBox, &QComboBox::currentIndexChanged, this, &ReviewWindow::showStoredRun);
     ending = new QLabel(this);
     ending->setObjectName(QStringLiteral("ending"));
     answers = new AnswerTable(this);
@@ -46,6 +51,7 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pupil);
+    layout->addWidget(runBox);
     layout->addWidget(ending);
     layout->addWidget(answers, 1);
     layout->addWidget(totals);
@@ -78,4 +84,33 @@ void ReviewWindow::done(int result)
 {
     Remembered::saveGeometry(this, QStringLiteral("reviewWindow"));
     QDialog::done(result);
+}
+
+void ReviewWindow::setStoredRuns(const QList<StoredRun> &runs)
+{
+    m_storedRuns = runs;
+    retryButton->hide();
+    const QSignalBlocker blocker(runBox);
+    runBox->clear();
+    for (const StoredRun &run : runs) {
+        //: A stored run in Review's list: its date and its percentage.
+        runBox->addItem(
+            tr("%1: %2 %")
+                .arg(RunTableModel::dateText(run.endedAt), RunTableModel::percentageText(run)));
+    }
+    runBox->setVisible(!runs.isEmpty());
+    runBox->setCurrentIndex(int(runs.size()) - 1);
+    showStoredRun(runBox->currentIndex());
+}
+
+void ReviewWindow::showStoredRun(int index)
+{
+    if (index < 0 || index >= m_storedRuns.size())
+        return;
+    const StoredRun &run = m_storedRuns[index];
+    answers->setAnswers(run.answers);
+    const QString questions = tr("%n question(s)", nullptr, int(run.answers.size()));
+    ending->setText(run.finished ? tr("The run finished: %1 asked.").arg(questions)
+                                 : tr("The run was stopped after %1.").arg(questions));
+    totals->setText(Summary::text(run.score, run.possible));
 }

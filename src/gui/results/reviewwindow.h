@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/transcript.h"
+#include "results/storedrun.h"
 
 #include <QDialog>
 
 class AnswerTable;
+class QComboBox;
+struct StoredRun;
 class QLabel;
 class QPushButton;
 
@@ -27,9 +30,14 @@ public:
     void setTranscript(const Transcript &transcript);
     // Who took the run; hidden when "".
     void setPupil(const QString &name);
+    // Runs kept in a history (one pupil's runs of a test, oldest first, with
+    // their answers), chosen in a list above the answers, the last one
+    // first. A stored run is only looked at: there is no retry.
+    void setStoredRuns(const QList<StoredRun> &runs);
 
     AnswerTable *answers = nullptr;
     QLabel *pupil = nullptr; // who took the run
+    QComboBox *runBox = nullptr; // the stored run shown; hidden for the last run
     QLabel *ending = nullptr; // finished, or stopped after how many
     QLabel *totals = nullptr; // the summary's sentence
     QPushButton *retryButton = nullptr;
@@ -37,4 +45,8 @@ public:
 
 signals:
     void retryRequested();
+
+private:
+    void showStoredRun(int index);
+    QList<StoredRun> m_storedRuns;
 };

@@ -263,9 +263,9 @@ void MainWindowTest::menuTree()
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : parent == u"toolsMenu"
-        ? QStringList { "openTest",   "recentTestsMenu", "editQuestions", "importQuestions",
-                        "exportTest", "printTest",       "reviewLastRun", "showResults",
-                        "settings",   "aboutQuizmo",     "aboutQt" }
+        ? QStringList { "openTest",         "recentTestsMenu", "editQuestions", "importQuestions",
+                        "exportTest",       "printTest",       "reviewLastRun", "showResults",
+                        "showClassResults", "settings",        "aboutQuizmo",   "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }

@@ -1,0 +1,591 @@
+#include "gui/results/classresultswindow.h"
+
+#include "core/itemstatistics.h"
+#include "formats/csv.h"
+#include "gui/results/percentchart.h"
+#include "gui/results/reviewwindow.h"
+#include "gui/results/runtablemodel.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/remembered.h"
+#include "results/resultsstore.h"
+#include "results/serverstore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace ClassResults;
+
+namespace {
+
+// A cell that sorts by its key (a number, a time) rather than its text.
+class SortItem : public QTableWidgetItem
+{
+public:
+    SortItem(const QString &text, const QVariant &key) : QTableWidgetItem(text)
+    {
+        setData(Qt::UserRole, key);
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant a = data(Qt::UserRole);
+        const QVariant b = other.data(Qt::UserRole);
+        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+            return a.toString().localeAwareCompare(b.toString()) < 0;
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    }
+};
+
+QString percentText(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', 1) : QString();
+}
+
+// A number missing: for want of pupils, or as there was no spread to tell.
+QString figureText(const std::optional<double> &value, int pupils, int decimals = 1)
+{
+    if (value)
+        return QString::number(*value, 'f', decimals);
+    if (pupils < ItemStatistics::MinimumRuns)
+        return ClassResultsWindow::tr("needs %1 pupils").arg(ItemStatistics::MinimumRuns);
+    return QStringLiteral("-");
+}
+
+} // namespace
+
+ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &server,
+                                       QWidget *parent)
+    : QDialog(parent), m_history(history)
+{
+    setObjectName(QStringLiteral("classResults"));
+    if (!server.isEmpty())
+        m_server = std::make_unique<ServerStore>(server);
+    setWindowTitle(m_server ? tr("Class Results (school's server)")
+                            : tr("Class Results (this desk)"));
+
+    source = new QLabel(this);
+    source->setObjectName(QStringLiteral("source"));
+    source->setWordWrap(true);
+    source->setText(m_server ? tr("The runs on the school's server %1.").arg(m_server->location())
+                             : tr("The runs kept on this desk (no school's server is set)."));
+
+    testBox = new QComboBox(this);
+    testBox->setObjectName(QStringLiteral("test"));
+    testBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    testBox->setMinimumContentsLength(30);
+    auto *testLabel = new QLabel(tr("&Test:"), this);
+    testLabel->setBuddy(testBox);
+
+    periodBox = new QCheckBox(tr("Only runs &from"), this);
+    periodBox->setObjectName(QStringLiteral("period"));
+    fromDate = new QDateEdit(QDate::currentDate().addMonths(-1), this);
+    fromDate->setObjectName(QStringLiteral("from"));
+    fromDate->setCalendarPopup(true);
+    toDate = new QDateEdit(QDate::currentDate(), this);
+    toDate->setObjectName(QStringLiteral("to"));
+    toDate->setCalendarPopup(true);
+    auto *toLabel = new QLabel(tr("t&o"), this);
+    toLabel->setBuddy(toDate);
+    fromDate->setEnabled(false);
+    toDate->setEnabled(false);
+
+    auto *testRow = new QHBoxLayout;
+    testRow->addWidget(testLabel);
+    testRow->addWidget(testBox, 1);
+    testRow->addSpacing(12);
+    testRow->addWidget(periodBox);
+    testRow->addWidget(fromDate);
+    testRow->addWidget(toLabel);
+    testRow->addWidget(toDate);
+
+    // The Pupils tab.
+    pupilsTable = new QTableWidget(0, PupilColumnCount, this);
+    pupilsTable->setObjectName(QStringLiteral("pupils"));
+    pupilsTable->setHorizontalHeaderLabels({ tr("Pupil"), tr("Runs"), tr("First %"), tr("Best %"),
+                                             tr("Last %"), tr("Last run"), tr("Note") });
+    pupilsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pupilsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    pupilsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pupilsTable->setTabKeyNavigation(false);
+    pupilsTable->verticalHeader()->hide();
+    pupilsTable->horizontalHeader()->setSectionResizeMode(Pupil, QHeaderView::Stretch);
+    pupilsTable->setSortingEnabled(true);
+    pupilsTable->sortByColumn(Pupil, Qt::AscendingOrder);
+    pupilsTable->installEventFilter(this);
+    helpThreshold = new QSpinBox(this);
+    helpThreshold->setObjectName(QStringLiteral("helpThreshold"));
+    helpThreshold->setRange(0, 100);
+    helpThreshold->setValue(50);
+    helpThreshold->setSuffix(QStringLiteral(" %"));
+    auto *helpLabel = new QLabel(tr("Mark pupils whose best is &under:"), this);
+    helpLabel->setBuddy(helpThreshold);
+    auto *helpRow = new QHBoxLayout;
+    helpRow->addWidget(helpLabel);
+    helpRow->addWidget(helpThreshold);
+    helpRow->addStretch(1);
+    helpRow->addWidget(new QLabel(tr("Double-click a pupil to review their runs."), this));
+    auto *pupilsPage = new QWidget(this);
+    auto *pupilsLayout = new QVBoxLayout(pupilsPage);
+    pupilsLayout->addLayout(helpRow);
+    pupilsLayout->addWidget(pupilsTable, 1);
+
+    // The Questions tab.
+    whichRuns = new QComboBox(this);
+    whichRuns->setObjectName(QStringLiteral("whichRuns"));
+    whichRuns->addItem(tr("each pupil's first finished run"));
+    whichRuns->addItem(tr("each pupil's last finished run"));
+    auto *whichLabel = new QLabel(tr("&Analysed:"), this);
+    whichLabel->setBuddy(whichRuns);
+    auto *whichRow = new QHBoxLayout;
+    whichRow->addWidget(whichLabel);
+    whichRow->addWidget(whichRuns);
+    whichRow->addStretch(1);
+    questionsTable = new QTableWidget(0, QuestionColumnCount, this);
+    questionsTable->setObjectName(QStringLiteral("questions"));
+    questionsTable->setHorizontalHeaderLabels(
+        { tr("No."), tr("Question"), tr("Kind"), tr("Facility %"), tr("SD"), tr("Discrimination %"),
+          tr("Random guess %"), tr("Common wrong answers"), tr("Flag") });
+    questionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    questionsTable->setTabKeyNavigation(false);
+    questionsTable->verticalHeader()->hide();
+    questionsTable->horizontalHeader()->setSectionResizeMode(Question, QHeaderView::Stretch);
+    questionsTable->setWordWrap(false);
+    testSummary = new QLabel(this);
+    testSummary->setObjectName(QStringLiteral("testSummary"));
+    testSummary->setWordWrap(true);
+    testSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    QString chartError;
+    chart = makeFacilityChart(this, &chartError);
+    QWidget *chartPlace = chart;
+    if (!chart) {
+        auto *missing = new QLabel(tr("The chart cannot be shown: %1").arg(chartError), this);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chartPlace = missing;
+    }
+    chartPlace->setObjectName(QStringLiteral("chart"));
+    chartPlace->setMinimumSize(240, 180);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(questionsTable);
+    split->addWidget(chartPlace);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    auto *questionsPage = new QWidget(this);
+    auto *questionsLayout = new QVBoxLayout(questionsPage);
+    questionsLayout->addLayout(whichRow);
+    questionsLayout->addWidget(split, 1);
+    questionsLayout->addWidget(testSummary);
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(pupilsPage, tr("&Pupils"));
+    tabs->addTab(questionsPage, tr("&Questions"));
+
+    auto *buttons = new QDialogButtonBox(this);
+    exportButton = buttons->addButton(tr("&Export CSV..."), QDialogButtonBox::ActionRole);
+    exportButton->setObjectName(QStringLiteral("export"));
+    printButton = buttons->addButton(tr("P&rint..."), QDialogButtonBox::ActionRole);
+    printButton->setObjectName(QStringLiteral("print"));
+    closeButton = buttons->addButton(QDialogButtonBox::Close);
+    closeButton->setObjectName(QStringLiteral("close"));
+    // Enter on a pupil opens their runs; it never closes the window.
+    for (QPushButton *button : { exportButton, printButton, closeButton })
+        button->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportClicked);
+    connect(printButton, &QPushButton::clicked, this, &ClassResultsWindow::printClicked);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(source);
+    layout->addLayout(testRow);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(buttons);
+
+    connect(testBox, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::showTest);
+    connect(periodBox, &QCheckBox::toggled, this, [this](bool on) {
+        fromDate->setEnabled(on);
+        toDate->setEnabled(on);
+        fillTests();
+    });
+    connect(fromDate, &QDateEdit::dateChanged, this, [this] {
+        if (periodBox->isChecked())
+            fillTests();
+    });
+    connect(toDate, &QDateEdit::dateChanged, this, [this] {
+        if (periodBox->isChecked())
+            fillTests();
+    });
+    connect(whichRuns, &QComboBox::currentIndexChanged, this, &ClassResultsWindow::showQuestions);
+    connect(helpThreshold, &QSpinBox::valueChanged, this, &ClassResultsWindow::markPupils);
+    connect(pupilsTable, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { openPupil(row); });
+    Remembered::restoreGeometry(this, QStringLiteral("classResults"), QSize(1000, 700));
+}
+
+ClassResultsWindow::~ClassResultsWindow() = default;
+
+void ClassResultsWindow::done(int result)
+{
+    Remembered::saveGeometry(this, QStringLiteral("classResults"));
+    QDialog::done(result);
+}
+
+bool ClassResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pupilsTable && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openPupil(pupilsTable->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ClassResultsWindow::read(const std::function<bool(QSqlDatabase, QSqlError *)> &read)
+{
+    QString error;
+    bool ok = false;
+    QSqlError sqlError;
+    {
+        QSqlDatabase db;
+        const bool open
+            = m_server ? m_server->database(&db, &error) : m_history.database(&db, &error);
+        if (open) {
+            ok = read(db, &sqlError);
+            if (!ok && !m_server)
+                error = sqlError.text().trimmed();
+        }
+    }
+    if (!ok && error.isEmpty() && m_server)
+        error = m_server->readFailure(sqlError);
+    if (ok)
+        return true;
+    // Said once a reload: a server gone away would fail every read after.
+    if (!m_failed) {
+        m_failed = true;
+        Messages::warn(this, QStringLiteral("classResultsUnreadable"), tr("Class Results"),
+                       tr("Quizmo could not read the runs.\n\n%1").arg(error));
+    }
+    source->setText(tr("The runs cannot be read: %1").arg(error));
+    return false;
+}
+
+Period ClassResultsWindow::period() const
+{
+    Period period;
+    if (periodBox->isChecked()) {
+        period.from = fromDate->date().startOfDay();
+        period.to = toDate->date().addDays(1).startOfDay();
+    }
+    return period;
+}
+
+TestKey ClassResultsWindow::chosenTest() const
+{
+    const QStringList test = testBox->currentData().toStringList();
+    if (test.size() != 2)
+        return {};
+    return { test[0], test[1] };
+}
+
+bool ClassResultsWindow::reload()
+{
+    m_failed = false;
+    source->setText(m_server ? tr("The runs on the school's server %1.").arg(m_server->location())
+                             : tr("The runs kept on this desk (no school's server is set)."));
+    fillTests();
+    return !m_failed;
+}
+
+void ClassResultsWindow::fillTests()
+{
+    const TestKey chosen = chosenTest();
+    QList<TestEntry> entries;
+    const Period within = period();
+    read([&](QSqlDatabase db, QSqlError *error) { return tests(db, within, &entries, error); });
+    const QSignalBlocker blocker(testBox);
+    testBox->clear();
+    int index = 0; // the test run most recently, first
+    for (const TestEntry &entry : std::as_const(entries)) {
+        //: A test in the list: its title, the start of its fingerprint,
+        //: how many pupils ran it and how often.
+        const QString text = tr("%1 [%2] - %3, %4")
+                                 .arg(entry.test.title, entry.test.fingerprint.left(8),
+                                      tr("%n pupil(s)", nullptr, entry.pupils),
+                                      tr("%n run(s)", nullptr, entry.runs));
+        testBox->addItem(text, QStringList { entry.test.title, entry.test.fingerprint });
+        if (entry.test == chosen)
+            index = testBox->count() - 1;
+    }
+    if (testBox->count() == 0)
+        testBox->addItem(tr("(no runs)"));
+    testBox->setCurrentIndex(index);
+    showTest();
+}
+
+void ClassResultsWindow::showTest()
+{
+    showPupils();
+    showQuestions();
+}
+
+void ClassResultsWindow::showPupils()
+{
+    m_pupils.clear();
+    const TestKey test = chosenTest();
+    const Period within = period();
+    if (!test.title.isNull())
+        read([&](QSqlDatabase db, QSqlError *error) {
+            return pupils(db, test, within, &m_pupils, error);
+        });
+    pupilsTable->setSortingEnabled(false);
+    pupilsTable->clearContents();
+    pupilsTable->setRowCount(int(m_pupils.size()));
+    for (int row = 0; row < m_pupils.size(); ++row) {
+        const PupilRow &pupil = m_pupils[row];
+        auto *name = new SortItem(pupil.pupil, pupil.pupil);
+        name->setData(Qt::UserRole + 1, row); // its row in m_pupils, however sorted
+        pupilsTable->setItem(row, Pupil, name);
+        pupilsTable->setItem(row, Runs, new SortItem(QString::number(pupil.runs), pupil.runs));
+        const auto percent = [](const std::optional<double> &value) {
+            return new SortItem(percentText(value), value ? *value : -1.0);
+        };
+        pupilsTable->setItem(row, First, percent(pupil.first));
+        pupilsTable->setItem(row, Best, percent(pupil.best));
+        pupilsTable->setItem(row, Last, percent(pupil.last));
+        pupilsTable->setItem(row, LastRun,
+                             new SortItem(RunTableModel::dateText(pupil.lastRun), pupil.lastRun));
+        pupilsTable->setItem(row, Note, new SortItem(QString(), QString()));
+    }
+    for (int column : { Runs, First, Best, Last })
+        pupilsTable->resizeColumnToContents(column);
+    pupilsTable->setSortingEnabled(true);
+    markPupils();
+    pupilsTable->resizeColumnToContents(LastRun);
+}
+
+void ClassResultsWindow::markPupils()
+{
+    const bool sorting = pupilsTable->isSortingEnabled();
+    pupilsTable->setSortingEnabled(false);
+    for (int row = 0; row < pupilsTable->rowCount(); ++row) {
+        const PupilRow &pupil
+            = m_pupils[pupilsTable->item(row, Pupil)->data(Qt::UserRole + 1).toInt()];
+        const bool help = pupil.best && *pupil.best < helpThreshold->value();
+        QTableWidgetItem *note = pupilsTable->item(row, Note);
+        note->setText(help ? tr("may need help") : QString());
+        note->setData(Qt::UserRole, note->text());
+        QFont font = pupilsTable->font();
+        font.setBold(help);
+        for (int column = 0; column < PupilColumnCount; ++column)
+            pupilsTable->item(row, column)->setFont(font);
+    }
+    pupilsTable->setSortingEnabled(sorting);
+    pupilsTable->resizeColumnToContents(Note);
+}
+
+void ClassResultsWindow::showQuestions()
+{
+    ItemData data;
+    const TestKey test = chosenTest();
+    const Period within = period();
+    const Which which = whichRuns->currentIndex() == 1 ? Which::LastRun : Which::FirstRun;
+    if (!test.title.isNull())
+        read([&](QSqlDatabase db, QSqlError *error) {
+            return itemData(db, test, within, which, &data, error);
+        });
+    const QList<QuestionStatistics> statistics = questionStatistics(data);
+    const int pupils = int(data.pupils.size());
+    questionsTable->clearContents();
+    questionsTable->setRowCount(int(data.questions.size()));
+    QStringList numbers;
+    QList<double> facilities;
+    for (int row = 0; row < data.questions.size(); ++row) {
+        const QuestionItem &item = data.questions[row];
+        const QuestionStatistics &s = statistics[row];
+        const auto cell = [&](int column, const QString &text) {
+            auto *cellItem = new QTableWidgetItem(text);
+            if (column != Question && column != WrongAnswers && column != Kind && column != Flag)
+                cellItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            questionsTable->setItem(row, column, cellItem);
+            return cellItem;
+        };
+        cell(Number, QString::number(item.position));
+        cell(Question, item.question)->setToolTip(item.question);
+        cell(Kind,
+             item.kind == u"direct"          ? tr("Direct")
+                 : item.kind == u"choice"    ? tr("Multiple choice")
+                 : item.kind == u"labelling" ? tr("Labelling")
+                                             : QString());
+        cell(Facility, s.facility ? QString::number(*s.facility, 'f', 1) : QStringLiteral("-"));
+        cell(Deviation, figureText(s.deviation, pupils, 2));
+        cell(Discrimination, figureText(s.discrimination, pupils));
+        cell(RandomGuess, s.randomGuess ? QString::number(*s.randomGuess, 'f', 1) : QString());
+        QStringList wrong;
+        for (const auto &[answer, count] : item.wrongAnswers)
+            wrong.append(QStringLiteral("\"%1\" (%2)").arg(answer).arg(count));
+        if (!item.wrongestLabel.isEmpty())
+            //: The label most often wrong on a labelling question, and how often.
+            wrong.append(
+                tr("label \"%1\" (%2)").arg(item.wrongestLabel).arg(item.wrongestLabelCount));
+        cell(WrongAnswers, wrong.join(QStringLiteral(", ")));
+        QTableWidgetItem *flag
+            = cell(Flag, s.flag.isEmpty() ? QString() : tr("check this question"));
+        flag->setToolTip(s.flag);
+        if (!s.flag.isEmpty()) {
+            QFont bold = flag->font();
+            bold.setBold(true);
+            flag->setFont(bold);
+        }
+        numbers.append(QString::number(item.position));
+        facilities.append(s.facility.value_or(0));
+    }
+    for (int column = 0; column < QuestionColumnCount; ++column) {
+        if (column != Question)
+            questionsTable->resizeColumnToContents(column);
+    }
+
+    const TestStatistics whole = testStatistics(data);
+    if (pupils == 0) {
+        testSummary->setText(tr("No finished runs to analyse."));
+    } else {
+        testSummary->setText(
+            tr("Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.")
+                .arg(tr("%n run(s)", nullptr, whole.runs), percentText(whole.mean),
+                     percentText(whole.median), figureText(whole.deviation, pupils),
+                     figureText(whole.alpha, pupils, 2)));
+    }
+    if (chart) {
+        if (data.questions.isEmpty())
+            chart->showNothing(tr("No questions to chart"));
+        else
+            chart->showFacilities(tr("Facility of each question"), numbers, facilities);
+    }
+}
+
+void ClassResultsWindow::openPupil(int row)
+{
+    if (row < 0 || row >= pupilsTable->rowCount())
+        return;
+    const PupilRow &pupil = m_pupils[pupilsTable->item(row, Pupil)->data(Qt::UserRole + 1).toInt()];
+    QList<StoredRun> runs;
+    const TestKey test = chosenTest();
+    const Period within = period();
+    if (!read([&](QSqlDatabase db, QSqlError *error) {
+            return pupilRuns(db, test, within, pupil.pupil, &runs, error);
+        })
+        || runs.isEmpty())
+        return;
+    ReviewWindow review(this);
+    review.setPupil(pupil.pupil);
+    review.setStoredRuns(runs);
+    review.exec();
+}
+
+QList<QStringList> ClassResultsWindow::csvRows(Tab tab) const
+{
+    QList<QStringList> rows;
+    if (tab == PupilsTab) {
+        rows.append(
+            { tr("Pupil"), tr("Runs"), tr("First %"), tr("Best %"), tr("Last %"), tr("Last run") });
+        for (int row = 0; row < pupilsTable->rowCount(); ++row) {
+            const PupilRow &pupil
+                = m_pupils[pupilsTable->item(row, Pupil)->data(Qt::UserRole + 1).toInt()];
+            // Local time with its offset from UTC, so the time is never ambiguous.
+            const QDateTime local = pupil.lastRun.toLocalTime();
+            rows.append({ pupil.pupil, QString::number(pupil.runs), percentText(pupil.first),
+                          percentText(pupil.best), percentText(pupil.last),
+                          local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate) });
+        }
+        return rows;
+    }
+    QStringList header;
+    for (int column = 0; column < QuestionColumnCount; ++column)
+        header.append(questionsTable->horizontalHeaderItem(column)->text());
+    rows.append(header);
+    for (int row = 0; row < questionsTable->rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < QuestionColumnCount; ++column)
+            fields.append(questionsTable->item(row, column)->text());
+        rows.append(fields);
+    }
+    return rows;
+}
+
+bool ClassResultsWindow::exportCsv(const QString &path, QString *error) const
+{
+    return Csv::writeFile(path, csvRows(Tab(tabs->currentIndex())), error);
+}
+
+void ClassResultsWindow::exportClicked()
+{
+    const QString name = tabs->currentIndex() == PupilsTab ? QStringLiteral("pupils.csv")
+                                                           : QStringLiteral("questions.csv");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"), QDir(Remembered::folderFor(QStringLiteral("csv"))).filePath(name),
+        tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    Remembered::rememberFolder(QStringLiteral("csv"), path);
+    QString error;
+    if (!exportCsv(path, &error))
+        Messages::warn(
+            this, QStringLiteral("exportFailure"), tr("Export CSV"),
+            tr("Quizmo could not write \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+QString ClassResultsWindow::printText() const
+{
+    const auto table = [](const QList<QStringList> &rows) {
+        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            html += QStringLiteral("<tr>");
+            for (const QString &field : rows[row]) {
+                const QString tag = row == 0 ? QStringLiteral("th") : QStringLiteral("td");
+                html += QStringLiteral("<%1>%2</%1>").arg(tag, field.toHtmlEscaped());
+            }
+            html += QStringLiteral("</tr>");
+        }
+        return html + QStringLiteral("</table>");
+    };
+    return QStringLiteral("<h2>%1</h2><p>%2</p><h3>%3</h3>%4<h3>%5</h3><p>%6</p>%7")
+        .arg(tr("Class Results").toHtmlEscaped(), testBox->currentText().toHtmlEscaped(),
+             tr("Pupils").toHtmlEscaped(), table(csvRows(PupilsTab)),
+             tr("Questions").toHtmlEscaped(), testSummary->text().toHtmlEscaped(),
+             table(csvRows(QuestionsTab)));
+}
+
+void ClassResultsWindow::printClicked()
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("classResultsPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        QTextDocument document;
+        document.setHtml(printText());
+        document.print(target);
+    });
+    preview.exec();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "results/classresults.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class FacilityChart;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class ResultsStore;
+class ServerStore;
+
+// Class Results: a class's runs of one test, read from the school's server
+// when one is set, else from this desk's own history. The Pupils tab gives
+// each pupil's runs and percentages, marking those whose best is under a
+// threshold; the Questions tab gives each question's item analysis over
+// each pupil's first (or last) finished run, flagging the questions worth a
+// second look, with the whole test's figures and a chart of the facility.
+// Export CSV... writes the tab shown; Print... prints both.
+class ClassResultsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum PupilColumn { Pupil, Runs, First, Best, Last, LastRun, Note, PupilColumnCount };
+    enum QuestionColumn {
+        Number,
+        Question,
+        Kind,
+        Facility,
+        Deviation,
+        Discrimination,
+        RandomGuess,
+        WrongAnswers,
+        Flag,
+        QuestionColumnCount
+    };
+    enum Tab { PupilsTab, QuestionsTab };
+
+    // Reads the server `server` (a connection string) when it is not "",
+    // else `history`.
+    ClassResultsWindow(ResultsStore &history, const QString &server, QWidget *parent = nullptr);
+    ~ClassResultsWindow() override;
+
+    // Reads the tests afresh and shows the one chosen (at first, the one run
+    // most recently). What cannot be read is said in a message; the window
+    // stays usable. False then.
+    bool reload();
+
+    // A tab as shown, the column names first: what Export CSV... writes.
+    QList<QStringList> csvRows(Tab tab) const;
+    bool exportCsv(const QString &path, QString *error) const; // the tab shown
+    // Both tabs as one HTML document: what Print... prints.
+    QString printText() const;
+
+    QLabel *source = nullptr; // which database is read
+    QComboBox *testBox = nullptr;
+    QCheckBox *periodBox = nullptr; // only the runs between the two dates
+    QDateEdit *fromDate = nullptr;
+    QDateEdit *toDate = nullptr;
+    QTabWidget *tabs = nullptr;
+    QTableWidget *pupilsTable = nullptr;
+    QSpinBox *helpThreshold = nullptr; // %: a best under it may need help
+    QComboBox *whichRuns = nullptr; // each pupil's first or last finished run
+    QTableWidget *questionsTable = nullptr;
+    QLabel *testSummary = nullptr;
+    // Null when the chart module cannot be loaded; a line says why instead.
+    FacilityChart *chart = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *printButton = nullptr;
+    QPushButton *closeButton = nullptr;
+
+    ClassResults::TestKey chosenTest() const;
+    ClassResults::Period period() const;
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Runs `read` on the database; on failure says why and returns false.
+    bool read(const std::function<bool(QSqlDatabase, QSqlError *)> &read);
+    void fillTests();
+    void showTest();
+    void showPupils();
+    void showQuestions();
+    void markPupils();
+    void openPupil(int row);
+    void exportClicked();
+    void printClicked();
+
+    ResultsStore &m_history;
+    std::unique_ptr<ServerStore> m_server;
+    QList<ClassResults::PupilRow> m_pupils;
+    bool m_failed = false; // a read failed since the last reload()
+};

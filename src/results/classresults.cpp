@@ -1,0 +1,345 @@
+#include "results/classresults.h"
+
+#include "core/itemstatistics.h"
+#include "results/resultsschema.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace ClassResults {
+
+namespace {
+
+// The period's bounds as the runs keep their times (ISO 8601 text in UTC,
+// which sorts as the times do); an open side reaches past every run.
+QString fromText(const Period &period)
+{
+    return period.from.isValid() ? ResultsSchema::timeText(period.from) : QStringLiteral("");
+}
+
+QString toText(const Period &period)
+{
+    return period.to.isValid() ? ResultsSchema::timeText(period.to)
+                               : QStringLiteral("9999-12-31T23:59:59.999Z");
+}
+
+QDateTime timeOf(const QVariant &value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toUTC();
+}
+
+std::optional<double> optionalDouble(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        *error = query.lastError();
+        return false;
+    }
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
+    }
+    return true;
+}
+
+// One test's runs in the period, retries left out.
+const QString TestRuns = QStringLiteral(
+    "test_fingerprint = ? AND title = ? AND retry = 0 AND ended_at >= ? AND ended_at < ?");
+
+QVariantList testValues(const TestKey &test, const Period &period)
+{
+    return { test.fingerprint, test.title, fromText(period), toText(period) };
+}
+
+// Each pupil's first or last finished run of the test: its id, pupil and
+// percentage.
+QString chosenRuns(Which which)
+{
+    return QStringLiteral("SELECT id, pupil, percentage FROM (SELECT id, pupil, percentage,"
+                          " row_number() OVER (PARTITION BY pupil ORDER BY ended_at %1, id %1) AS n"
+                          " FROM runs WHERE %2 AND finished = 1) AS ordered WHERE n = 1")
+        .arg(which == Which::FirstRun ? QLatin1String("ASC") : QLatin1String("DESC"), TestRuns);
+}
+
+double gainedOf(const QVariant &gained, const QVariant &verdict)
+{
+    // Answers kept before marks were: a whole mark when right.
+    if (!gained.isNull())
+        return gained.toDouble();
+    return verdict.toString() == u"right" ? 1 : 0;
+}
+
+} // namespace
+
+bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlError *error)
+{
+    tests->clear();
+    QSqlQuery query(db);
+    if (!run(query,
+             QStringLiteral("SELECT title, test_fingerprint, count(DISTINCT pupil), count(*),"
+                            " max(ended_at) FROM runs"
+                            " WHERE retry = 0 AND ended_at >= ? AND ended_at < ?"
+                            " GROUP BY test_fingerprint, title"
+                            " ORDER BY max(ended_at) DESC, title, test_fingerprint"),
+             { fromText(period), toText(period) }, error))
+        return false;
+    while (query.next()) {
+        TestEntry entry;
+        entry.test = { query.value(0).toString(), query.value(1).toString() };
+        entry.pupils = query.value(2).toInt();
+        entry.runs = query.value(3).toInt();
+        entry.lastRun = timeOf(query.value(4));
+        tests->append(entry);
+    }
+    return true;
+}
+
+bool pupils(QSqlDatabase db, const TestKey &test, const Period &period, QList<PupilRow> *rows,
+            QSqlError *error)
+{
+    rows->clear();
+    QSqlQuery query(db);
+    // The first and last percentages are each pupil's runs' in time order,
+    // taken by the database as it groups them.
+    if (!run(query,
+             QStringLiteral(
+                 "SELECT pupil, count(*), min(first_p), max(percentage), min(last_p),"
+                 " max(ended_at) FROM (SELECT pupil, percentage, ended_at,"
+                 " first_value(percentage) OVER w AS first_p,"
+                 " last_value(percentage) OVER w AS last_p FROM runs WHERE %1"
+                 " WINDOW w AS (PARTITION BY pupil ORDER BY ended_at, id"
+                 " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) AS pupil_runs"
+                 " GROUP BY pupil ORDER BY pupil")
+                 .arg(TestRuns),
+             testValues(test, period), error))
+        return false;
+    while (query.next()) {
+        PupilRow row;
+        row.pupil = query.value(0).toString();
+        row.runs = query.value(1).toInt();
+        row.first = optionalDouble(query.value(2));
+        row.best = optionalDouble(query.value(3));
+        row.last = optionalDouble(query.value(4));
+        row.lastRun = timeOf(query.value(5));
+        rows->append(row);
+    }
+    return true;
+}
+
+bool pupilRuns(QSqlDatabase db, const TestKey &test, const Period &period, const QString &pupil,
+               QList<StoredRun> *runs, QSqlError *error)
+{
+    runs->clear();
+    QSqlQuery query(db);
+    QVariantList values = testValues(test, period);
+    values.append(pupil);
+    if (!run(query,
+             QStringLiteral("SELECT id, ended_at, score, possible, percentage, finished FROM runs"
+                            " WHERE %1 AND pupil = ? ORDER BY ended_at, id")
+                 .arg(TestRuns),
+             values, error))
+        return false;
+    while (query.next()) {
+        StoredRun stored;
+        stored.id = query.value(0).toLongLong();
+        stored.endedAt = timeOf(query.value(1));
+        stored.title = test.title;
+        stored.testFingerprint = test.fingerprint;
+        stored.pupil = pupil;
+        stored.score = query.value(2).toInt();
+        stored.possible = query.value(3).toInt();
+        if (!query.isNull(4))
+            stored.percentage = float(query.value(4).toDouble());
+        stored.finished = query.value(5).toInt() != 0;
+        runs->append(stored);
+    }
+    query.finish();
+    for (StoredRun &stored : *runs) {
+        if (!ResultsSchema::readAnswers(db, stored.id, &stored.answers, error))
+            return false;
+    }
+    return true;
+}
+
+bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which which,
+              ItemData *data, QSqlError *error)
+{
+    *data = {};
+    const QString chosen = chosenRuns(which);
+    const QVariantList values = testValues(test, period);
+    QSqlQuery query(db);
+    if (!run(query, chosen + QStringLiteral(" ORDER BY pupil"), values, error))
+        return false;
+    QHash<qint64, int> rowOf;
+    while (query.next()) {
+        rowOf.insert(query.value(0).toLongLong(), int(data->pupils.size()));
+        data->pupils.append(query.value(1).toString());
+        if (!query.isNull(2))
+            data->percentages.append(query.value(2).toDouble());
+    }
+    query.finish();
+    if (data->pupils.isEmpty())
+        return true;
+
+    // The questions as the chosen runs asked them: the same test, so the
+    // same questions in the same order; the texts and kinds from any run.
+    if (!run(query,
+             QStringLiteral("SELECT a.position, min(a.question), min(a.kind), max(a.choices),"
+                            " max(coalesce(a.marks, 1)) FROM answers a JOIN (%1) AS c"
+                            " ON a.run_id = c.id GROUP BY a.position ORDER BY a.position")
+                 .arg(chosen),
+             values, error))
+        return false;
+    QHash<int, int> columnOf;
+    while (query.next()) {
+        QuestionItem item;
+        item.position = query.value(0).toInt();
+        item.question = query.value(1).toString();
+        item.kind = query.value(2).toString();
+        if (!query.isNull(3))
+            item.choices = query.value(3).toInt();
+        item.maxMarks = query.value(4).toDouble();
+        columnOf.insert(item.position, int(data->questions.size()));
+        data->questions.append(item);
+    }
+    query.finish();
+
+    // Each chosen run's marks, a question a column; a question a run did
+    // not answer counts no marks.
+    data->marks.fill(QList<double>(data->questions.size(), 0.0), data->pupils.size());
+    if (!run(query,
+             QStringLiteral("SELECT a.run_id, a.position, a.gained, a.verdict FROM answers a"
+                            " JOIN (%1) AS c ON a.run_id = c.id")
+                 .arg(chosen),
+             values, error))
+        return false;
+    while (query.next()) {
+        const int row = rowOf.value(query.value(0).toLongLong(), -1);
+        const int column = columnOf.value(query.value(1).toInt(), -1);
+        if (row >= 0 && column >= 0)
+            data->marks[row][column] = gainedOf(query.value(2), query.value(3));
+    }
+    query.finish();
+
+    // The commonest wrong answers to each direct question, counted by the
+    // database.
+    if (!run(query,
+             QStringLiteral("SELECT a.position, a.answer, count(*) FROM answers a"
+                            " JOIN (%1) AS c ON a.run_id = c.id"
+                            " WHERE a.kind = 'direct' AND a.verdict = 'wrong'"
+                            " GROUP BY a.position, a.answer"
+                            " ORDER BY a.position, count(*) DESC, a.answer")
+                 .arg(chosen),
+             values, error))
+        return false;
+    while (query.next()) {
+        const int column = columnOf.value(query.value(0).toInt(), -1);
+        if (column < 0)
+            continue;
+        auto &wrong = data->questions[column].wrongAnswers;
+        if (wrong.size() < 3)
+            wrong.append({ query.value(1).toString(), query.value(2).toInt() });
+    }
+    query.finish();
+
+    // The label most often wrong: which labels were wrong is kept as one
+    // text an answer ("101"), so the labels are counted here, over the
+    // chosen runs' labelling answers with a label wrong.
+    if (!run(query,
+             QStringLiteral("SELECT a.position, a.parts_right, a.right_answer FROM answers a"
+                            " JOIN (%1) AS c ON a.run_id = c.id"
+                            " WHERE a.kind = 'labelling' AND a.verdict = 'wrong'")
+                 .arg(chosen),
+             values, error))
+        return false;
+    QHash<int, QHash<QString, int>> wrongLabels;
+    while (query.next()) {
+        const QString parts = query.value(1).toString();
+        const QStringList labels = query.value(2).toString().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < parts.size() && i < labels.size(); ++i) {
+            if (parts[i] == u'0')
+                ++wrongLabels[query.value(0).toInt()][labels[i]];
+        }
+    }
+    for (auto question = wrongLabels.cbegin(); question != wrongLabels.cend(); ++question) {
+        const int column = columnOf.value(question.key(), -1);
+        if (column < 0)
+            continue;
+        QuestionItem &item = data->questions[column];
+        for (auto label = question->cbegin(); label != question->cend(); ++label) {
+            if (label.value() > item.wrongestLabelCount
+                || (label.value() == item.wrongestLabelCount && label.key() < item.wrongestLabel)) {
+                item.wrongestLabel = label.key();
+                item.wrongestLabelCount = label.value();
+            }
+        }
+    }
+    return true;
+}
+
+QList<QuestionStatistics> questionStatistics(const ItemData &data)
+{
+    QList<QuestionStatistics> statistics;
+    for (int column = 0; column < data.questions.size(); ++column) {
+        const QuestionItem &item = data.questions[column];
+        QList<double> marks;
+        marks.reserve(data.marks.size());
+        for (const QList<double> &row : data.marks)
+            marks.append(row[column]);
+        QuestionStatistics s;
+        s.facility = ItemStatistics::facility(marks, item.maxMarks);
+        s.deviation = ItemStatistics::standardDeviation(marks);
+        s.discrimination = ItemStatistics::discrimination(data.marks, column);
+        if (item.kind == u"choice" && item.choices)
+            s.randomGuess = ItemStatistics::randomGuess(*item.choices);
+        QStringList reasons;
+        if (s.facility && *s.facility < LowFacility)
+            reasons.append(QCoreApplication::translate(
+                               "ClassResults",
+                               "Few gained its marks (facility %1 %, under %2 %): it may be too "
+                               "hard, unclear, or its right answer may be wrong.")
+                               .arg(*s.facility, 0, 'f', 0)
+                               .arg(LowFacility));
+        if (s.facility && *s.facility > HighFacility)
+            reasons.append(QCoreApplication::translate(
+                               "ClassResults",
+                               "Nearly everyone gained its marks (facility %1 %, over %2 %): it "
+                               "tells the pupils little apart.")
+                               .arg(*s.facility, 0, 'f', 0)
+                               .arg(HighFacility));
+        if (s.discrimination && *s.discrimination < LowDiscrimination)
+            reasons.append(QCoreApplication::translate(
+                               "ClassResults",
+                               "It agrees little with the rest of the test (discrimination %1 %, "
+                               "under %2 %): pupils who did well elsewhere did not do well here.")
+                               .arg(*s.discrimination, 0, 'f', 0)
+                               .arg(LowDiscrimination));
+        s.flag = reasons.join(QLatin1Char('\n'));
+        statistics.append(s);
+    }
+    return statistics;
+}
+
+TestStatistics testStatistics(const ItemData &data)
+{
+    TestStatistics s;
+    s.runs = int(data.pupils.size());
+    if (!data.percentages.isEmpty())
+        s.mean = ItemStatistics::mean(data.percentages);
+    s.median = ItemStatistics::median(data.percentages);
+    s.deviation = ItemStatistics::standardDeviation(data.percentages);
+    s.alpha = ItemStatistics::cronbachAlpha(data.marks);
+    return s;
+}
+
+} // namespace ClassResults
