@@ -84,8 +84,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     source = new QLabel(this);
     source->setObjectName(QStringLiteral("source"));
     source->setWordWrap(true);
-    source->setText(m_server ? tr("The runs on the school's server %1.").arg(m_server->location())
-                             : tr("The runs kept on this desk (no school's server is set)."));
+    source->setText(sourceText());
 
     testBox = new QComboBox(this);
     testBox->setObjectName(QStringLiteral("test"));
@@ -263,6 +262,12 @@ bool ClassResultsWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+QString ClassResultsWindow::sourceText() const
+{
+    return m_server ? tr("The runs on the school's server %1.").arg(m_server->location())
+                    : tr("The runs kept on this desk (no school's server is set).");
+}
+
 bool ClassResultsWindow::read(const std::function<bool(QSqlDatabase, QSqlError *)> &read)
 {
     QString error;
@@ -280,9 +285,16 @@ bool ClassResultsWindow::read(const std::function<bool(QSqlDatabase, QSqlError *
     }
     if (!ok && error.isEmpty() && m_server)
         error = m_server->readFailure(sqlError);
-    if (ok)
+    if (ok) {
+        if (m_failed) {
+            // Readable again (the server is back): say where from again.
+            m_failed = false;
+            source->setText(sourceText());
+        }
         return true;
-    // Said once a reload: a server gone away would fail every read after.
+    }
+    // Said once until a read succeeds: a server gone away would fail every
+    // read after.
     if (!m_failed) {
         m_failed = true;
         Messages::warn(this, QStringLiteral("classResultsUnreadable"), tr("Class Results"),
@@ -313,8 +325,7 @@ TestKey ClassResultsWindow::chosenTest() const
 bool ClassResultsWindow::reload()
 {
     m_failed = false;
-    source->setText(m_server ? tr("The runs on the school's server %1.").arg(m_server->location())
-                             : tr("The runs kept on this desk (no school's server is set)."));
+    source->setText(sourceText());
     fillTests();
     return !m_failed;
 }

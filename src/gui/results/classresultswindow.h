@@ -89,6 +89,7 @@ protected:
 private:
     // Runs `read` on the database; on failure says why and returns false.
     bool read(const std::function<bool(QSqlDatabase, QSqlError *)> &read);
+    QString sourceText() const;
     void fillTests();
     void showTest();
     void showPupils();
@@ -101,5 +102,5 @@ private:
     ResultsStore &m_history;
     std::unique_ptr<ServerStore> m_server;
     QList<ClassResults::PupilRow> m_pupils;
-    bool m_failed = false; // a read failed since the last reload()
+    bool m_failed = false; // the last read failed
 };

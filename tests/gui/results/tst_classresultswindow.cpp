@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -245,6 +246,20 @@ private slots:
             QVERIFY(questionsFile.open(QIODevice::ReadOnly));
             QCOMPARE(questionsFile.readAll(), Csv::document(questionRows));
 
+            // Print... previews both tabs in one document.
+            const QString printed = window->printText();
+            QVERIFY(printed.contains(QStringLiteral("<td>Ben</td>")));
+            QVERIFY(printed.contains(QStringLiteral("<td>check this question</td>")));
+            bool previewed = false;
+            GuiTest::whenModal<QPrintPreviewDialog>(
+                [&](QPrintPreviewDialog *preview) {
+                    previewed = true;
+                    preview->reject();
+                },
+                window);
+            QTest::mouseClick(window->printButton, Qt::LeftButton);
+            QTRY_VERIFY(previewed);
+
             // Each pupil's last run instead: everyone got something on 7 x 8.
             window->whichRuns->setCurrentIndex(1);
             QCOMPARE(column(questions, ClassResultsWindow::Facility),
@@ -352,6 +367,9 @@ private slots:
             // Back again: the next choice reads it anew.
             QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
             restart.stopped = false;
+            window->whichRuns->setCurrentIndex(0);
+            QVERIFY2(window->source->text().contains(QStringLiteral("school's server")),
+                     qPrintable(window->source->text()));
             QVERIFY(window->reload());
             QCOMPARE(window->pupilsTable->rowCount(), 1);
         });
