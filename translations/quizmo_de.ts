@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>AnswerTable</name>
@@ -82,7 +83,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
         <translation>Text für Antwort Nr. %1 eingeben</translation>
     </message>
     <message>
@@ -122,11 +123,11 @@ This question has not been added. The questions already in the test are kept.</s
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
         <translation>Keine der Antworten ist als die richtige markiert. „Richtig“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
     </message>
     <message>
@@ -137,7 +138,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
         <translation>Die Anzahl der Antworten der Multiple-Choice-Frage, „%1“, ist keine ganze Zahl von 1 bis 12.</translation>
     </message>
 </context>
@@ -163,7 +164,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>erst ab %1 Schülern</translation>
     </message>
     <message>
-        <source>Class Results (school's server)</source>
+        <source>Class Results (school&apos;s server)</source>
         <translation>Klassenergebnisse (Schulserver)</translation>
     </message>
     <message>
@@ -171,11 +172,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Klassenergebnisse (dieser Rechner)</translation>
     </message>
     <message>
-        <source>The runs on the school's server %1.</source>
+        <source>The runs on the school&apos;s server %1.</source>
         <translation>Die Durchläufe auf dem Schulserver %1.</translation>
     </message>
     <message>
-        <source>The runs kept on this desk (no school's server is set).</source>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
         <translation>Die auf diesem Rechner gespeicherten Durchläufe (kein Schulserver eingestellt).</translation>
     </message>
     <message>
@@ -227,11 +228,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Doppelklick auf einen Schüler zeigt seine Durchläufe.</translation>
     </message>
     <message>
-        <source>each pupil's first finished run</source>
+        <source>each pupil&apos;s first finished run</source>
         <translation>der erste beendete Durchlauf jedes Schülers</translation>
     </message>
     <message>
-        <source>each pupil's last finished run</source>
+        <source>each pupil&apos;s last finished run</source>
         <translation>der letzte beendete Durchlauf jedes Schülers</translation>
     </message>
     <message>
@@ -350,7 +351,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Beschriftung</translation>
     </message>
     <message>
-        <source>label "%1" (%2)</source>
+        <source>label &quot;%1&quot; (%2)</source>
         <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
         <translation>Beschriftung „%1“ (%2)</translation>
     </message>
@@ -363,7 +364,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Keine beendeten Durchläufe auszuwerten.</translation>
     </message>
     <message>
-        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.</source>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
         <translation>Ganzer Test, über %1: Mittelwert %2 %, Median %3 %, SA %4; Cronbachs Alpha %5.</translation>
     </message>
     <message>
@@ -383,7 +384,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte „%1“ nicht schreiben.
@@ -546,19 +547,19 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Bitte nur einen Namen eingeben: Die Zeichnung wird im aktuellen Ordner gespeichert.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Ein Ordner dieses Namens ist im Weg.</translation>
     </message>
     <message>
-        <source>"%1" already exists. Replace it?</source>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
         <translation>„%1“ gibt es schon. Ersetzen?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Das Bild konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1".
+        <source>The drawing could not be saved as &quot;%1&quot;.
 
 %2</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden.
@@ -585,11 +586,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>keine Frage, die der Test lesen kann</translation>
     </message>
     <message>
-        <source>No free name for the picture "%1" in %2.</source>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
         <translation>Kein freier Name für das Bild „%1“ in %2.</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be written. %2</source>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
         <translation>Das Bild „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
@@ -629,7 +630,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>die Punkte ihrer anderen Antworten (teilweise oder negativ) bleiben nicht erhalten</translation>
     </message>
     <message>
-        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
         <translation>Das Bild „%1“ ist kein BMP-, PNG-, JPEG- oder GIF-Bild.</translation>
     </message>
 </context>
@@ -694,7 +695,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import "%1".
+        <source>Quizmo could not import &quot;%1&quot;.
 
 %2
 
@@ -710,7 +711,7 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo importiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>No question of "%1" could be imported; the test is as it was.</source>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
         <translation>Keine Frage aus „%1“ konnte importiert werden; der Test ist unverändert.</translation>
     </message>
     <message>
@@ -718,11 +719,11 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Die %1 der Datei brauchen %2 Einträge und vergeben %3 Punkte, ein Test fasst aber %4 Einträge und %5 Punkte. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <source>%1 imported from "%2".</source>
+        <source>%1 imported from &quot;%2&quot;.</source>
         <translation>%1 aus „%2“ importiert.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as "%1".
+        <source>Quizmo could not export the test as &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test nicht als „%1“ exportieren.
@@ -734,11 +735,11 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo exportiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
         <translation>Nichts im Test lässt sich als %1 schreiben, daher wurde „%2“ nicht geschrieben.</translation>
     </message>
     <message>
-        <source>%1 exported to "%2" as %3.</source>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>%1 nach „%2“ als %3 exportiert.</translation>
     </message>
 </context>
@@ -771,7 +772,7 @@ Der Test ist unverändert.</translation>
         <translation>eine Kategorie, keine Frage</translation>
     </message>
     <message>
-        <source>the question's name after :: has no closing ::</source>
+        <source>the question&apos;s name after :: has no closing ::</source>
         <translation>der Name der Frage nach :: hat kein schließendes ::</translation>
     </message>
     <message>
@@ -811,7 +812,7 @@ Der Test ist unverändert.</translation>
         <translation>Text vor dem ersten = oder ~ der Antworten</translation>
     </message>
     <message>
-        <source>an answer's grade in %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
         <translation>die Bewertung einer Antwort in %1 ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -897,7 +898,7 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Für eine weitere Frage ist kein Platz mehr.</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -932,15 +933,15 @@ Pfad prüfen und erneut Neue Frage &gt; Beschriftung wählen.</translation>
         <translation>(Diese Frage hat keine Beschriftungen.)</translation>
     </message>
     <message>
-        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Das Kästchen einer Beschriftung oder ihren Anker (den Punkt) ziehen, um sie zu verschieben. Ist das Bild gewählt, verschieben die Pfeiltasten das Kästchen der gewählten Beschriftung und Strg+Pfeiltasten ihren Anker (Umschalt: zehn Pixel).</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be loaded (%2).</source>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
         <translation>Das Bild „%1“ kann nicht geladen werden (%2).</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -967,7 +968,7 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
         <translation>System</translation>
     </message>
     <message>
@@ -1006,7 +1007,7 @@ Choose a test from the list, then press OK.</source>
 Einen Test aus der Liste wählen und dann OK drücken.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -1069,7 +1070,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Test speichern</translation>
     </message>
     <message>
-        <source>A test named "%1" already exists. Replace it?</source>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
         <translation>Ein Test namens „%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
@@ -1093,7 +1094,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as "%1".
+        <source>Quizmo could not save the test as &quot;%1&quot;.
 
 %2
 
@@ -1109,7 +1110,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
         <translation>Test laden</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -1230,7 +1231,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -1239,7 +1240,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -1255,7 +1256,7 @@ This question has not been added. The questions already in the test are kept.</s
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
     </message>
     <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
         <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
     </message>
     <message>
@@ -1268,7 +1269,7 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
     </message>
     <message>
@@ -1312,7 +1313,7 @@ Der Test endet hier.</translation>
         <translation>Zuletzt verwendete Tests</translation>
     </message>
     <message>
-        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
         <translation>Den Test „%1“ gibt es nicht mehr; er wurde aus der Liste entfernt.</translation>
     </message>
     <message>
@@ -1349,7 +1350,7 @@ Der Test endet hier.</translation>
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer's grade %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
         <translation>die Bewertung %1 einer Antwort ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -1397,7 +1398,7 @@ Der Test endet hier.</translation>
         <translation>die auf ihr Bild gezogenen Elemente sind Bilder, die sich nicht als Beschriftungen tippen lassen</translation>
     </message>
     <message>
-        <source>a drop zone's place cannot be read</source>
+        <source>a drop zone&apos;s place cannot be read</source>
         <translation>der Platz einer Ablagezone lässt sich nicht lesen</translation>
     </message>
     <message>
@@ -1405,7 +1406,7 @@ Der Test endet hier.</translation>
         <translation>ein Platz nimmt eine Markierung, die die Frage nicht hat</translation>
     </message>
     <message>
-        <source>a marker's place cannot be read</source>
+        <source>a marker&apos;s place cannot be read</source>
         <translation>der Platz einer Markierung lässt sich nicht lesen</translation>
     </message>
     <message>
@@ -1461,7 +1462,7 @@ Der Test endet hier.</translation>
         <translation>eine Multiple-Choice-Frage mit nur einer Antwort; Moodle verlangt beim Bearbeiten dort mindestens zwei</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
         <translation>eine Beschriftungsfrage ohne Bild, auf dem die Beschriftungsfragen von Moodle aufbauen</translation>
     </message>
     <message>
@@ -1477,7 +1478,7 @@ Der Test endet hier.</translation>
         <translation>eine Beschriftungsfrage ohne Beschriftungen zum Ziehen</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
         <translation>ihr Bild ist %1 × %2 Pixel groß; Moodle verkleinert Bilder über %3 × %4, und dann passen die Plätze der Beschriftungen nicht mehr</translation>
     </message>
     <message>
@@ -1505,12 +1506,12 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
         <translation>dd.MM. </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
         <translation>dd.MM.yyyy</translation>
     </message>
     <message>
@@ -1763,7 +1764,7 @@ Der Test endet hier.</translation>
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
         <translation>; %1 Punkte möglich; %2 der %3 Einträge des Tests belegt.</translation>
     </message>
     <message>
@@ -1786,11 +1787,11 @@ Der Test endet hier.</translation>
         <translation>Ergebnisverlauf</translation>
     </message>
     <message>
-        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
         <translation>Der Ergebnisverlauf „%1“ war beschädigt. Er wurde als „%2“ aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history "%1".
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
 
 %2
 
@@ -1802,7 +1803,7 @@ The run is kept in memory and goes into the history with the next run that ends 
 Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Verlauf, der endet, sobald der Verlauf geschrieben werden kann; Durchläufe, die beim Schließen von Quizmo nicht gespeichert sind, gehen verloren.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history "%1".
+        <source>Quizmo could not read the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Ergebnisverlauf „%1“ nicht lesen.
@@ -1818,19 +1819,19 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Dein Name:</translation>
     </message>
     <message>
-        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
         <translation>Der Ergebnisverlauf kann nicht gelesen werden, um die Durchgänge zu zählen, die auf den Schulserver warten: %1</translation>
     </message>
     <message>
-        <source>Every run has been sent to the school's server.</source>
+        <source>Every run has been sent to the school&apos;s server.</source>
         <translation>Alle Durchgänge wurden an den Schulserver gesendet.</translation>
     </message>
     <message>
-        <source>1 run is waiting to be sent to the school's server.</source>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
         <translation>1 Durchgang wartet darauf, an den Schulserver gesendet zu werden.</translation>
     </message>
     <message>
-        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
         <translation>%1 Durchgänge warten darauf, an den Schulserver gesendet zu werden.</translation>
     </message>
     <message>
@@ -1849,11 +1850,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Er wurde von einer neueren Version von Quizmo geschrieben (Schema %1), in die diese nicht schreiben kann.</translation>
     </message>
     <message>
-        <source>Its folder "%1" cannot be made.</source>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
         <translation>Sein Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to "%1".</source>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
         <translation>Er ist beschädigt und konnte nicht in „%1“ umbenannt werden.</translation>
     </message>
     <message>
@@ -1920,7 +1921,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Antworten des Durchlaufs vom %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test's percentages over time</source>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
         <translation>Einen Durchlauf wählen, um die Prozente seines Tests im Zeitverlauf zu sehen</translation>
     </message>
     <message>
@@ -1960,7 +1961,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte „%1“ nicht schreiben.
@@ -2011,7 +2012,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>%1: %2 %</source>
-        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
         <translation>%1: %2 %</translation>
     </message>
 </context>
@@ -2026,7 +2027,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -2071,7 +2072,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -2140,11 +2141,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 <context>
     <name>ServerStore</name>
     <message>
-        <source>The server's connection string cannot be read: %1</source>
+        <source>The server&apos;s connection string cannot be read: %1</source>
         <translation>Die Verbindungsangabe des Servers ist nicht lesbar: %1</translation>
     </message>
     <message>
-        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (unter Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -2175,7 +2176,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>&amp;Ask for the pupil's name before each run</source>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
         <translation>Vor jedem Durchgang nach dem &amp;Namen fragen</translation>
     </message>
     <message>
@@ -2183,7 +2184,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Ergebnisse auch an einen &amp;PostgreSQL-Server senden</translation>
     </message>
     <message>
-        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
         <translation>Eine libpq-Verbindungsangabe, „host=... port=... dbname=... user=...“ oder „postgresql://user@host:port/dbname“. Das Passwort kommt aus ~/.pgpass (oder einer Dienstdatei), nie von Quizmo.</translation>
     </message>
     <message>
@@ -2201,7 +2202,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <message>
         <source>The server cannot be read: %1
 
-Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
         <translation>Die Serverangabe ist nicht lesbar: %1
 
 Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „postgresql://user@host:port/dbname“.</translation>
@@ -2228,7 +2229,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
 </translation>
     </message>
     <message>
-        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
         <translation>Die Durchgänge dieser Sitzung unter &lt;name&gt; speichern (sonst unter dem vollen Namen des Kontos).</translation>
     </message>
     <message>
@@ -2244,12 +2245,12 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Ergebnis: %1 von %2 möglichen Punkten! Das sind %3 %!</translation>
     </message>
 </context>
@@ -2264,7 +2265,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Eine Multiple-Choice-Frage hat 1 bis 12 Antworten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
@@ -2272,7 +2273,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Keine der Antworten ist als die richtige markiert.</translation>
     </message>
     <message>
-        <source>The number of choices, "%1", does not match the %2 choices.</source>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
         <translation>Die Anzahl der Antworten, „%1“, passt nicht zu den %2 Antworten.</translation>
     </message>
     <message>
@@ -2374,13 +2375,13 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: "%3".</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) ist keine ganze Zahl: „%3“.</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) enthält %3, außerhalb des Bereichs -32768 bis 32767.</translation>
     </message>
     <message>
@@ -2396,11 +2397,11 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Die Datei ist als UTF-8-Text gekennzeichnet, aber Zeile %1 enthält Bytes, die kein UTF-8 sind.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
         <translation>Die Datei enthält mehr als %1 Einträge: Keine ihrer ersten %2 Zeilen ist die Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only "|").</source>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
         <translation>Die Datei hat keine Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>

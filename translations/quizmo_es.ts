@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AnswerTable</name>
@@ -82,7 +83,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
         <translation>Escriba el texto de la opción n.º %1</translation>
     </message>
     <message>
@@ -122,11 +123,11 @@ This question has not been added. The questions already in the test are kept.</s
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
         <translation>Ninguna opción está marcada como la correcta. Marque «La correcta» para que esta última opción sea la correcta.</translation>
     </message>
     <message>
@@ -137,7 +138,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
         <translation>El número de opciones de la pregunta de opción múltiple, «%1», no es un número entero del 1 al 12.</translation>
     </message>
 </context>
@@ -163,7 +164,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>requiere %1 alumnos</translation>
     </message>
     <message>
-        <source>Class Results (school's server)</source>
+        <source>Class Results (school&apos;s server)</source>
         <translation>Resultados de la clase (servidor del centro)</translation>
     </message>
     <message>
@@ -171,11 +172,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Resultados de la clase (este equipo)</translation>
     </message>
     <message>
-        <source>The runs on the school's server %1.</source>
+        <source>The runs on the school&apos;s server %1.</source>
         <translation>Los intentos guardados en el servidor del centro %1.</translation>
     </message>
     <message>
-        <source>The runs kept on this desk (no school's server is set).</source>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
         <translation>Los intentos guardados en este equipo (no hay ningún servidor del centro configurado).</translation>
     </message>
     <message>
@@ -227,11 +228,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Haga doble clic en un alumno para revisar sus intentos.</translation>
     </message>
     <message>
-        <source>each pupil's first finished run</source>
+        <source>each pupil&apos;s first finished run</source>
         <translation>el primer intento terminado de cada alumno</translation>
     </message>
     <message>
-        <source>each pupil's last finished run</source>
+        <source>each pupil&apos;s last finished run</source>
         <translation>el último intento terminado de cada alumno</translation>
     </message>
     <message>
@@ -350,7 +351,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Etiquetado</translation>
     </message>
     <message>
-        <source>label "%1" (%2)</source>
+        <source>label &quot;%1&quot; (%2)</source>
         <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
         <translation>etiqueta «%1» (%2)</translation>
     </message>
@@ -363,7 +364,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>No hay intentos terminados que analizar.</translation>
     </message>
     <message>
-        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.</source>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
         <translation>Prueba completa, sobre %1: media %2 %, mediana %3 %, DE %4; alfa de Cronbach %5.</translation>
     </message>
     <message>
@@ -383,7 +384,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo escribir «%1».
@@ -546,19 +547,19 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Escriba solo un nombre: el dibujo se guarda en la carpeta actual.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
         <translation>No se pudo guardar el dibujo como «%1»: hay una carpeta con ese nombre.</translation>
     </message>
     <message>
-        <source>"%1" already exists. Replace it?</source>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
         <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
         <translation>No se pudo guardar el dibujo como «%1»: no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1".
+        <source>The drawing could not be saved as &quot;%1&quot;.
 
 %2</source>
         <translation>No se pudo guardar el dibujo como «%1».
@@ -585,11 +586,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>no es una pregunta que la prueba pueda leer</translation>
     </message>
     <message>
-        <source>No free name for the picture "%1" in %2.</source>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
         <translation>No hay un nombre libre para la imagen «%1» en %2.</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be written. %2</source>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
         <translation>No se puede escribir la imagen «%1». %2</translation>
     </message>
     <message>
@@ -629,7 +630,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>no se conservan los puntos de sus otras opciones (parciales o negativos)</translation>
     </message>
     <message>
-        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
         <translation>La imagen «%1» no es una imagen BMP, PNG, JPEG ni GIF.</translation>
     </message>
 </context>
@@ -694,7 +695,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import "%1".
+        <source>Quizmo could not import &quot;%1&quot;.
 
 %2
 
@@ -710,7 +711,7 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo importa archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>No question of "%1" could be imported; the test is as it was.</source>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
         <translation>No se pudo importar ninguna pregunta de «%1»; la prueba sigue como estaba.</translation>
     </message>
     <message>
@@ -718,11 +719,11 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: las %1 del archivo ocupan %2 elementos y dan %3 puntos, y una prueba admite %4 elementos y %5 puntos. No se ha añadido nada.</translation>
     </message>
     <message>
-        <source>%1 imported from "%2".</source>
+        <source>%1 imported from &quot;%2&quot;.</source>
         <translation>Importado de «%2»: %1.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as "%1".
+        <source>Quizmo could not export the test as &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo exportar la prueba como «%1».
@@ -734,11 +735,11 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo exporta archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
         <translation>Nada de la prueba se puede escribir como %1, así que no se escribió «%2».</translation>
     </message>
     <message>
-        <source>%1 exported to "%2" as %3.</source>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>Exportado a «%2» como %3: %1.</translation>
     </message>
 </context>
@@ -771,7 +772,7 @@ La prueba sigue como estaba.</translation>
         <translation>una categoría, no una pregunta</translation>
     </message>
     <message>
-        <source>the question's name after :: has no closing ::</source>
+        <source>the question&apos;s name after :: has no closing ::</source>
         <translation>el nombre de la pregunta después de :: no tiene :: de cierre</translation>
     </message>
     <message>
@@ -811,7 +812,7 @@ La prueba sigue como estaba.</translation>
         <translation>texto antes del primer = o ~ de las respuestas</translation>
     </message>
     <message>
-        <source>an answer's grade in %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
         <translation>la calificación de una respuesta en %1 no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -897,7 +898,7 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -932,15 +933,15 @@ Compruebe la ruta y elija de nuevo Nueva pregunta &gt; Etiquetado.</translation>
         <translation>(Esta pregunta no tiene etiquetas.)</translation>
     </message>
     <message>
-        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Arrastre el recuadro de una etiqueta, o su ancla (el punto), para moverla. Con la imagen elegida, las flechas mueven el recuadro de la etiqueta elegida y Ctrl+flechas su ancla (Mayús: diez píxeles).</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be loaded (%2).</source>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
         <translation>No se puede cargar la imagen «%1» (%2).</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -967,7 +968,7 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
         <translation>Sistema</translation>
     </message>
     <message>
@@ -1006,7 +1007,7 @@ Choose a test from the list, then press OK.</source>
 Elija una prueba de la lista y pulse Aceptar.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -1069,7 +1070,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar prueba</translation>
     </message>
     <message>
-        <source>A test named "%1" already exists. Replace it?</source>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
         <translation>Ya existe una prueba llamada «%1». ¿Reemplazarla?</translation>
     </message>
     <message>
@@ -1093,7 +1094,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as "%1".
+        <source>Quizmo could not save the test as &quot;%1&quot;.
 
 %2
 
@@ -1109,7 +1110,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
         <translation>Cargar prueba</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -1230,7 +1231,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -1239,7 +1240,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -1255,7 +1256,7 @@ This question has not been added. The questions already in the test are kept.</s
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
     </message>
     <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
         <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
     </message>
     <message>
@@ -1268,7 +1269,7 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>¡¡PUNTOS!!</translation>
     </message>
     <message>
@@ -1312,7 +1313,7 @@ La prueba termina aquí.</translation>
         <translation>Pruebas recientes</translation>
     </message>
     <message>
-        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
         <translation>La prueba «%1» ya no existe, así que se ha quitado de la lista.</translation>
     </message>
     <message>
@@ -1349,7 +1350,7 @@ La prueba termina aquí.</translation>
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer's grade %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
         <translation>la calificación %1 de una respuesta no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -1397,7 +1398,7 @@ La prueba termina aquí.</translation>
         <translation>los elementos arrastrados a su imagen son imágenes, que no se pueden escribir como etiquetas</translation>
     </message>
     <message>
-        <source>a drop zone's place cannot be read</source>
+        <source>a drop zone&apos;s place cannot be read</source>
         <translation>no se puede leer el lugar de una zona de colocación</translation>
     </message>
     <message>
@@ -1405,7 +1406,7 @@ La prueba termina aquí.</translation>
         <translation>un lugar recibe un marcador que la pregunta no tiene</translation>
     </message>
     <message>
-        <source>a marker's place cannot be read</source>
+        <source>a marker&apos;s place cannot be read</source>
         <translation>no se puede leer el lugar de un marcador</translation>
     </message>
     <message>
@@ -1461,7 +1462,7 @@ La prueba termina aquí.</translation>
         <translation>una pregunta de opción múltiple con una sola opción; Moodle pide al menos dos cuando se edita allí</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
         <translation>una pregunta de etiquetado sin imagen, en la que se basan las preguntas de etiquetado de Moodle</translation>
     </message>
     <message>
@@ -1477,7 +1478,7 @@ La prueba termina aquí.</translation>
         <translation>una pregunta de etiquetado sin etiquetas que arrastrar</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
         <translation>su imagen mide %1 × %2 píxeles; Moodle reduce las imágenes mayores de %3 × %4, y entonces los lugares de las etiquetas ya no coinciden</translation>
     </message>
     <message>
@@ -1505,12 +1506,12 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
         <translation>dd/MM </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
@@ -1763,7 +1764,7 @@ La prueba termina aquí.</translation>
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
         <translation>; %1 puntos posibles; %2 de los %3 elementos de la prueba usados.</translation>
     </message>
     <message>
@@ -1786,11 +1787,11 @@ La prueba termina aquí.</translation>
         <translation>Historial de resultados</translation>
     </message>
     <message>
-        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
         <translation>El historial de resultados «%1» estaba dañado. Se ha guardado como «%2» y se ha empezado un historial nuevo.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history "%1".
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
 
 %2
 
@@ -1802,7 +1803,7 @@ The run is kept in memory and goes into the history with the next run that ends 
 El intento se conserva en memoria y pasará al historial con el siguiente intento que termine cuando se pueda escribir el historial; los intentos no guardados al cerrar Quizmo se pierden.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history "%1".
+        <source>Quizmo could not read the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer el historial de resultados «%1».
@@ -1818,19 +1819,19 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Tu nombre:</translation>
     </message>
     <message>
-        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
         <translation>No se puede leer el historial de resultados para contar los intentos que esperan al servidor del centro: %1</translation>
     </message>
     <message>
-        <source>Every run has been sent to the school's server.</source>
+        <source>Every run has been sent to the school&apos;s server.</source>
         <translation>Todos los intentos se han enviado al servidor del centro.</translation>
     </message>
     <message>
-        <source>1 run is waiting to be sent to the school's server.</source>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
         <translation>1 intento espera a enviarse al servidor del centro.</translation>
     </message>
     <message>
-        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
         <translation>%1 intentos esperan a enviarse al servidor del centro.</translation>
     </message>
     <message>
@@ -1849,11 +1850,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Lo escribió una versión más reciente de Quizmo (esquema %1), en la que esta no puede escribir.</translation>
     </message>
     <message>
-        <source>Its folder "%1" cannot be made.</source>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
         <translation>No se puede crear su carpeta «%1».</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to "%1".</source>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
         <translation>Está dañado y no se pudo renombrar como «%1».</translation>
     </message>
     <message>
@@ -1920,7 +1921,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Respuestas del intento del %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test's percentages over time</source>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
         <translation>Elija un intento para ver los porcentajes de su prueba a lo largo del tiempo</translation>
     </message>
     <message>
@@ -1960,7 +1961,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo escribir «%1».
@@ -2011,7 +2012,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>%1: %2 %</source>
-        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
         <translation>%1: %2 %</translation>
     </message>
 </context>
@@ -2026,7 +2027,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -2071,7 +2072,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -2140,11 +2141,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 <context>
     <name>ServerStore</name>
     <message>
-        <source>The server's connection string cannot be read: %1</source>
+        <source>The server&apos;s connection string cannot be read: %1</source>
         <translation>No se puede leer la cadena de conexión del servidor: %1</translation>
     </message>
     <message>
-        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>El controlador PostgreSQL de Qt no está instalado (en Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -2175,7 +2176,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>&amp;Ask for the pupil's name before each run</source>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
         <translation>&amp;Preguntar el nombre del alumno antes de cada intento</translation>
     </message>
     <message>
@@ -2183,7 +2184,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Enviar también los resultados a un servidor &amp;PostgreSQL</translation>
     </message>
     <message>
-        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
         <translation>Una cadena de conexión de libpq, «host=... port=... dbname=... user=...» o «postgresql://user@host:port/dbname». La contraseña viene de ~/.pgpass (o de un archivo de servicio), nunca de Quizmo.</translation>
     </message>
     <message>
@@ -2201,7 +2202,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <message>
         <source>The server cannot be read: %1
 
-Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
         <translation>No se puede leer el servidor: %1
 
 Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://user@host:port/dbname».</translation>
@@ -2228,7 +2229,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
 </translation>
     </message>
     <message>
-        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
         <translation>Guardar los intentos de esta sesión a nombre de &lt;name&gt; (por defecto, el nombre completo de la cuenta).</translation>
     </message>
     <message>
@@ -2244,12 +2245,12 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Resultado: ¡%1 puntos de %2 posibles! ¡Eso es un %3 %!</translation>
     </message>
 </context>
@@ -2264,7 +2265,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>Una pregunta de opción múltiple tiene de 1 a 12 opciones.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
@@ -2272,7 +2273,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>Ninguna opción está marcada como la correcta.</translation>
     </message>
     <message>
-        <source>The number of choices, "%1", does not match the %2 choices.</source>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
         <translation>El número de opciones, «%1», no coincide con las %2 opciones.</translation>
     </message>
     <message>
@@ -2374,13 +2375,13 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: "%3".</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) no es un número entero: «%3».</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) contiene %3, fuera del intervalo de -32768 a 32767.</translation>
     </message>
     <message>
@@ -2396,11 +2397,11 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>El archivo está marcado como texto UTF-8, pero la línea %1 contiene bytes que no son UTF-8.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
         <translation>El archivo contiene más de %1 elementos: ninguna de sus primeras %2 líneas es la línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only "|").</source>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
         <translation>El archivo no tiene línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
