@@ -87,10 +87,12 @@ void answerSaveQuestion(Answer answer, Asked &asked, const QString &saveAsTitle)
             QTest::keyClick(box->button(QMessageBox::Discard), Qt::Key_Space);
         } else if (answer == Answer::Cancel) {
             QTest::keyClick(box->button(QMessageBox::Cancel), Qt::Key_Space);
-        } else if (answer == Answer::AltD) {
-            QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
-        } else if (answer == Answer::AltC) {
-            QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+        } else if (answer == Answer::AltD || answer == Answer::AltC) {
+            // An access key works in the active window only, which the
+            // offscreen platform may make the box a moment after it shows.
+            box->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), box);
+            QTest::keyClick(box, answer == Answer::AltD ? Qt::Key_D : Qt::Key_C, Qt::AltModifier);
         } else {
             QTest::keyClick(box, Qt::Key_Escape);
         }
