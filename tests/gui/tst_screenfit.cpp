@@ -8,6 +8,7 @@
 #include "gui/print/printpreview.h"
 #include "gui/results/resultswindow.h"
 #include "gui/results/reviewwindow.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/screenfit.h"
 #include "results/resultsstore.h"
 #include "support/guitest.h"
@@ -56,8 +57,12 @@ private slots:
 
     void questionsWindowWithALargeSavedSize()
     {
-        QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"))
-            .setValue(QStringLiteral("questionsWindow/size"), QSize(1800, 1200));
+        {
+            // Last closed on a larger screen.
+            QWidget large;
+            large.setGeometry(0, 0, 1800, 1200);
+            Remembered::saveGeometry(&large, QStringLiteral("questionsWindow"));
+        }
         auto state = std::make_unique<TestState>();
         state->startUp();
         QuestionsWindow window(*state);

@@ -9,7 +9,7 @@
 #include "gui/editor/questionsmodel.h"
 #include "gui/widgets/imagelist.h"
 
-#include "gui/widgets/screenfit.h"
+#include "gui/widgets/remembered.h"
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyle>
 #include <QTableView>
 #include <QUndoStack>
@@ -31,14 +30,7 @@
 
 namespace {
 
-const QString SizeKey = QStringLiteral("questionsWindow/size");
-
-// The program's few settings (the sizes of its windows), in Quizmo/Quizmo.conf
-// under the user's configuration folder.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
-}
+const QString GeometryKey = QStringLiteral("questionsWindow");
 
 // The list: rows are moved by dragging them, each move one undoable change.
 class QuestionTable : public QTableView
@@ -262,8 +254,7 @@ QuestionsWindow::QuestionsWindow(TestState &state, QWidget *parent)
         updateSummary();
     });
 
-    const QSize size = settings().value(SizeKey).toSize();
-    ScreenFit::resizeWithin(this, size.isValid() ? size : QSize(760, 480));
+    Remembered::restoreGeometry(this, GeometryKey, QSize(760, 480));
 
     list->setFocus();
     selectRow(0);
@@ -280,7 +271,7 @@ QuestionsWindow::~QuestionsWindow()
 
 void QuestionsWindow::done(int result)
 {
-    settings().setValue(SizeKey, size());
+    Remembered::saveGeometry(this, GeometryKey);
     QDialog::done(result);
 }
 

@@ -5,7 +5,6 @@
 #include "formats/tstformat.h"
 
 #include "gui/widgets/remembered.h"
-#include "gui/widgets/screenfit.h"
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QScreen>
 #include <QToolBar>
 
 namespace {
@@ -85,14 +83,7 @@ PrintPreview::PrintPreview(const Printing::Document &document, QWidget *parent)
                      [this] { sheetChosen(); });
     sheetChosen();
 
-    // Most of the screen, and at least as wide as the toolbar, so that Print
-    // is never hidden behind its overflow button; never more than the
-    // screen has.
-    if (QScreen *screen = parent ? parent->screen() : m_dialog->screen()) {
-        const QSize most = screen->availableSize() * 0.8;
-        Remembered::restoreGeometry(m_dialog.get(), QStringLiteral("printPreview"),
-                                    most.expandedTo(m_dialog->sizeHint()));
-    }
+    Remembered::restorePreviewGeometry(m_dialog.get(), QStringLiteral("printPreview"));
 }
 
 PrintPreview::~PrintPreview() = default;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -68,6 +69,14 @@ void restoreGeometry(QWidget *window, const QString &key, const QSize &size)
     }
     // Saved on another screen, or a larger one: fitted to this one.
     ScreenFit::resizeWithin(window, window->size());
+}
+
+void restorePreviewGeometry(QWidget *preview, const QString &key)
+{
+    QScreen *screen
+        = preview->parentWidget() ? preview->parentWidget()->screen() : preview->screen();
+    const QSize most = screen ? screen->availableSize() * 0.8 : QSize(800, 600);
+    restoreGeometry(preview, key, most.expandedTo(preview->sizeHint()));
 }
 
 void saveGeometry(const QWidget *window, const QString &key)

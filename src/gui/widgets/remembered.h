@@ -30,5 +30,9 @@ constexpr int MaxRecentTests = 8;
 // `size`; either way fitted into the screen's available area.
 void restoreGeometry(QWidget *window, const QString &key, const QSize &size);
 void saveGeometry(const QWidget *window, const QString &key);
+// The same for a print preview: first shown over most of the screen and at
+// least as wide as its toolbar, so that Print is never hidden behind the
+// toolbar's overflow button.
+void restorePreviewGeometry(QWidget *preview, const QString &key);
 
 } // namespace Remembered
