@@ -224,10 +224,6 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Schüler markieren mit bestem Ergebnis &amp;unter:</translation>
     </message>
     <message>
-        <source>Double-click a pupil to review their runs.</source>
-        <translation>Doppelklick auf einen Schüler zeigt seine Durchläufe.</translation>
-    </message>
-    <message>
         <source>each pupil&apos;s first finished run</source>
         <translation>der erste beendete Durchlauf jedes Schülers</translation>
     </message>
@@ -398,6 +394,10 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     <message>
         <source>Questions</source>
         <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil, or press Enter, to review their runs.</source>
+        <translation>Doppelklick oder Eingabetaste: die Durchgänge ansehen.</translation>
     </message>
 </context>
 <context>

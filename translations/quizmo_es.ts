@@ -224,10 +224,6 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Señalar a los alumnos cuyo mejor resultado sea &amp;inferior a:</translation>
     </message>
     <message>
-        <source>Double-click a pupil to review their runs.</source>
-        <translation>Haga doble clic en un alumno para revisar sus intentos.</translation>
-    </message>
-    <message>
         <source>each pupil&apos;s first finished run</source>
         <translation>el primer intento terminado de cada alumno</translation>
     </message>
@@ -398,6 +394,10 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     <message>
         <source>Questions</source>
         <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil, or press Enter, to review their runs.</source>
+        <translation>Haga doble clic en un alumno, o pulse Intro, para revisar sus intentos.</translation>
     </message>
 </context>
 <context>

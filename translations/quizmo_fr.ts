@@ -224,10 +224,6 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <translation>Signaler les élèves dont le meilleur résultat est &amp;inférieur à :</translation>
     </message>
     <message>
-        <source>Double-click a pupil to review their runs.</source>
-        <translation>Double-cliquez sur un élève pour revoir ses passations.</translation>
-    </message>
-    <message>
         <source>each pupil&apos;s first finished run</source>
         <translation>la première passation terminée de chaque élève</translation>
     </message>
@@ -398,6 +394,10 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
     <message>
         <source>Questions</source>
         <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Double-click a pupil, or press Enter, to review their runs.</source>
+        <translation>Double-cliquez sur un élève, ou appuyez sur Entrée, pour revoir ses passages.</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     helpRow->addWidget(helpLabel);
     helpRow->addWidget(helpThreshold);
     helpRow->addStretch(1);
-    helpRow->addWidget(new QLabel(tr("Double-click a pupil to review their runs."), this));
+    helpRow->addWidget(
+        new QLabel(tr("Double-click a pupil, or press Enter, to review their runs."), this));
     auto *pupilsPage = new QWidget(this);
     auto *pupilsLayout = new QVBoxLayout(pupilsPage);
     pupilsLayout->addLayout(helpRow);
@@ -598,5 +599,8 @@ void ClassResultsWindow::printClicked()
         document.setHtml(printText());
         document.print(target);
     });
+    // As the test's print preview: within the screen, Print never hidden.
+    Remembered::restorePreviewGeometry(&preview, QStringLiteral("classResultsPreview"));
     preview.exec();
+    Remembered::saveGeometry(&preview, QStringLiteral("classResultsPreview"));
 }

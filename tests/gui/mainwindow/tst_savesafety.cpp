@@ -9,13 +9,16 @@
 #include "support/coretest.h"
 #include "support/guitest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace GuiTest;
 using CoreTest::fileBytes;
@@ -70,6 +73,9 @@ private slots:
     void unsavedWorkComesBackAfterACrash();
     void discardedWorkIsGone();
     void savedWorkLeavesNothingToRecover();
+    void aRecoveryFileThatIsNoFileIsPassedOver_data();
+    void aRecoveryFileThatIsNoFileIsPassedOver();
+    void aFullDiskKeepsTheLastRecoveryFile();
     void changedOnDiskAsksBeforeSaving_data();
     void changedOnDiskAsksBeforeSaving();
     void unchangedOnDiskSavesAtOnce();
@@ -153,6 +159,61 @@ void SaveSafetyTest::savedWorkLeavesNothingToRecover()
     m_form->QSave->trigger();
     QVERIFY(!m_state->Modified);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryFile::path()), 10000);
+}
+
+void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a FIFO") << "fifo";
+    QTest::addRow("a link to /dev/zero") << "zero";
+    QTest::addRow("a folder") << "folder";
+    QTest::addRow("larger than a test") << "large";
+}
+
+// Whatever stands where the recovery file belongs, the start neither hangs
+// nor reads without end, and offers nothing.
+void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver()
+{
+    QFETCH(QString, kind);
+    const QString path = RecoveryFile::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(TstFormat::MaxFileBytes + 8192)); // sparse: no disk used
+    }
+    BoxAnswerer boxes;
+    const bool restored = m_form->offerRecovery();
+    QDir().rmdir(path);
+    QFile::remove(path);
+    QVERIFY(!restored);
+    QVERIFY(boxes.boxes.isEmpty());
+}
+
+// A disk that fills up leaves the recovery file as it last was.
+void SaveSafetyTest::aFullDiskKeepsTheLastRecoveryFile()
+{
+    m_form->offerRecovery();
+    makeQuestions();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    const QByteArray kept = fileBytes(RecoveryFile::path());
+    const QString folder = QFileInfo(RecoveryFile::path()).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    {
+        CoreTest::FileSizeLimit full(16);
+        addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
+        QTest::qWait(4000); // past the next check
+    }
+    QCOMPARE(fileBytes(RecoveryFile::path()), kept);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    // With room again, the next check keeps the work.
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(RecoveryFile::path()) != kept, 10000);
 }
 
 void SaveSafetyTest::changedOnDiskAsksBeforeSaving_data()
