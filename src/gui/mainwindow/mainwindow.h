@@ -106,7 +106,6 @@ class LabelDialog;
 class LoadTestDialog;
 class RecoveryFile;
 class ResultsCommands;
-class ResultsStore;
 struct Transcript;
 namespace Retry {
 class Run;
@@ -307,7 +306,6 @@ public:
     void forgetLastRun();
     // Whether Review Last Run... has a run to show (the test unchanged since).
     bool hasLastRun() const;
-    ResultsStore &resultsStore();
 
     // --- the bare surface's events (label placing, labelplacing.cpp) ---
     void Form_MouseMove(double x, double y);

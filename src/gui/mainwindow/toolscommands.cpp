@@ -175,8 +175,3 @@ bool MainWindow::hasLastRun() const
 {
     return m_results->lastRun(m_state) != nullptr;
 }
-
-ResultsStore &MainWindow::resultsStore()
-{
-    return m_results->store();
-}
