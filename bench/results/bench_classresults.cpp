@@ -2,8 +2,9 @@
 // (50,000 runs of 20 questions, a million answers), in the desk's SQLite
 // history and in the school's PostgreSQL server (the throwaway one tools/bench
 // starts). Measured: what opening the window reads (the tests, then the
-// pupils and the item analysis of the one run last) and what choosing
-// another test reads, each through the same queries the window runs.
+// pupils, the item analysis and the choice table of the one run last) and
+// what choosing another test reads, each through the same queries and
+// computations the window runs.
 #include "results/classresults.h"
 #include "results/resultsschema.h"
 #include "results/resultsstore.h"
@@ -163,7 +164,8 @@ ClassResults::TestKey testKey(int test)
     return { QStringLiteral("Test %1").arg(test + 1), fingerprintOf(test) };
 }
 
-// What the window reads for one test: its pupils and its item analysis.
+// What the window reads for one test: its pupils, its item analysis and
+// its choice table.
 bool readTest(QSqlDatabase db, int test, QSqlError *error)
 {
     QList<ClassResults::PupilRow> pupils;
@@ -174,6 +176,8 @@ bool readTest(QSqlDatabase db, int test, QSqlError *error)
         return false;
     benchmark::DoNotOptimize(ClassResults::questionStatistics(data));
     benchmark::DoNotOptimize(ClassResults::testStatistics(data));
+    for (int column = 0; column < data.questions.size(); ++column)
+        benchmark::DoNotOptimize(ClassResults::choiceRows(data, column));
     return pupils.size() == Pupils && data.pupils.size() == Pupils
         && data.questions.size() == Questions;
 }
@@ -186,8 +190,8 @@ const char *kindName(bool postgres)
 void OpenClassResults(benchmark::State &state)
 {
     const bool postgres = state.range(0) == 1;
-    state.SetLabel(QStringLiteral("Class Results opening (tests, pupils, item analysis), 50,000 "
-                                  "runs of 20 questions, %1")
+    state.SetLabel(QStringLiteral("Class Results opening (tests, pupils, item analysis, choice "
+                                  "table), 50,000 runs of 20 questions, %1")
                        .arg(QLatin1String(kindName(postgres)))
                        .toStdString());
     ClassDatabase *database = classDatabase(postgres);

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ClassResults {
 
 namespace {
@@ -184,6 +187,7 @@ bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which 
     while (query.next()) {
         rowOf.insert(query.value(0).toLongLong(), int(data->pupils.size()));
         data->pupils.append(query.value(1).toString());
+        data->runPercentages.append(optionalDouble(query.value(2)));
         if (!query.isNull(2))
             data->percentages.append(query.value(2).toDouble());
     }
@@ -195,7 +199,8 @@ bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which 
     // same questions in the same order; the texts and kinds from any run.
     if (!run(query,
              QStringLiteral("SELECT a.position, min(a.question), min(a.kind), max(a.choices),"
-                            " max(coalesce(a.marks, 1)) FROM answers a JOIN (%1) AS c"
+                            " max(coalesce(a.marks, 1)), min(a.right_answer)"
+                            " FROM answers a JOIN (%1) AS c"
                             " ON a.run_id = c.id GROUP BY a.position ORDER BY a.position")
                  .arg(chosen),
              values, error))
@@ -209,48 +214,42 @@ bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which 
         if (!query.isNull(3))
             item.choices = query.value(3).toInt();
         item.maxMarks = query.value(4).toDouble();
+        item.rightAnswer = query.value(5).toString();
         columnOf.insert(item.position, int(data->questions.size()));
         data->questions.append(item);
     }
     query.finish();
 
-    // Each chosen run's marks, a question a column; a question a run did
-    // not answer counts no marks.
+    // Each chosen run's marks and answers, a question a column; a question a
+    // run did not answer counts no marks.
     data->marks.fill(QList<double>(data->questions.size(), 0.0), data->pupils.size());
+    data->answers.fill(QStringList(data->questions.size(), QString()), data->pupils.size());
     if (!run(query,
-             QStringLiteral("SELECT a.run_id, a.position, a.gained, a.verdict FROM answers a"
-                            " JOIN (%1) AS c ON a.run_id = c.id")
+             QStringLiteral("SELECT a.run_id, a.position, a.gained, a.verdict, a.answer"
+                            " FROM answers a JOIN (%1) AS c ON a.run_id = c.id")
                  .arg(chosen),
              values, error))
         return false;
     while (query.next()) {
         const int row = rowOf.value(query.value(0).toLongLong(), -1);
         const int column = columnOf.value(query.value(1).toInt(), -1);
-        if (row >= 0 && column >= 0)
+        if (row >= 0 && column >= 0) {
             data->marks[row][column] = gainedOf(query.value(2), query.value(3));
+            data->answers[row][column] = query.value(4).toString();
+        }
     }
     query.finish();
 
-    // The commonest wrong answers to each direct question, counted by the
-    // database.
-    if (!run(query,
-             QStringLiteral("SELECT a.position, a.answer, count(*) FROM answers a"
-                            " JOIN (%1) AS c ON a.run_id = c.id"
-                            " WHERE a.kind = 'direct' AND a.verdict = 'wrong'"
-                            " GROUP BY a.position, a.answer"
-                            " ORDER BY a.position, count(*) DESC, a.answer")
-                 .arg(chosen),
-             values, error))
-        return false;
-    while (query.next()) {
-        const int column = columnOf.value(query.value(0).toInt(), -1);
-        if (column < 0)
+    // The commonest wrong answers to each direct question.
+    for (int column = 0; column < data->questions.size(); ++column) {
+        QuestionItem &item = data->questions[column];
+        if (item.kind != u"direct")
             continue;
-        auto &wrong = data->questions[column].wrongAnswers;
-        if (wrong.size() < 3)
-            wrong.append({ query.value(1).toString(), query.value(2).toInt() });
+        for (const ChoiceRow &row : choiceRows(*data, column)) {
+            if (row.kind == ChoiceRow::Given && !row.right)
+                item.wrongAnswers.append({ row.answer, row.count });
+        }
     }
-    query.finish();
 
     // The label most often wrong: which labels were wrong is kept as one
     // text an answer ("101"), so the labels are counted here, over the
@@ -287,9 +286,126 @@ bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which 
     return true;
 }
 
+double shown(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0 ? 0.0 : rounded; // never -0
+}
+
+QString figure(double value, int decimals)
+{
+    return QString::number(shown(value, decimals), 'f', decimals);
+}
+
+QList<ChoiceRow> choiceRows(const ItemData &data, int column)
+{
+    QList<ChoiceRow> rows;
+    if (column < 0 || column >= data.questions.size())
+        return rows;
+    const QuestionItem &item = data.questions[column];
+    const bool choice = item.kind == u"choice";
+    if (!choice && item.kind != u"direct")
+        return rows;
+    const qsizetype runs = data.answers.size();
+
+    // The runs that gave each answer, in the order first given. A direct
+    // question's right answers, however typed, are one row.
+    QList<QString> order;
+    QHash<QString, QList<qsizetype>> givenBy;
+    QHash<QString, bool> rightOf;
+    QList<qsizetype> rightRuns;
+    QList<qsizetype> noAnswer;
+    for (qsizetype r = 0; r < runs; ++r) {
+        const QString &answer = data.answers[r][column];
+        const bool right = data.marks[r][column] >= item.maxMarks && item.maxMarks > 0;
+        if (answer.isEmpty()) {
+            noAnswer.append(r);
+        } else if (!choice && right) {
+            rightRuns.append(r);
+        } else {
+            if (!givenBy.contains(answer)) {
+                order.append(answer);
+                rightOf.insert(answer, right);
+            }
+            givenBy[answer].append(r);
+        }
+    }
+    const auto rowOf = [&](ChoiceRow::Kind kind, const QString &answer, bool right,
+                           const QList<qsizetype> &by) {
+        ChoiceRow row;
+        row.position = item.position;
+        row.kind = kind;
+        row.answer = answer;
+        row.right = right;
+        row.count = int(by.size());
+        if (runs > 0)
+            row.share = 100.0 * double(by.size()) / double(runs);
+        QList<double> percentages;
+        QList<double> gave(runs, 0.0);
+        for (qsizetype r : by) {
+            gave[r] = 1;
+            if (r < data.runPercentages.size() && data.runPercentages[r])
+                percentages.append(*data.runPercentages[r]);
+        }
+        if (!percentages.isEmpty())
+            row.meanPercentage = ItemStatistics::mean(percentages);
+        row.pointBiserial = ItemStatistics::restCorrelation(gave, data.marks, column);
+        row.suspect = !right && kind == Given && row.count >= 2 && row.pointBiserial
+            && shown(*row.pointBiserial, 2) > 0;
+        return row;
+    };
+
+    // The right answer first, then the others given, most given first.
+    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+        if (rightOf.value(a) != rightOf.value(b))
+            return rightOf.value(a);
+        return givenBy.value(a).size() > givenBy.value(b).size();
+    });
+    if (choice) {
+        bool rightGiven = false;
+        for (const QString &answer : std::as_const(order)) {
+            rightGiven = rightGiven || rightOf.value(answer);
+            rows.append(rowOf(ChoiceRow::Given, answer, rightOf.value(answer),
+                              givenBy.value(answer)));
+        }
+        int unseen = item.choices.value_or(0) - int(order.size());
+        if (!rightGiven && !item.rightAnswer.isEmpty()) {
+            rows.prepend(rowOf(ChoiceRow::Given, item.rightAnswer, true, {}));
+            --unseen;
+        }
+        // The history keeps the choice chosen, not every choice offered:
+        // those no one chose are counted, not named.
+        if (unseen > 0) {
+            ChoiceRow row = rowOf(ChoiceRow::NotChosen, QString(), false, {});
+            row.choices = unseen;
+            rows.append(row);
+        }
+    } else {
+        rows.append(rowOf(ChoiceRow::Given, item.rightAnswer, true, rightRuns));
+        QList<qsizetype> others;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QList<qsizetype> by = givenBy.value(order[i]);
+            if (i < WrongAnswersShown)
+                rows.append(rowOf(ChoiceRow::Given, order[i], false, by));
+            else
+                others.append(by);
+        }
+        if (!others.isEmpty()) {
+            std::sort(others.begin(), others.end());
+            rows.append(rowOf(ChoiceRow::OtherWrong, QString(), false, others));
+        }
+    }
+    if (!noAnswer.isEmpty())
+        rows.append(rowOf(ChoiceRow::NoAnswer, QString(), false, noAnswer));
+    return rows;
+}
+
 QList<QuestionStatistics> questionStatistics(const ItemData &data)
 {
     QList<QuestionStatistics> statistics;
+    const ItemStatistics::Groups groups
+        = ItemStatistics::extremeGroups(ItemStatistics::totals(data.marks));
     for (int column = 0; column < data.questions.size(); ++column) {
         const QuestionItem &item = data.questions[column];
         QList<double> marks;
@@ -302,28 +418,65 @@ QList<QuestionStatistics> questionStatistics(const ItemData &data)
         s.discrimination = ItemStatistics::discrimination(data.marks, column);
         if (item.kind == u"choice" && item.choices)
             s.randomGuess = ItemStatistics::randomGuess(*item.choices);
+        if (!groups.upper.isEmpty()) {
+            s.upperFacility = ItemStatistics::groupFacility(marks, groups.upper, item.maxMarks);
+            s.lowerFacility = ItemStatistics::groupFacility(marks, groups.lower, item.maxMarks);
+            if (s.upperFacility && s.lowerFacility)
+                s.groupDifference = *s.upperFacility - *s.lowerFacility;
+        }
+        s.alphaWithout = ItemStatistics::alphaWithout(data.marks, column);
+
+        // Each reason is worded to be true of the figures as shown.
         QStringList reasons;
-        if (s.facility && *s.facility < LowFacility)
+        if (s.facility && shown(*s.facility, 1) < LowFacility)
             reasons.append(QCoreApplication::translate(
                                "ClassResults",
                                "Few gained its marks (facility %1 %, under %2 %): it may be too "
-                               "hard, unclear, or its right answer may be wrong.")
-                               .arg(*s.facility, 0, 'f', 0)
+                               "hard or unclear, or its right answer may be wrong.")
+                               .arg(figure(*s.facility, 1))
                                .arg(LowFacility));
-        if (s.facility && *s.facility > HighFacility)
+        if (s.facility && shown(*s.facility, 1) > HighFacility)
             reasons.append(QCoreApplication::translate(
                                "ClassResults",
                                "Nearly everyone gained its marks (facility %1 %, over %2 %): it "
                                "tells the pupils little apart.")
-                               .arg(*s.facility, 0, 'f', 0)
+                               .arg(figure(*s.facility, 1))
                                .arg(HighFacility));
-        if (s.discrimination && *s.discrimination < LowDiscrimination)
+        if (s.discrimination && shown(*s.discrimination, 1) < 0) {
+            s.checkKey = true;
             reasons.append(QCoreApplication::translate(
                                "ClassResults",
-                               "It agrees little with the rest of the test (discrimination %1 %, "
-                               "under %2 %): pupils who did well elsewhere did not do well here.")
-                               .arg(*s.discrimination, 0, 'f', 0)
+                               "Pupils who did better on the rest of the test did worse on this "
+                               "question (discrimination %1 %, below 0): check its right answer, "
+                               "then its wording.")
+                               .arg(figure(*s.discrimination, 1)));
+        } else if (s.discrimination && shown(*s.discrimination, 1) < LowDiscrimination) {
+            reasons.append(QCoreApplication::translate(
+                               "ClassResults",
+                               "How pupils did on it agrees little with how they did on the rest "
+                               "of the test (discrimination %1 %, under %2 %): it may be unclear, "
+                               "or ask about something else.")
+                               .arg(figure(*s.discrimination, 1))
                                .arg(LowDiscrimination));
+        }
+        for (const ChoiceRow &row : choiceRows(data, column)) {
+            if (!row.suspect)
+                continue;
+            s.checkKey = true;
+            reasons.append(
+                (item.kind == u"choice"
+                     ? QCoreApplication::translate(
+                           "ClassResults",
+                           "Pupils who did better on the rest of the test chose the wrong answer "
+                           "\"%1\" more often than the others (point-biserial %2): check the "
+                           "right answer.")
+                     : QCoreApplication::translate(
+                           "ClassResults",
+                           "Pupils who did better on the rest of the test gave the wrong answer "
+                           "\"%1\" more often than the others (point-biserial %2): it may be "
+                           "right too."))
+                    .arg(row.answer, figure(*row.pointBiserial, 2)));
+        }
         s.flag = reasons.join(QLatin1Char('\n'));
         statistics.append(s);
     }
@@ -339,6 +492,10 @@ TestStatistics testStatistics(const ItemData &data)
     s.median = ItemStatistics::median(data.percentages);
     s.deviation = ItemStatistics::standardDeviation(data.percentages);
     s.alpha = ItemStatistics::cronbachAlpha(data.marks);
+    s.kr20 = ItemStatistics::kr20(data.marks);
+    const std::optional<double> reliability = s.kr20 ? s.kr20 : s.alpha;
+    if (s.deviation && reliability)
+        s.standardError = ItemStatistics::standardErrorOfMeasurement(*s.deviation, *reliability);
     return s;
 }
 

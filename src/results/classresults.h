@@ -78,6 +78,8 @@ struct QuestionItem
     QString kind; // "direct", "choice", "labelling"; "" when not known
     std::optional<int> choices;
     double maxMarks = 0;
+    // The right answer as the runs were marked (one line a label).
+    QString rightAnswer;
     // Direct questions: the commonest wrong answers, with their counts,
     // commonest first (three at the most).
     QList<QPair<QString, int>> wrongAnswers;
@@ -93,10 +95,51 @@ struct ItemData
     QList<double> percentages; // the chosen runs' with a percentage
     QList<QuestionItem> questions;
     QList<QList<double>> marks; // a row a chosen run, a mark a question
+    // What each chosen run answered, as marks: "" when nothing was given.
+    QList<QStringList> answers;
+    // Each chosen run's percentage, or none (a row a run, as marks).
+    QList<std::optional<double>> runPercentages;
 };
 
 bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which which,
               ItemData *data, QSqlError *error);
+
+// One answer given to a question, with how the pupils who gave it did on
+// the test: a row of the choice table. A multiple-choice question lists each
+// choice given, its right choice whether given or not, and the choices no
+// one gave; a direct question its right answer (every answer marked right,
+// as one row) and its commonest wrong answers. `position` and `answer` name
+// the answer, so that it can be marked right later.
+struct ChoiceRow
+{
+    enum Kind {
+        Given, // `answer` as given
+        NoAnswer, // nothing chosen or typed
+        OtherWrong, // every other wrong answer to a direct question
+        NotChosen, // choices no one chose whose text the runs do not keep
+    };
+    int position = 0; // the question's
+    Kind kind = Given;
+    QString answer;
+    bool right = false;
+    int count = 0; // runs that gave it
+    int choices = 1; // NotChosen: how many such choices
+    std::optional<double> share; // % of the runs
+    std::optional<double> meanPercentage; // of the runs that gave it
+    // The point-biserial correlation of giving this answer with the marks on
+    // the rest of the test (the question's own left out): above 0 when the
+    // stronger pupils give it more often.
+    std::optional<double> pointBiserial;
+    // A wrong answer the stronger pupils prefer (a point-biserial above 0
+    // as shown, given by at least two pupils: one pupil's answer says more
+    // about that pupil than about the key): the key may be wrong.
+    bool suspect = false;
+};
+
+// The choice table of question `column` of `data`: empty for a labelling
+// question. Direct questions list `WrongAnswersShown` wrong answers.
+constexpr int WrongAnswersShown = 3;
+QList<ChoiceRow> choiceRows(const ItemData &data, int column);
 
 struct QuestionStatistics
 {
@@ -104,8 +147,18 @@ struct QuestionStatistics
     std::optional<double> deviation; // of the marks
     std::optional<double> discrimination; // %
     std::optional<double> randomGuess; // %, multiple choice only
+    // The facility within the upper and lower 27 % of the class by total
+    // (ItemStatistics::extremeGroups), and their difference.
+    std::optional<double> upperFacility;
+    std::optional<double> lowerFacility;
+    std::optional<double> groupDifference;
+    // The whole test's Cronbach's alpha with this question left out.
+    std::optional<double> alphaWithout;
     // Why the question deserves a second look; "" when it does not.
     QString flag;
+    // Its right answer is worth checking: a wrong answer the stronger pupils
+    // prefer, or a discrimination below 0.
+    bool checkKey = false;
 };
 
 struct TestStatistics
@@ -115,11 +168,25 @@ struct TestStatistics
     std::optional<double> median;
     std::optional<double> deviation;
     std::optional<double> alpha; // Cronbach's
+    // When every question is marked right or wrong; alpha equals it then.
+    std::optional<double> kr20;
+    // deviation x sqrt(1 - reliability), in percentage points; reliability
+    // is KR-20 where there is one, else alpha.
+    std::optional<double> standardError;
 };
 
 // The statistics of each question of `data`, and of the whole test.
 QList<QuestionStatistics> questionStatistics(const ItemData &data);
 TestStatistics testStatistics(const ItemData &data);
+
+// Under this many pupils every figure moves a lot with one pupil's answers.
+constexpr int FewPupils = 10;
+
+// A figure as shown with `decimals` decimals, never "-0.0": a value that
+// rounds to nothing shows as 0.
+QString figure(double value, int decimals);
+// `value` as it shows with `decimals` decimals: what a flag compares.
+double shown(double value, int decimals);
 
 // A question is worth a second look when fewer than this share of the
 // marks were gained (too hard, or wrongly keyed), more than this (too easy

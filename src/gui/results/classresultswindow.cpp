@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -63,10 +64,36 @@ QString percentText(const std::optional<double> &value)
 QString figureText(const std::optional<double> &value, int pupils, int decimals = 1)
 {
     if (value)
-        return QString::number(*value, 'f', decimals);
+        return figure(*value, decimals);
     if (pupils < ItemStatistics::MinimumRuns)
         return ClassResultsWindow::tr("needs %1 pupils").arg(ItemStatistics::MinimumRuns);
     return QStringLiteral("-");
+}
+
+// What each figure means and what to do about it, as a teacher would say it.
+QString guideText()
+{
+    return ClassResultsWindow::tr(
+        "<p><b>Facility</b>: the share of the question's marks the class gained. Under 30 %: "
+        "too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so "
+        "it tells the pupils little apart.</p>"
+        "<p><b>SD</b>: how far the marks on the question spread.</p>"
+        "<p><b>Discrimination</b>: how well doing well on this question goes with doing well on "
+        "the rest of the test (the correlation of its marks with each pupil's marks on the other "
+        "questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who "
+        "did better on the rest did worse here; check its right answer first.</p>"
+        "<p><b>Upper 27 %</b> and <b>Lower 27 %</b>: the facility among the pupils with the "
+        "best and the worst totals. Their difference should be well above 0.</p>"
+        "<p><b>Alpha if left out</b>: the test's reliability without this question. Higher "
+        "than the whole test's: the question measures something the others do not.</p>"
+        "<p><b>Reliability</b> (KR-20, or Cronbach's alpha when some questions give part "
+        "marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more "
+        "is good; under 0.5 a single pupil's score says little.</p>"
+        "<p><b>Standard error of measurement</b>: about how far a pupil's percentage may lie "
+        "from what they would get on another day. A pupil this close to a pass mark may be on "
+        "either side of it.</p>"
+        "<p>Double-click a question, or press Enter, to see how often each answer was "
+        "given.</p>");
 }
 
 } // namespace
@@ -162,13 +189,21 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     questionsTable->setObjectName(QStringLiteral("questions"));
     questionsTable->setHorizontalHeaderLabels(
         { tr("No."), tr("Question"), tr("Kind"), tr("Facility %"), tr("SD"), tr("Discrimination %"),
-          tr("Random guess %"), tr("Common wrong answers"), tr("Flag") });
+          tr("Random guess %"), tr("Common wrong answers"), tr("Flag"), tr("Upper 27 %"),
+          tr("Lower 27 %"), tr("Upper - lower"), tr("Alpha if left out") });
     questionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    questionsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     questionsTable->setTabKeyNavigation(false);
     questionsTable->verticalHeader()->hide();
     questionsTable->horizontalHeader()->setSectionResizeMode(Question, QHeaderView::Stretch);
     questionsTable->setWordWrap(false);
+    questionsTable->installEventFilter(this);
+    // The groups' figures beside the discrimination they tell of.
+    QHeaderView *questionHeader = questionsTable->horizontalHeader();
+    for (int column : { AlphaWithout, GroupDifference, LowerGroup, UpperGroup })
+        questionHeader->moveSection(questionHeader->visualIndex(column),
+                                    questionHeader->visualIndex(Discrimination) + 1);
     testSummary = new QLabel(this);
     testSummary->setObjectName(QStringLiteral("testSummary"));
     testSummary->setWordWrap(true);
@@ -185,9 +220,17 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     }
     chartPlace->setObjectName(QStringLiteral("chart"));
     chartPlace->setMinimumSize(240, 180);
+    guide = new QTextBrowser(this);
+    guide->setObjectName(QStringLiteral("guide"));
+    guide->setOpenLinks(false);
+    guide->setHtml(guideText());
+    auto *below = new QSplitter(Qt::Horizontal, this);
+    below->addWidget(chartPlace);
+    below->addWidget(guide);
+    below->setChildrenCollapsible(false);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(questionsTable);
-    split->addWidget(chartPlace);
+    split->addWidget(below);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
@@ -197,10 +240,33 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     questionsLayout->addWidget(split, 1);
     questionsLayout->addWidget(testSummary);
 
+    // The Choices tab.
+    choicesNote = new QLabel(this);
+    choicesNote->setObjectName(QStringLiteral("choicesNote"));
+    choicesNote->setWordWrap(true);
+    choicesTable = new QTableWidget(0, ChoiceColumnCount, this);
+    choicesTable->setObjectName(QStringLiteral("choices"));
+    choicesTable->setHorizontalHeaderLabels({ tr("No."), tr("Question"), tr("Answer"), tr("Right"),
+                                              tr("Pupils"), tr("% of pupils"),
+                                              tr("Their mean test %"), tr("Point-biserial"),
+                                              tr("Note") });
+    choicesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    choicesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    choicesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    choicesTable->setTabKeyNavigation(false);
+    choicesTable->verticalHeader()->hide();
+    choicesTable->horizontalHeader()->setSectionResizeMode(ChoiceQuestion, QHeaderView::Stretch);
+    choicesTable->setWordWrap(false);
+    auto *choicesPage = new QWidget(this);
+    auto *choicesLayout = new QVBoxLayout(choicesPage);
+    choicesLayout->addWidget(choicesNote);
+    choicesLayout->addWidget(choicesTable, 1);
+
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->addTab(pupilsPage, tr("&Pupils"));
     tabs->addTab(questionsPage, tr("&Questions"));
+    tabs->addTab(choicesPage, tr("&Choices"));
 
     auto *buttons = new QDialogButtonBox(this);
     exportButton = buttons->addButton(tr("&Export CSV..."), QDialogButtonBox::ActionRole);
@@ -240,6 +306,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     connect(helpThreshold, &QSpinBox::valueChanged, this, &ClassResultsWindow::markPupils);
     connect(pupilsTable, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { openPupil(row); });
+    connect(questionsTable, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { openChoices(row); });
     Remembered::restoreGeometry(this, QStringLiteral("classResults"), QSize(1000, 700));
 }
 
@@ -253,10 +321,14 @@ void ClassResultsWindow::done(int result)
 
 bool ClassResultsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pupilsTable && event->type() == QEvent::KeyPress) {
+    if ((watched == pupilsTable || watched == questionsTable)
+        && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openPupil(pupilsTable->currentRow());
+            if (watched == pupilsTable)
+                openPupil(pupilsTable->currentRow());
+            else
+                openChoices(questionsTable->currentRow());
             return true;
         }
     }
@@ -451,7 +523,7 @@ void ClassResultsWindow::showQuestions()
                  : item.kind == u"choice"    ? tr("Multiple choice")
                  : item.kind == u"labelling" ? tr("Labelling")
                                              : QString());
-        cell(Facility, s.facility ? QString::number(*s.facility, 'f', 1) : QStringLiteral("-"));
+        cell(Facility, s.facility ? figure(*s.facility, 1) : QStringLiteral("-"));
         cell(Deviation, figureText(s.deviation, pupils, 2));
         cell(Discrimination, figureText(s.discrimination, pupils));
         cell(RandomGuess, s.randomGuess ? QString::number(*s.randomGuess, 'f', 1) : QString());
@@ -463,8 +535,13 @@ void ClassResultsWindow::showQuestions()
             wrong.append(
                 tr("label \"%1\" (%2)").arg(item.wrongestLabel).arg(item.wrongestLabelCount));
         cell(WrongAnswers, wrong.join(QStringLiteral(", ")));
-        QTableWidgetItem *flag
-            = cell(Flag, s.flag.isEmpty() ? QString() : tr("check this question"));
+        cell(UpperGroup, figureText(s.upperFacility, pupils));
+        cell(LowerGroup, figureText(s.lowerFacility, pupils));
+        cell(GroupDifference, figureText(s.groupDifference, pupils));
+        cell(AlphaWithout, figureText(s.alphaWithout, pupils, 2));
+        QTableWidgetItem *flag = cell(Flag, s.flag.isEmpty() ? QString()
+                                          : s.checkKey   ? tr("check the right answer")
+                                                         : tr("check this question"));
         flag->setToolTip(s.flag);
         if (!s.flag.isEmpty()) {
             QFont bold = flag->font();
@@ -480,20 +557,137 @@ void ClassResultsWindow::showQuestions()
     }
 
     const TestStatistics whole = testStatistics(data);
+    // With few pupils every figure rests on one pupil's answers or two.
+    const QString caution = pupils > 0 && pupils < FewPupils
+        ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: read them "
+             "as hints, not verdicts.",
+             nullptr, pupils)
+        : QString();
     if (pupils == 0) {
         testSummary->setText(tr("No finished runs to analyse."));
     } else {
+        const QString reliability = whole.kr20
+            ? tr("KR-20 %1 (every question is marked right or wrong, so Cronbach's alpha is the "
+                 "same)")
+                  .arg(figure(*whole.kr20, 2))
+            : tr("Cronbach's alpha %1").arg(figureText(whole.alpha, pupils, 2));
         testSummary->setText(
-            tr("Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach's alpha %5.")
-                .arg(tr("%n run(s)", nullptr, whole.runs), percentText(whole.mean),
-                     percentText(whole.median), figureText(whole.deviation, pupils),
-                     figureText(whole.alpha, pupils, 2)));
+            QStringList { tr("Whole test, over %1: mean %2 %, median %3 %, SD %4; reliability: "
+                             "%5; standard error of measurement %6 points.")
+                              .arg(tr("%n run(s)", nullptr, whole.runs), percentText(whole.mean),
+                                   percentText(whole.median), figureText(whole.deviation, pupils),
+                                   reliability, figureText(whole.standardError, pupils)),
+                          caution }
+                .join(QLatin1Char(' '))
+                .trimmed());
     }
+    showChoices(data);
     if (chart) {
         if (data.questions.isEmpty())
             chart->showNothing(tr("No questions to chart"));
         else
             chart->showFacilities(tr("Facility of each question"), numbers, facilities);
+    }
+}
+
+void ClassResultsWindow::showChoices(const ItemData &data)
+{
+    const int pupils = int(data.pupils.size());
+    QList<QPair<int, ChoiceRow>> rows; // the question's column, its answer
+    for (int column = 0; column < data.questions.size(); ++column) {
+        for (const ChoiceRow &row : choiceRows(data, column))
+            rows.append({ column, row });
+    }
+    choicesTable->clearContents();
+    choicesTable->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const QuestionItem &item = data.questions[rows[row].first];
+        const ChoiceRow &choice = rows[row].second;
+        const auto cell = [&](int column, const QString &text) {
+            auto *cellItem = new QTableWidgetItem(text);
+            if (column != ChoiceQuestion && column != Answer && column != RightAnswer
+                && column != ChoiceNote)
+                cellItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            choicesTable->setItem(row, column, cellItem);
+            return cellItem;
+        };
+        QTableWidgetItem *number = cell(ChoiceNumber, QString::number(item.position));
+        number->setData(Qt::UserRole, item.position);
+        number->setData(Qt::UserRole + 1,
+                        choice.kind == ChoiceRow::Given ? choice.answer : QString());
+        cell(ChoiceQuestion, item.question)->setToolTip(item.question);
+        switch (choice.kind) {
+        case ChoiceRow::Given:
+            cell(Answer, choice.answer)->setToolTip(choice.answer);
+            break;
+        case ChoiceRow::NoAnswer:
+            cell(Answer, tr("(no answer)"));
+            break;
+        case ChoiceRow::OtherWrong:
+            cell(Answer, tr("(every other wrong answer)"));
+            break;
+        case ChoiceRow::NotChosen:
+            cell(Answer, tr("(%n other choice(s))", nullptr, choice.choices));
+            break;
+        }
+        cell(RightAnswer, choice.right ? tr("right") : QString());
+        cell(Given, QString::number(choice.count));
+        cell(Share, choice.share ? figure(*choice.share, 1) : QString());
+        const bool chosen = choice.count > 0;
+        cell(MeanPercentage, choice.meanPercentage ? figure(*choice.meanPercentage, 1) : QString());
+        cell(PointBiserial,
+             !chosen ? QString() : figureText(choice.pointBiserial, pupils, 2));
+        QString note;
+        if (!chosen)
+            note = tr("chosen by no one");
+        else if (choice.suspect)
+            note = item.kind == u"choice" ? tr("stronger pupils chose it: check the right answer")
+                                          : tr("stronger pupils gave it: it may be right too");
+        else if (choice.right && choice.pointBiserial && shown(*choice.pointBiserial, 2) < 0)
+            note = tr("weaker pupils chose it more: check the right answer");
+        QTableWidgetItem *noteItem = cell(ChoiceNote, note);
+        if (choice.suspect || (choice.right && !note.isEmpty() && chosen)) {
+            QFont bold = noteItem->font();
+            bold.setBold(true);
+            noteItem->setFont(bold);
+        }
+    }
+    for (int column = 0; column < ChoiceColumnCount; ++column) {
+        if (column != ChoiceQuestion)
+            choicesTable->resizeColumnToContents(column);
+    }
+    choicesNote->setText(
+        QStringList {
+            tr("Each answer given to each multiple-choice and direct question: how many gave it, "
+               "their mean test percentage, and its point-biserial, the correlation of giving it "
+               "with the marks on the rest of the test. The right answer's should be above 0 and "
+               "every wrong answer's below: a wrong answer the stronger pupils prefer usually "
+               "means the key is wrong or the answer is right too. A choice no one chose does no "
+               "work; put a likelier wrong answer in its place. Choices no one chose are counted, "
+               "not named, as the results keep only the choices chosen."),
+            pupils > 0 && pupils < FewPupils
+                ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: "
+                     "read them as hints, not verdicts.",
+                     nullptr, pupils)
+                : QString() }
+            .join(QLatin1Char(' '))
+            .trimmed());
+}
+
+void ClassResultsWindow::openChoices(int row)
+{
+    if (row < 0 || row >= questionsTable->rowCount())
+        return;
+    const int position = questionsTable->item(row, Number)->text().toInt();
+    for (int choice = 0; choice < choicesTable->rowCount(); ++choice) {
+        if (choicesTable->item(choice, ChoiceNumber)->data(Qt::UserRole).toInt() == position) {
+            tabs->setCurrentIndex(ChoicesTab);
+            choicesTable->setCurrentCell(choice, Answer);
+            choicesTable->scrollToItem(choicesTable->item(choice, ChoiceNumber),
+                                       QAbstractItemView::PositionAtTop);
+            choicesTable->setFocus();
+            return;
+        }
     }
 }
 
@@ -533,14 +727,15 @@ QList<QStringList> ClassResultsWindow::csvRows(Tab tab) const
         }
         return rows;
     }
+    QTableWidget *table = tab == QuestionsTab ? questionsTable : choicesTable;
     QStringList header;
-    for (int column = 0; column < QuestionColumnCount; ++column)
-        header.append(questionsTable->horizontalHeaderItem(column)->text());
+    for (int column = 0; column < table->columnCount(); ++column)
+        header.append(table->horizontalHeaderItem(column)->text());
     rows.append(header);
-    for (int row = 0; row < questionsTable->rowCount(); ++row) {
+    for (int row = 0; row < table->rowCount(); ++row) {
         QStringList fields;
-        for (int column = 0; column < QuestionColumnCount; ++column)
-            fields.append(questionsTable->item(row, column)->text());
+        for (int column = 0; column < table->columnCount(); ++column)
+            fields.append(table->item(row, column)->text());
         rows.append(fields);
     }
     return rows;
@@ -554,7 +749,8 @@ bool ClassResultsWindow::exportCsv(const QString &path, QString *error) const
 void ClassResultsWindow::exportClicked()
 {
     const QString name = tabs->currentIndex() == PupilsTab ? QStringLiteral("pupils.csv")
-                                                           : QStringLiteral("questions.csv");
+        : tabs->currentIndex() == QuestionsTab             ? QStringLiteral("questions.csv")
+                                                           : QStringLiteral("choices.csv");
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Export CSV"), QDir(Remembered::folderFor(QStringLiteral("csv"))).filePath(name),
         tr("CSV files (*.csv);;All files (*)"));
@@ -582,11 +778,12 @@ QString ClassResultsWindow::printText() const
         }
         return html + QStringLiteral("</table>");
     };
-    return QStringLiteral("<h2>%1</h2><p>%2</p><h3>%3</h3>%4<h3>%5</h3><p>%6</p>%7")
+    return QStringLiteral("<h2>%1</h2><p>%2</p><h3>%3</h3>%4<h3>%5</h3><p>%6</p>%7<h3>%8</h3>%9")
         .arg(tr("Class Results").toHtmlEscaped(), testBox->currentText().toHtmlEscaped(),
              tr("Pupils").toHtmlEscaped(), table(csvRows(PupilsTab)),
              tr("Questions").toHtmlEscaped(), testSummary->text().toHtmlEscaped(),
-             table(csvRows(QuestionsTab)));
+             table(csvRows(QuestionsTab)), tr("Choices").toHtmlEscaped(),
+             table(csvRows(ChoicesTab)));
 }
 
 void ClassResultsWindow::printClicked()

@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QTextBrowser;
 class ResultsStore;
 class ServerStore;
 
@@ -24,8 +25,10 @@ class ServerStore;
 // each pupil's runs and percentages, marking those whose best is under a
 // threshold; the Questions tab gives each question's item analysis over
 // each pupil's first (or last) finished run, flagging the questions worth a
-// second look, with the whole test's figures and a chart of the facility.
-// Export CSV... writes the tab shown; Print... prints both.
+// second look, with the whole test's figures, a chart of the facility and
+// what each figure means; the Choices tab gives each answer given to each
+// multiple-choice and direct question, with how the pupils who gave it did.
+// Export CSV... writes the tab shown; Print... prints them all.
 class ClassResultsWindow : public QDialog
 {
     Q_OBJECT
@@ -42,9 +45,29 @@ public:
         RandomGuess,
         WrongAnswers,
         Flag,
+        // Shown after Discrimination, written after Flag: the CSV keeps its
+        // first columns as they were.
+        UpperGroup,
+        LowerGroup,
+        GroupDifference,
+        AlphaWithout,
         QuestionColumnCount
     };
-    enum Tab { PupilsTab, QuestionsTab };
+    // A row an answer; each row keeps its question's position (Qt::UserRole)
+    // and the answer (Qt::UserRole + 1, "" for a row of no one answer).
+    enum ChoiceColumn {
+        ChoiceNumber,
+        ChoiceQuestion,
+        Answer,
+        RightAnswer,
+        Given,
+        Share,
+        MeanPercentage,
+        PointBiserial,
+        ChoiceNote,
+        ChoiceColumnCount
+    };
+    enum Tab { PupilsTab, QuestionsTab, ChoicesTab };
 
     // Reads the server `server` (a connection string) when it is not "",
     // else `history`.
@@ -73,6 +96,9 @@ public:
     QComboBox *whichRuns = nullptr; // each pupil's first or last finished run
     QTableWidget *questionsTable = nullptr;
     QLabel *testSummary = nullptr;
+    QTextBrowser *guide = nullptr; // what the figures mean
+    QLabel *choicesNote = nullptr; // what the choice table tells, and the class's size
+    QTableWidget *choicesTable = nullptr;
     // Null when the chart module cannot be loaded; a line says why instead.
     FacilityChart *chart = nullptr;
     QPushButton *exportButton = nullptr;
@@ -94,6 +120,8 @@ private:
     void showTest();
     void showPupils();
     void showQuestions();
+    void showChoices(const ClassResults::ItemData &data);
+    void openChoices(int row); // the Choices tab at the question of `row`
     void markPupils();
     void openPupil(int row);
     void exportClicked();

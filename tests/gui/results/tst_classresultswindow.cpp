@@ -221,35 +221,76 @@ private slots:
                      QStringList({ "check this question", "", "" }));
             QVERIFY2(questions->item(0, ClassResultsWindow::Flag)
                          ->toolTip()
-                         .contains(QStringLiteral("facility 0 %")),
+                         .contains(QStringLiteral("facility 0.0 %")),
                      qPrintable(questions->item(0, ClassResultsWindow::Flag)->toolTip()));
+            // Part marks on the labels: alpha, not KR-20; and a caution.
             QCOMPARE(window->testSummary->text(),
                      QStringLiteral("Whole test, over 3 runs: mean 33.3 %, median 50.0 %, "
-                                    "SD 28.9; Cronbach's alpha 0.75."));
+                                    "SD 28.9; reliability: Cronbach's alpha 0.75; standard error "
+                                    "of measurement 14.4 points. With only 3 pupils, one pupil "
+                                    "more or less moves these figures a lot: read them as hints, "
+                                    "not verdicts."));
+            // The groups' figures are shown beside the discrimination.
+            QHeaderView *header = questions->horizontalHeader();
+            QCOMPARE(header->visualIndex(ClassResultsWindow::UpperGroup),
+                     header->visualIndex(ClassResultsWindow::Discrimination) + 1);
+            QVERIFY(window->guide->toPlainText().contains(QStringLiteral("Standard error")));
             if (window->chart) {
                 QCOMPARE(window->chart->facilities().size(), 3);
                 QCOMPARE(window->chart->facilities()[0], 0.0);
             }
             QCOMPARE(exportInto(window, folder + QStringLiteral("/questions.csv")), folder);
+            // The columns as they were, then the groups' and alpha's.
             const QList<QStringList> questionRows = {
                 { "No.", "Question", "Kind", "Facility %", "SD", "Discrimination %",
-                  "Random guess %", "Common wrong answers", "Flag" },
+                  "Random guess %", "Common wrong answers", "Flag", "Upper 27 %", "Lower 27 %",
+                  "Upper - lower", "Alpha if left out" },
                 { "1", "7 x 8?", "Direct", "0.0", "0.00", "-", "", "\"54\" (2), \"48\" (1)",
-                  "check this question" },
+                  "check this question", "0.0", "0.0", "0.0", "1.00" },
                 { "2", "Which is prime?", "Multiple choice", "66.7", "0.58", "100.0", "25.0", "",
-                  "" },
+                  "", "100.0", "0.0", "100.0", "0.00" },
                 { "3", "Labels on tree.bmp", "Labelling", "33.3", "0.58", "100.0", "",
-                  "label \"root\" (3)", "" },
+                  "label \"root\" (3)", "", "50.0", "0.0", "50.0", "0.00" },
             };
             QFile questionsFile(folder + QStringLiteral("/questions.csv"));
             QTRY_VERIFY(questionsFile.exists());
             QVERIFY(questionsFile.open(QIODevice::ReadOnly));
             QCOMPARE(questionsFile.readAll(), Csv::document(questionRows));
 
-            // Print... previews both tabs in one document.
+            // Enter on the choice question opens its answers: the right one,
+            // the wrong one Ben chose, and the two no one chose, counted.
+            questions->setFocus();
+            questions->setCurrentCell(1, ClassResultsWindow::Question);
+            QTest::keyClick(questions, Qt::Key_Return);
+            QCOMPARE(window->tabs->currentIndex(), int(ClassResultsWindow::ChoicesTab));
+            QTableWidget *choices = window->choicesTable;
+            QCOMPARE(choices->currentRow(), 3);
+            QCOMPARE(choices->item(3, ClassResultsWindow::ChoiceNumber)->data(Qt::UserRole + 1),
+                     QVariant(QStringLiteral("7")));
+            QVERIFY(window->choicesNote->text().contains(QStringLiteral("With only 3 pupils")));
+            QCOMPARE(exportInto(window, folder + QStringLiteral("/choices.csv")), folder);
+            const QList<QStringList> choiceRows = {
+                { "No.", "Question", "Answer", "Right", "Pupils", "% of pupils",
+                  "Their mean test %", "Point-biserial", "Note" },
+                { "1", "7 x 8?", "56", "right", "0", "0.0", "", "", "chosen by no one" },
+                { "1", "7 x 8?", "54", "", "2", "66.7", "25.0", "-0.50", "" },
+                { "1", "7 x 8?", "48", "", "1", "33.3", "50.0", "0.50", "" },
+                { "2", "Which is prime?", "7", "right", "2", "66.7", "50.0", "1.00", "" },
+                { "2", "Which is prime?", "4", "", "1", "33.3", "0.0", "-1.00", "" },
+                { "2", "Which is prime?", "(2 other choices)", "", "0", "0.0", "", "",
+                  "chosen by no one" },
+            };
+            QFile choicesFile(folder + QStringLiteral("/choices.csv"));
+            QTRY_VERIFY(choicesFile.exists());
+            QVERIFY(choicesFile.open(QIODevice::ReadOnly));
+            QCOMPARE(choicesFile.readAll(), Csv::document(choiceRows));
+            clickTab(window, ClassResultsWindow::QuestionsTab);
+
+            // Print... previews every tab in one document.
             const QString printed = window->printText();
             QVERIFY(printed.contains(QStringLiteral("<td>Ben</td>")));
             QVERIFY(printed.contains(QStringLiteral("<td>check this question</td>")));
+            QVERIFY(printed.contains(QStringLiteral("<td>(2 other choices)</td>")));
             bool previewed = false;
             GuiTest::whenModal<QPrintPreviewDialog>(
                 [&](QPrintPreviewDialog *preview) {
