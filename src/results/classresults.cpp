@@ -351,8 +351,6 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
         if (!percentages.isEmpty())
             row.meanPercentage = ItemStatistics::mean(percentages);
         row.pointBiserial = ItemStatistics::restCorrelation(gave, data.marks, column);
-        row.suspect = !right && kind == Given && row.count >= 2 && row.pointBiserial
-            && shown(*row.pointBiserial, 2) > 0;
         return row;
     };
 
@@ -398,6 +396,22 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
     }
     if (!noAnswer.isEmpty())
         rows.append(rowOf(ChoiceRow::NoAnswer, QString(), false, noAnswer));
+
+    // A wrong answer the stronger pupils lean to at least as much as to the
+    // right one. Above 0 alone would flag one or two answers of a long test
+    // by chance: on a hard question nearly everyone is wrong, and which
+    // wrong answer the stronger of them give is close to a toss.
+    std::optional<double> rightPointBiserial;
+    for (const ChoiceRow &row : std::as_const(rows)) {
+        if (row.right)
+            rightPointBiserial = row.pointBiserial;
+    }
+    for (ChoiceRow &row : rows) {
+        row.suspect = !row.right && row.kind == ChoiceRow::Given && row.count >= 2
+            && row.pointBiserial && shown(*row.pointBiserial, 2) > 0
+            && (!rightPointBiserial
+                || shown(*row.pointBiserial, 2) >= shown(*rightPointBiserial, 2));
+    }
     return rows;
 }
 

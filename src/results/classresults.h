@@ -130,9 +130,10 @@ struct ChoiceRow
     // the rest of the test (the question's own left out): above 0 when the
     // stronger pupils give it more often.
     std::optional<double> pointBiserial;
-    // A wrong answer the stronger pupils prefer (a point-biserial above 0
-    // as shown, given by at least two pupils: one pupil's answer says more
-    // about that pupil than about the key): the key may be wrong.
+    // A wrong answer the stronger pupils prefer: its point-biserial, as
+    // shown, above 0 and at least the right answer's (or the right answer
+    // has none), given by at least two pupils (one pupil's answer says more
+    // about that pupil than about the key). The key may be wrong.
     bool suspect = false;
 };
 

@@ -269,6 +269,14 @@ private slots:
             // The wrong answers counted by the database, commonest first.
             QCOMPARE(data.questions[0].wrongAnswers,
                      (QList<QPair<QString, int>> { { "54", 2 }, { "48", 1 } }));
+            // Each answer read back as given: the choice table.
+            QCOMPARE(data.questions[1].rightAnswer, QStringLiteral("7"));
+            QStringList choices;
+            for (const ChoiceRow &row : choiceRows(data, 1))
+                choices.append(QStringLiteral("%1 %2 %3").arg(row.answer).arg(row.right).arg(row.count));
+            QCOMPARE(choices, QStringList({ "7 1 2", "4 0 1", " 0 0" }));
+            QCOMPARE(choiceRows(data, 1).constLast().kind, ChoiceRow::NotChosen);
+            QCOMPARE(choiceRows(data, 2).size(), 0); // none for labels
             QCOMPARE(data.questions[2].wrongestLabel, QStringLiteral("root"));
             QCOMPARE(data.questions[2].wrongestLabelCount, 3);
             QVERIFY(statistics[1].discrimination);

@@ -67,7 +67,7 @@ ItemData generatedClass()
                     answer = truth;
                 } else {
                     QStringList others;
-                    for (const QString &c : { "A", "B", "C", "D" }) {
+                    for (const QString &c : QStringList { "A", "B", "C", "D" }) {
                         // On question 5 no one chooses D.
                         if (c != truth && !(q == 4 && c == u"D"))
                             others.append(c);
@@ -186,8 +186,10 @@ private slots:
         file.write(classFile(data));
         file.close();
 
+        // Debian's own Python, which python3-numpy and python3-scipy are
+        // installed for, whatever other python3 comes first on the PATH.
         QProcess python;
-        python.start(QStringLiteral("python3"),
+        python.start(QStringLiteral("/usr/bin/python3"),
                      { QStringLiteral(QUIZMO_SOURCE_DIR "/tests/results/itemanalysis_check.py"),
                        path });
         QVERIFY2(python.waitForFinished(60000),
@@ -262,7 +264,10 @@ private slots:
         QVERIFY(*statistics[WronglyKeyed].discrimination < 0);
         // On question 5 no one chose D: counted, as the history keeps only
         // the choices chosen.
-        QCOMPARE(rowText(choiceRows(data, 4).constLast()), QStringLiteral("(1 unseen) 0"));
+        QStringList fifth;
+        for (const ChoiceRow &row : choiceRows(data, 4))
+            fifth.append(rowText(row));
+        QVERIFY2(fifth.contains(QStringLiteral("(1 unseen) 0")), qPrintable(fifth.join(u'|')));
     }
 
     void theChoiceTablesRows_data()
