@@ -145,16 +145,28 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
 <context>
     <name>ClassResults</name>
     <message>
-        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
-        <translation>Nur wenige erhielten die Punkte (Leichtigkeit %1 %, unter %2 %): Die Frage ist vielleicht zu schwer oder unklar, oder die hinterlegte richtige Antwort stimmt nicht.</translation>
-    </message>
-    <message>
         <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
         <translation>Fast alle erhielten die Punkte (Leichtigkeit %1 %, über %2 %): Die Frage unterscheidet die Schüler kaum.</translation>
     </message>
     <message>
-        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
-        <translation>Die Frage passt wenig zum übrigen Test (Trennschärfe %1 %, unter %2 %): Wer sonst gut abschnitt, schnitt hier nicht besser ab.</translation>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard or unclear, or its right answer may be wrong.</source>
+        <translation>Wenige erhielten die Punkte (Leichtigkeit %1 %, unter %2 %): Die Frage ist vielleicht zu schwer oder unklar, oder ihre richtige Antwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test did worse on this question (discrimination %1 %, below 0): check its right answer, then its wording.</source>
+        <translation>Wer im übrigen Test besser abschnitt, schnitt bei dieser Frage schlechter ab (Trennschärfe %1 %, unter 0): Prüfen Sie zuerst die richtige Antwort, dann den Wortlaut.</translation>
+    </message>
+    <message>
+        <source>How pupils did on it agrees little with how they did on the rest of the test (discrimination %1 %, under %2 %): it may be unclear, or ask about something else.</source>
+        <translation>Wie die Schüler hier abschnitten, passt wenig dazu, wie sie im übrigen Test abschnitten (Trennschärfe %1 %, unter %2 %): Die Frage ist vielleicht unklar oder fragt nach etwas anderem.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test chose the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): check the right answer.</source>
+        <translation>Wer im übrigen Test besser abschnitt, wählte die falsche Antwort „%1“ öfter als die anderen (punktbiseriale Korrelation %2): Prüfen Sie die richtige Antwort.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test gave the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): it may be right too.</source>
+        <translation>Wer im übrigen Test besser abschnitt, gab die falsche Antwort „%1“ öfter als die anderen (punktbiseriale Korrelation %2): Vielleicht ist sie auch richtig.</translation>
     </message>
 </context>
 <context>
@@ -360,10 +372,6 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Keine beendeten Durchläufe auszuwerten.</translation>
     </message>
     <message>
-        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
-        <translation>Ganzer Test, über %1: Mittelwert %2 %, Median %3 %, SA %4; Cronbachs Alpha %5.</translation>
-    </message>
-    <message>
         <source>No questions to chart</source>
         <translation>Keine Fragen für das Diagramm</translation>
     </message>
@@ -398,6 +406,116 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     <message>
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Doppelklick oder Eingabetaste: die Durchgänge ansehen.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question&apos;s marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil&apos;s marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test&apos;s reliability without this question. Higher than the whole test&apos;s: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach&apos;s alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil&apos;s score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil&apos;s percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Leichtigkeit&lt;/b&gt;: der Anteil der Punkte der Frage, den die Klasse erhielt. Unter 30 %: zu schwer, unklar, oder ihre richtige Antwort ist falsch. Über 95 %: Fast alle wussten es, so trennt sie die Schüler kaum.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SA&lt;/b&gt;: wie weit die Punkte auf der Frage streuen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Trennschärfe&lt;/b&gt;: wie gut ein gutes Abschneiden bei dieser Frage mit einem guten Abschneiden im übrigen Test einhergeht (die Korrelation ihrer Punkte mit den Punkten jedes Schülers auf den anderen Fragen). Über 30 % ist gut. Unter 20 %: umformulieren oder ersetzen. Unter 0: Wer im Übrigen besser war, war hier schlechter; prüfen Sie zuerst die richtige Antwort.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Obere 27 %&lt;/b&gt; und &lt;b&gt;Untere 27 %&lt;/b&gt;: die Leichtigkeit unter den Schülern mit den besten und den schlechtesten Summen. Ihr Unterschied sollte deutlich über 0 liegen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha ohne sie&lt;/b&gt;: die Zuverlässigkeit des Tests ohne diese Frage. Höher als die des ganzen Tests: Die Frage misst etwas, das die anderen nicht messen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Zuverlässigkeit&lt;/b&gt; (KR-20, oder Cronbachs Alpha, wenn Fragen Teilpunkte geben): wie beständig der Test misst, von 0 bis 1. Für eine Klassenarbeit ist 0,7 oder mehr gut; unter 0,5 sagt das Ergebnis eines einzelnen Schülers wenig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standardmessfehler&lt;/b&gt;: etwa wie weit das Ergebnis eines Schülers in Prozent von dem abweichen kann, was er an einem anderen Tag erreichen würde. Ein Schüler so nahe an der Bestehensgrenze kann auf jeder Seite liegen.&lt;/p&gt;&lt;p&gt;Doppelklicken Sie auf eine Frage oder drücken Sie die Eingabetaste, um zu sehen, wie oft jede Antwort gegeben wurde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Upper 27 %</source>
+        <translation>Obere 27 %</translation>
+    </message>
+    <message>
+        <source>Lower 27 %</source>
+        <translation>Untere 27 %</translation>
+    </message>
+    <message>
+        <source>Upper - lower</source>
+        <translation>Obere - untere</translation>
+    </message>
+    <message>
+        <source>Alpha if left out</source>
+        <translation>Alpha ohne sie</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% der Schüler</translation>
+    </message>
+    <message>
+        <source>Their mean test %</source>
+        <translation>Ihr Testmittel %</translation>
+    </message>
+    <message>
+        <source>Point-biserial</source>
+        <translation>Punktbiserial</translation>
+    </message>
+    <message>
+        <source>&amp;Choices</source>
+        <translation>A&amp;ntworten</translation>
+    </message>
+    <message>
+        <source>check the right answer</source>
+        <translation>richtige Antwort prüfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>With only %n pupil(s), one pupil more or less moves these figures a lot: read them as hints, not verdicts.</source>
+        <translation>
+            <numerusform>Mit nur %n Schüler ändert schon ein Schüler mehr oder weniger diese Zahlen stark: Lesen Sie sie als Hinweise, nicht als Urteile.</numerusform>
+            <numerusform>Mit nur %n Schülern ändert schon ein Schüler mehr oder weniger diese Zahlen stark: Lesen Sie sie als Hinweise, nicht als Urteile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach&apos;s alpha is the same)</source>
+        <translation>KR-20 %1 (jede Frage wird als richtig oder falsch bewertet, daher ist Cronbachs Alpha gleich)</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha %1</source>
+        <translation>Cronbachs Alpha %1</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; reliability: %5; standard error of measurement %6 points.</source>
+        <translation>Ganzer Test, über %1: Mittel %2 %, Median %3 %, SA %4; Zuverlässigkeit: %5; Standardmessfehler %6 Punkte.</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message>
+        <source>(every other wrong answer)</source>
+        <translation>(alle anderen falschen Antworten)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n other choice(s))</source>
+        <translation>
+            <numerusform>(%n andere Auswahl)</numerusform>
+            <numerusform>(%n andere Auswahlen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>chosen by no one</source>
+        <translation>von niemandem gewählt</translation>
+    </message>
+    <message>
+        <source>stronger pupils chose it: check the right answer</source>
+        <translation>stärkere Schüler wählten sie: richtige Antwort prüfen</translation>
+    </message>
+    <message>
+        <source>stronger pupils gave it: it may be right too</source>
+        <translation>stärkere Schüler gaben sie: vielleicht auch richtig</translation>
+    </message>
+    <message>
+        <source>weaker pupils chose it more: check the right answer</source>
+        <translation>schwächere Schüler wählten sie öfter: richtige Antwort prüfen</translation>
+    </message>
+    <message>
+        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer&apos;s should be above 0 and every wrong answer&apos;s below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
+        <translation>Jede Antwort auf jede Multiple-Choice- und direkte Frage: wie viele sie gaben, deren mittleres Testergebnis in Prozent und ihre punktbiseriale Korrelation, also wie das Geben dieser Antwort mit den Punkten im übrigen Test zusammenhängt. Bei der richtigen Antwort sollte sie über 0 liegen, bei jeder falschen darunter: Eine falsche Antwort, die stärkere Schüler bevorzugen, heißt meist, dass der Schlüssel falsch ist oder die Antwort auch richtig. Eine Auswahl, die niemand wählte, leistet nichts; ersetzen Sie sie durch eine naheliegendere falsche Antwort. Auswahlen, die niemand wählte, werden gezählt, nicht genannt, da die Ergebnisse nur die gewählten Auswahlen speichern.</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Antworten</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,20 @@
             <numerusform>%n runs</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With only %n pupil(s), one pupil more or less moves these figures a lot: read them as hints, not verdicts.</source>
+        <translation>
+            <numerusform>With only %n pupil, one pupil more or less moves these figures a lot: read them as hints, not verdicts.</numerusform>
+            <numerusform>With only %n pupils, one pupil more or less moves these figures a lot: read them as hints, not verdicts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n other choice(s))</source>
+        <translation>
+            <numerusform>(%n other choice)</numerusform>
+            <numerusform>(%n other choices)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

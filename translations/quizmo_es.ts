@@ -145,16 +145,28 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
 <context>
     <name>ClassResults</name>
     <message>
-        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
-        <translation>Pocos alumnos obtuvieron los puntos (facilidad %1 %, menos del %2 %): quizá sea demasiado difícil o poco clara, o su respuesta correcta esté mal.</translation>
-    </message>
-    <message>
         <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
         <translation>Casi todos los alumnos obtuvieron los puntos (facilidad %1 %, más del %2 %): apenas distingue a unos alumnos de otros.</translation>
     </message>
     <message>
-        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
-        <translation>Concuerda poco con el resto de la prueba (discriminación %1 %, menos del %2 %): a los alumnos a los que les fue bien en lo demás no les fue mejor aquí.</translation>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard or unclear, or its right answer may be wrong.</source>
+        <translation>Pocos obtuvieron los puntos (facilidad %1 %, menos del %2 %): puede ser demasiado difícil o poco clara, o su respuesta correcta puede estar mal.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test did worse on this question (discrimination %1 %, below 0): check its right answer, then its wording.</source>
+        <translation>A los alumnos a los que les fue mejor en el resto de la prueba les fue peor en esta pregunta (discriminación %1 %, por debajo de 0): revise su respuesta correcta y luego su redacción.</translation>
+    </message>
+    <message>
+        <source>How pupils did on it agrees little with how they did on the rest of the test (discrimination %1 %, under %2 %): it may be unclear, or ask about something else.</source>
+        <translation>Cómo les fue en ella concuerda poco con cómo les fue en el resto de la prueba (discriminación %1 %, menos del %2 %): puede ser poco clara o preguntar por otra cosa.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test chose the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): check the right answer.</source>
+        <translation>Los alumnos a los que les fue mejor en el resto de la prueba eligieron la respuesta incorrecta «%1» más a menudo que los demás (biserial puntual %2): revise la respuesta correcta.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test gave the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): it may be right too.</source>
+        <translation>Los alumnos a los que les fue mejor en el resto de la prueba dieron la respuesta incorrecta «%1» más a menudo que los demás (biserial puntual %2): quizá también sea correcta.</translation>
     </message>
 </context>
 <context>
@@ -360,10 +372,6 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>No hay intentos terminados que analizar.</translation>
     </message>
     <message>
-        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
-        <translation>Prueba completa, sobre %1: media %2 %, mediana %3 %, DE %4; alfa de Cronbach %5.</translation>
-    </message>
-    <message>
         <source>No questions to chart</source>
         <translation>No hay preguntas que representar</translation>
     </message>
@@ -398,6 +406,116 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     <message>
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Haga doble clic en un alumno, o pulse Intro, para revisar sus intentos.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question&apos;s marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil&apos;s marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test&apos;s reliability without this question. Higher than the whole test&apos;s: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach&apos;s alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil&apos;s score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil&apos;s percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Facilidad&lt;/b&gt;: la parte de los puntos de la pregunta que obtuvo la clase. Menos del 30 %: demasiado difícil, poco clara, o su respuesta correcta está mal. Más del 95 %: casi todos la sabían, así que distingue poco a los alumnos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;DE&lt;/b&gt;: cuánto se dispersan los puntos de la pregunta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discriminación&lt;/b&gt;: hasta qué punto hacerlo bien en esta pregunta va con hacerlo bien en el resto de la prueba (la correlación de sus puntos con los puntos de cada alumno en las demás preguntas). Más del 30 % es bueno. Menos del 20 %: reformúlela o sustitúyala. Por debajo de 0: a quienes les fue mejor en el resto les fue peor aquí; revise primero su respuesta correcta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;27 % superior&lt;/b&gt; y &lt;b&gt;27 % inferior&lt;/b&gt;: la facilidad entre los alumnos con los mejores y los peores totales. Su diferencia debería estar claramente por encima de 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alfa sin ella&lt;/b&gt;: la fiabilidad de la prueba sin esta pregunta. Si es mayor que la de la prueba completa, la pregunta mide algo que las demás no miden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fiabilidad&lt;/b&gt; (KR-20, o alfa de Cronbach cuando algunas preguntas dan puntos parciales): con qué constancia mide la prueba, de 0 a 1. Para una prueba de clase, 0,7 o más es bueno; por debajo de 0,5 la nota de un solo alumno dice poco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Error típico de medida&lt;/b&gt;: más o menos cuánto puede alejarse el porcentaje de un alumno de lo que sacaría otro día. Un alumno así de cerca del aprobado puede estar a cualquier lado.&lt;/p&gt;&lt;p&gt;Haga doble clic en una pregunta, o pulse Intro, para ver cuántas veces se dio cada respuesta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Upper 27 %</source>
+        <translation>27 % superior</translation>
+    </message>
+    <message>
+        <source>Lower 27 %</source>
+        <translation>27 % inferior</translation>
+    </message>
+    <message>
+        <source>Upper - lower</source>
+        <translation>Superior - inferior</translation>
+    </message>
+    <message>
+        <source>Alpha if left out</source>
+        <translation>Alfa sin ella</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% de alumnos</translation>
+    </message>
+    <message>
+        <source>Their mean test %</source>
+        <translation>Su media en la prueba %</translation>
+    </message>
+    <message>
+        <source>Point-biserial</source>
+        <translation>Biserial puntual</translation>
+    </message>
+    <message>
+        <source>&amp;Choices</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>check the right answer</source>
+        <translation>revisar la respuesta correcta</translation>
+    </message>
+    <message numerus="yes">
+        <source>With only %n pupil(s), one pupil more or less moves these figures a lot: read them as hints, not verdicts.</source>
+        <translation>
+            <numerusform>Con solo %n alumno, un alumno más o menos cambia mucho estas cifras: léalas como indicios, no como veredictos.</numerusform>
+            <numerusform>Con solo %n alumnos, un alumno más o menos cambia mucho estas cifras: léalas como indicios, no como veredictos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach&apos;s alpha is the same)</source>
+        <translation>KR-20 %1 (cada pregunta se califica como correcta o incorrecta, así que el alfa de Cronbach es el mismo)</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha %1</source>
+        <translation>alfa de Cronbach %1</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; reliability: %5; standard error of measurement %6 points.</source>
+        <translation>Prueba completa, sobre %1: media %2 %, mediana %3 %, DE %4; fiabilidad: %5; error típico de medida %6 puntos.</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>(every other wrong answer)</source>
+        <translation>(todas las demás respuestas incorrectas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n other choice(s))</source>
+        <translation>
+            <numerusform>(%n opción más)</numerusform>
+            <numerusform>(%n opciones más)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>chosen by no one</source>
+        <translation>nadie la eligió</translation>
+    </message>
+    <message>
+        <source>stronger pupils chose it: check the right answer</source>
+        <translation>la eligieron los alumnos más fuertes: revise la respuesta correcta</translation>
+    </message>
+    <message>
+        <source>stronger pupils gave it: it may be right too</source>
+        <translation>la dieron los alumnos más fuertes: quizá también sea correcta</translation>
+    </message>
+    <message>
+        <source>weaker pupils chose it more: check the right answer</source>
+        <translation>la eligieron más los alumnos más flojos: revise la respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer&apos;s should be above 0 and every wrong answer&apos;s below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
+        <translation>Cada respuesta dada a cada pregunta de opción múltiple y directa: cuántos la dieron, su media en la prueba en porcentaje y su biserial puntual, la correlación entre darla y los puntos en el resto de la prueba. La de la respuesta correcta debería estar por encima de 0 y la de cada respuesta incorrecta por debajo: una respuesta incorrecta que prefieren los alumnos más fuertes suele significar que la clave está mal o que la respuesta también es correcta. Una opción que nadie eligió no sirve de nada; póngase en su lugar una respuesta incorrecta más probable. Las opciones que nadie eligió se cuentan, no se nombran, pues los resultados guardan solo las opciones elegidas.</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Opciones</translation>
     </message>
 </context>
 <context>

@@ -145,16 +145,28 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
 <context>
     <name>ClassResults</name>
     <message>
-        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard, unclear, or its right answer may be wrong.</source>
-        <translation>Peu d&apos;élèves ont obtenu les points (facilité %1 %, moins de %2 %) : la question est peut-être trop difficile ou peu claire, ou sa bonne réponse est erronée.</translation>
-    </message>
-    <message>
         <source>Nearly everyone gained its marks (facility %1 %, over %2 %): it tells the pupils little apart.</source>
         <translation>Presque tous les élèves ont obtenu les points (facilité %1 %, plus de %2 %) : la question distingue peu les élèves.</translation>
     </message>
     <message>
-        <source>It agrees little with the rest of the test (discrimination %1 %, under %2 %): pupils who did well elsewhere did not do well here.</source>
-        <translation>La question concorde peu avec le reste du test (discrimination %1 %, moins de %2 %) : les élèves qui ont bien réussi ailleurs n&apos;ont pas mieux réussi ici.</translation>
+        <source>Few gained its marks (facility %1 %, under %2 %): it may be too hard or unclear, or its right answer may be wrong.</source>
+        <translation>Peu d&apos;élèves ont obtenu les points (facilité %1 %, moins de %2 %) : la question est peut-être trop difficile ou peu claire, ou sa bonne réponse est erronée.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test did worse on this question (discrimination %1 %, below 0): check its right answer, then its wording.</source>
+        <translation>Les élèves qui ont mieux réussi le reste du test ont moins bien réussi cette question (discrimination %1 %, sous 0) : vérifiez sa bonne réponse, puis sa formulation.</translation>
+    </message>
+    <message>
+        <source>How pupils did on it agrees little with how they did on the rest of the test (discrimination %1 %, under %2 %): it may be unclear, or ask about something else.</source>
+        <translation>La réussite à cette question concorde peu avec la réussite au reste du test (discrimination %1 %, moins de %2 %) : elle est peut-être peu claire, ou porte sur autre chose.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test chose the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): check the right answer.</source>
+        <translation>Les élèves qui ont mieux réussi le reste du test ont choisi la mauvaise réponse « %1 » plus souvent que les autres (point-bisériale %2) : vérifiez la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>Pupils who did better on the rest of the test gave the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): it may be right too.</source>
+        <translation>Les élèves qui ont mieux réussi le reste du test ont donné la mauvaise réponse « %1 » plus souvent que les autres (point-bisériale %2) : elle est peut-être juste aussi.</translation>
     </message>
 </context>
 <context>
@@ -360,10 +372,6 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <translation>Aucune passation terminée à analyser.</translation>
     </message>
     <message>
-        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; Cronbach&apos;s alpha %5.</source>
-        <translation>Test entier, sur %1 : moyenne %2 %, médiane %3 %, ÉT %4 ; alpha de Cronbach %5.</translation>
-    </message>
-    <message>
         <source>No questions to chart</source>
         <translation>Aucune question à représenter</translation>
     </message>
@@ -398,6 +406,116 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
     <message>
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Double-cliquez sur un élève, ou appuyez sur Entrée, pour revoir ses passages.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question&apos;s marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil&apos;s marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test&apos;s reliability without this question. Higher than the whole test&apos;s: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach&apos;s alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil&apos;s score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil&apos;s percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Facilité&lt;/b&gt; : la part des points de la question obtenue par la classe. Moins de 30 % : trop difficile, peu claire, ou sa bonne réponse est erronée. Plus de 95 % : presque tous la savaient, elle distingue donc peu les élèves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Écart type&lt;/b&gt; : la dispersion des points obtenus à la question.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt; : à quel point réussir cette question va avec réussir le reste du test (la corrélation de ses points avec les points de chaque élève aux autres questions). Plus de 30 % est bien. Moins de 20 % : reformulez-la ou remplacez-la. Sous 0 : les élèves qui ont mieux réussi le reste ont moins bien réussi ici ; vérifiez d&apos;abord sa bonne réponse.&lt;/p&gt;&lt;p&gt;&lt;b&gt;27 % supérieurs&lt;/b&gt; et &lt;b&gt;27 % inférieurs&lt;/b&gt; : la facilité parmi les élèves aux meilleurs et aux moins bons totaux. Leur différence devrait être nettement au-dessus de 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha sans elle&lt;/b&gt; : la fidélité du test sans cette question. Plus haute que celle du test entier : la question mesure autre chose que les autres.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fidélité&lt;/b&gt; (KR-20, ou alpha de Cronbach quand des questions donnent des points partiels) : la constance avec laquelle le test mesure, de 0 à 1. Pour un contrôle en classe, 0,7 ou plus est bien ; sous 0,5 le score d&apos;un seul élève dit peu de chose.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Erreur type de mesure&lt;/b&gt; : de combien environ le pourcentage d&apos;un élève peut s&apos;écarter de ce qu&apos;il obtiendrait un autre jour. Un élève aussi proche du seuil de réussite peut se trouver d&apos;un côté comme de l&apos;autre.&lt;/p&gt;&lt;p&gt;Double-cliquez sur une question, ou appuyez sur Entrée, pour voir combien de fois chaque réponse a été donnée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Upper 27 %</source>
+        <translation>27 % supérieurs</translation>
+    </message>
+    <message>
+        <source>Lower 27 %</source>
+        <translation>27 % inférieurs</translation>
+    </message>
+    <message>
+        <source>Upper - lower</source>
+        <translation>Supérieurs - inférieurs</translation>
+    </message>
+    <message>
+        <source>Alpha if left out</source>
+        <translation>Alpha sans elle</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% des élèves</translation>
+    </message>
+    <message>
+        <source>Their mean test %</source>
+        <translation>Leur moyenne au test %</translation>
+    </message>
+    <message>
+        <source>Point-biserial</source>
+        <translation>Point-bisériale</translation>
+    </message>
+    <message>
+        <source>&amp;Choices</source>
+        <translation>&amp;Choix</translation>
+    </message>
+    <message>
+        <source>check the right answer</source>
+        <translation>bonne réponse à vérifier</translation>
+    </message>
+    <message numerus="yes">
+        <source>With only %n pupil(s), one pupil more or less moves these figures a lot: read them as hints, not verdicts.</source>
+        <translation>
+            <numerusform>Avec seulement %n élève, un élève de plus ou de moins change beaucoup ces chiffres : lisez-les comme des indices, pas comme des verdicts.</numerusform>
+            <numerusform>Avec seulement %n élèves, un élève de plus ou de moins change beaucoup ces chiffres : lisez-les comme des indices, pas comme des verdicts.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach&apos;s alpha is the same)</source>
+        <translation>KR-20 %1 (chaque question est notée juste ou fausse, l&apos;alpha de Cronbach est donc le même)</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha %1</source>
+        <translation>alpha de Cronbach %1</translation>
+    </message>
+    <message>
+        <source>Whole test, over %1: mean %2 %, median %3 %, SD %4; reliability: %5; standard error of measurement %6 points.</source>
+        <translation>Test entier, sur %1 : moyenne %2 %, médiane %3 %, écart type %4 ; fidélité : %5 ; erreur type de mesure %6 points.</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>(every other wrong answer)</source>
+        <translation>(toutes les autres mauvaises réponses)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n other choice(s))</source>
+        <translation>
+            <numerusform>(%n autre choix)</numerusform>
+            <numerusform>(%n autres choix)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>chosen by no one</source>
+        <translation>choisie par personne</translation>
+    </message>
+    <message>
+        <source>stronger pupils chose it: check the right answer</source>
+        <translation>choisie par les meilleurs élèves : vérifiez la bonne réponse</translation>
+    </message>
+    <message>
+        <source>stronger pupils gave it: it may be right too</source>
+        <translation>donnée par les meilleurs élèves : peut-être juste aussi</translation>
+    </message>
+    <message>
+        <source>weaker pupils chose it more: check the right answer</source>
+        <translation>choisie surtout par les élèves plus faibles : vérifiez la bonne réponse</translation>
+    </message>
+    <message>
+        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer&apos;s should be above 0 and every wrong answer&apos;s below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
+        <translation>Chaque réponse donnée à chaque question à choix multiple et directe : combien l&apos;ont donnée, leur moyenne au test en pourcentage, et sa corrélation point-bisériale, le lien entre le fait de la donner et les points au reste du test. Celle de la bonne réponse devrait être au-dessus de 0 et celle de chaque mauvaise réponse en dessous : une mauvaise réponse que préfèrent les meilleurs élèves signifie en général que la clé est erronée ou que la réponse est juste aussi. Un choix que personne n&apos;a pris ne sert à rien ; remplacez-le par une mauvaise réponse plus vraisemblable. Les choix que personne n&apos;a pris sont comptés, pas nommés, car les résultats ne gardent que les choix faits.</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Choix</translation>
     </message>
 </context>
 <context>

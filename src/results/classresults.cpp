@@ -88,12 +88,18 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
 {
     tests->clear();
     QSqlQuery query(db);
+    // Every run of the period is read, so the table is read in one pass:
+    // the expressions (`+ 0`, `|| ''`, grouping by them) keep SQLite's
+    // planner from going through an index, from which it would look each
+    // run up in the table again, three times the work (a 50,000-run
+    // history: about 300 ms of processor time against 100). PostgreSQL
+    // reads the table in one pass either way.
     if (!run(query,
-             QStringLiteral("SELECT title, test_fingerprint, count(DISTINCT pupil), count(*),"
-                            " max(ended_at) FROM runs"
-                            " WHERE retry = 0 AND ended_at >= ? AND ended_at < ?"
-                            " GROUP BY test_fingerprint, title"
-                            " ORDER BY max(ended_at) DESC, title, test_fingerprint"),
+             QStringLiteral("SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
+                            " count(*), max(ended_at) FROM runs"
+                            " WHERE retry + 0 = 0 AND ended_at || '' >= ? AND ended_at || '' < ?"
+                            " GROUP BY test_fingerprint || '', title || ''"
+                            " ORDER BY max(ended_at) DESC, 1, 2"),
              { fromText(period), toText(period) }, error))
         return false;
     while (query.next()) {
