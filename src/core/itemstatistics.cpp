@@ -66,8 +66,8 @@ std::optional<double> standardDeviation(const QList<double> &marks)
     return std::sqrt(*variance(marks));
 }
 
-std::optional<double> restCorrelation(const QList<double> &values,
-                                      const QList<QList<double>> &runs, int item)
+std::optional<double> restCorrelation(const QList<double> &values, const QList<QList<double>> &runs,
+                                      int item)
 {
     if (runs.size() < MinimumRuns || values.size() != runs.size())
         return std::nullopt;

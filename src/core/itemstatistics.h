@@ -32,8 +32,8 @@ std::optional<double> discrimination(const QList<QList<double>> &runs, int item)
 // correlation with the rest of the test; the question's own marks are left
 // out of the total so that the right answer is not correlated with itself.
 // Nothing with fewer than three runs or where either side has no spread.
-std::optional<double> restCorrelation(const QList<double> &values,
-                                      const QList<QList<double>> &runs, int item);
+std::optional<double> restCorrelation(const QList<double> &values, const QList<QList<double>> &runs,
+                                      int item);
 
 // Random guess score of a multiple-choice question of `choices` choices, in %.
 std::optional<double> randomGuess(int choices);

@@ -337,28 +337,28 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
             givenBy[answer].append(r);
         }
     }
-    const auto rowOf = [&](ChoiceRow::Kind kind, const QString &answer, bool right,
-                           const QList<qsizetype> &by) {
-        ChoiceRow row;
-        row.position = item.position;
-        row.kind = kind;
-        row.answer = answer;
-        row.right = right;
-        row.count = int(by.size());
-        if (runs > 0)
-            row.share = 100.0 * double(by.size()) / double(runs);
-        QList<double> percentages;
-        QList<double> gave(runs, 0.0);
-        for (qsizetype r : by) {
-            gave[r] = 1;
-            if (r < data.runPercentages.size() && data.runPercentages[r])
-                percentages.append(*data.runPercentages[r]);
-        }
-        if (!percentages.isEmpty())
-            row.meanPercentage = ItemStatistics::mean(percentages);
-        row.pointBiserial = ItemStatistics::restCorrelation(gave, data.marks, column);
-        return row;
-    };
+    const auto rowOf
+        = [&](ChoiceRow::Kind kind, const QString &answer, bool right, const QList<qsizetype> &by) {
+              ChoiceRow row;
+              row.position = item.position;
+              row.kind = kind;
+              row.answer = answer;
+              row.right = right;
+              row.count = int(by.size());
+              if (runs > 0)
+                  row.share = 100.0 * double(by.size()) / double(runs);
+              QList<double> percentages;
+              QList<double> gave(runs, 0.0);
+              for (qsizetype r : by) {
+                  gave[r] = 1;
+                  if (r < data.runPercentages.size() && data.runPercentages[r])
+                      percentages.append(*data.runPercentages[r]);
+              }
+              if (!percentages.isEmpty())
+                  row.meanPercentage = ItemStatistics::mean(percentages);
+              row.pointBiserial = ItemStatistics::restCorrelation(gave, data.marks, column);
+              return row;
+          };
 
     // The right answer first, then the others given, most given first.
     std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
@@ -370,8 +370,8 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
         bool rightGiven = false;
         for (const QString &answer : std::as_const(order)) {
             rightGiven = rightGiven || rightOf.value(answer);
-            rows.append(rowOf(ChoiceRow::Given, answer, rightOf.value(answer),
-                              givenBy.value(answer)));
+            rows.append(
+                rowOf(ChoiceRow::Given, answer, rightOf.value(answer), givenBy.value(answer)));
         }
         int unseen = item.choices.value_or(0) - int(order.size());
         if (!rightGiven && !item.rightAnswer.isEmpty()) {
@@ -486,15 +486,15 @@ QList<QuestionStatistics> questionStatistics(const ItemData &data)
             reasons.append(
                 (item.kind == u"choice"
                      ? QCoreApplication::translate(
-                           "ClassResults",
-                           "Pupils who did better on the rest of the test chose the wrong answer "
-                           "\"%1\" more often than the others (point-biserial %2): check the "
-                           "right answer.")
+                         "ClassResults",
+                         "Pupils who did better on the rest of the test chose the wrong answer "
+                         "\"%1\" more often than the others (point-biserial %2): check the "
+                         "right answer.")
                      : QCoreApplication::translate(
-                           "ClassResults",
-                           "Pupils who did better on the rest of the test gave the wrong answer "
-                           "\"%1\" more often than the others (point-biserial %2): it may be "
-                           "right too."))
+                         "ClassResults",
+                         "Pupils who did better on the rest of the test gave the wrong answer "
+                         "\"%1\" more often than the others (point-biserial %2): it may be "
+                         "right too."))
                     .arg(row.answer, figure(*row.pointBiserial, 2)));
         }
         s.flag = reasons.join(QLatin1Char('\n'));

@@ -104,8 +104,9 @@ private slots:
             << QList<double> { 9, 5, 8, 8, 8, 8, 1, 2, 3, 4, 6 }
             << QList<double> { 1, 0, 0.5, 0.5, 0.5, 0.5, 0, 0, 0, 0, 0 }
             << QList<double> { 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0 };
-        QTest::addRow("all alike") << QList<double> { 1, 1, 1 } << QList<double> { 1.0 / 3, 1.0 / 3, 1.0 / 3 }
-                                   << QList<double> { 1.0 / 3, 1.0 / 3, 1.0 / 3 };
+        QTest::addRow("all alike")
+            << QList<double> { 1, 1, 1 } << QList<double> { 1.0 / 3, 1.0 / 3, 1.0 / 3 }
+            << QList<double> { 1.0 / 3, 1.0 / 3, 1.0 / 3 };
     }
 
     void extremeGroupsShareTies()

@@ -273,7 +273,8 @@ private slots:
             QCOMPARE(data.questions[1].rightAnswer, QStringLiteral("7"));
             QStringList choices;
             for (const ChoiceRow &row : choiceRows(data, 1))
-                choices.append(QStringLiteral("%1 %2 %3").arg(row.answer).arg(row.right).arg(row.count));
+                choices.append(
+                    QStringLiteral("%1 %2 %3").arg(row.answer).arg(row.right).arg(row.count));
             QCOMPARE(choices, QStringList({ "7 1 2", "4 0 1", " 0 0" }));
             QCOMPARE(choiceRows(data, 1).constLast().kind, ChoiceRow::NotChosen);
             QCOMPARE(choiceRows(data, 2).size(), 0); // none for labels

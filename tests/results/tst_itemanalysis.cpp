@@ -31,7 +31,9 @@ constexpr int WronglyKeyed = 8;
 ItemData generatedClass()
 {
     std::mt19937 random(34); // its sequence is fixed by the C++ standard
-    const auto uniform = [&random] { return double(random()) / 4294967296.0; };
+    const auto uniform = [&random] {
+        return double(random()) / 4294967296.0;
+    };
     ItemData data;
     for (int q = 0; q < Questions; ++q) {
         QuestionItem item;
@@ -41,15 +43,16 @@ ItemData generatedClass()
         if (q % 2 == 0) {
             item.kind = QStringLiteral("choice");
             item.choices = 4;
-            item.rightAnswer = q == WronglyKeyed ? QStringLiteral("B")
-                                                 : QString(QChar(u'A' + (q / 2) % 4));
+            item.rightAnswer
+                = q == WronglyKeyed ? QStringLiteral("B") : QString(QChar(u'A' + (q / 2) % 4));
         } else {
             item.kind = QStringLiteral("direct");
             item.rightAnswer = QStringLiteral("answer %1").arg(q + 1);
         }
         data.questions.append(item);
     }
-    const QStringList wrongTyped = { "w1", "w1", "w1", "w1", "w2", "w2", "w2", "w3", "w3", "w4", "w5" };
+    const QStringList wrongTyped
+        = { "w1", "w1", "w1", "w1", "w2", "w2", "w2", "w3", "w3", "w4", "w5" };
     for (int p = 0; p < Pupils; ++p) {
         const double ability = (uniform() + uniform() + uniform() + uniform() - 2) * 1.7;
         QList<double> marks;
@@ -115,8 +118,9 @@ QByteArray classFile(const ItemData &data)
 void agree(const std::optional<double> &ours, const QJsonValue &theirs, const QString &what)
 {
     if (theirs.isNull()) {
-        QVERIFY2(!ours, qPrintable(what + QStringLiteral(": the package has none, Quizmo ")
-                                   + QString::number(ours.value_or(0), 'g', 10)));
+        QVERIFY2(!ours,
+                 qPrintable(what + QStringLiteral(": the package has none, Quizmo ")
+                            + QString::number(ours.value_or(0), 'g', 10)));
         return;
     }
     QVERIFY2(ours, qPrintable(what + QStringLiteral(": Quizmo has none")));
@@ -161,11 +165,13 @@ ItemData smallClass(const QStringList &kinds, const QStringList &rights,
 
 QString rowText(const ChoiceRow &row)
 {
-    const QString kind = row.kind == ChoiceRow::NoAnswer     ? QStringLiteral("(none)")
-        : row.kind == ChoiceRow::OtherWrong                  ? QStringLiteral("(others)")
-        : row.kind == ChoiceRow::NotChosen                   ? QStringLiteral("(%1 unseen)").arg(row.choices)
-                                                             : row.answer;
-    return QStringLiteral("%1%2 %3").arg(kind, row.right ? QStringLiteral("*") : QString()).arg(row.count);
+    const QString kind = row.kind == ChoiceRow::NoAnswer ? QStringLiteral("(none)")
+        : row.kind == ChoiceRow::OtherWrong              ? QStringLiteral("(others)")
+        : row.kind == ChoiceRow::NotChosen ? QStringLiteral("(%1 unseen)").arg(row.choices)
+                                           : row.answer;
+    return QStringLiteral("%1%2 %3")
+        .arg(kind, row.right ? QStringLiteral("*") : QString())
+        .arg(row.count);
 }
 
 } // namespace
@@ -189,9 +195,9 @@ private slots:
         // Debian's own Python, which python3-numpy and python3-scipy are
         // installed for, whatever other python3 comes first on the PATH.
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     { QStringLiteral(QUIZMO_SOURCE_DIR "/tests/results/itemanalysis_check.py"),
-                       path });
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            { QStringLiteral(QUIZMO_SOURCE_DIR "/tests/results/itemanalysis_check.py"), path });
         QVERIFY2(python.waitForFinished(60000),
                  "python3 did not run: tools/test installs python3-numpy and python3-scipy");
         QVERIFY2(python.exitCode() == 0,
@@ -221,12 +227,15 @@ private slots:
             const QJsonObject figures = questions[q].toObject();
             const QuestionStatistics &s = statistics[q];
             const QString name = QStringLiteral("question %1 ").arg(q + 1);
-            agree(s.facility, figures[QStringLiteral("facility")], name + QStringLiteral("facility"));
+            agree(s.facility, figures[QStringLiteral("facility")],
+                  name + QStringLiteral("facility"));
             agree(s.deviation, figures[QStringLiteral("sd")], name + QStringLiteral("SD"));
             agree(s.discrimination, figures[QStringLiteral("discrimination")],
                   name + QStringLiteral("discrimination"));
-            agree(s.upperFacility, figures[QStringLiteral("upper")], name + QStringLiteral("upper 27 %"));
-            agree(s.lowerFacility, figures[QStringLiteral("lower")], name + QStringLiteral("lower 27 %"));
+            agree(s.upperFacility, figures[QStringLiteral("upper")],
+                  name + QStringLiteral("upper 27 %"));
+            agree(s.lowerFacility, figures[QStringLiteral("lower")],
+                  name + QStringLiteral("lower 27 %"));
             agree(s.alphaWithout, figures[QStringLiteral("alpha_without")],
                   name + QStringLiteral("alpha if left out"));
             const QJsonObject answers = figures[QStringLiteral("answers")].toObject();
@@ -257,8 +266,9 @@ private slots:
         // The wrongly keyed question, and it alone, is flagged for its key:
         // the stronger pupils chose C.
         for (int q = 0; q < Questions; ++q)
-            QVERIFY2(statistics[q].checkKey == (q == WronglyKeyed),
-                     qPrintable(QStringLiteral("question %1: %2").arg(q + 1).arg(statistics[q].flag)));
+            QVERIFY2(
+                statistics[q].checkKey == (q == WronglyKeyed),
+                qPrintable(QStringLiteral("question %1: %2").arg(q + 1).arg(statistics[q].flag)));
         QVERIFY2(statistics[WronglyKeyed].flag.contains(QStringLiteral("\"C\"")),
                  qPrintable(statistics[WronglyKeyed].flag));
         QVERIFY(*statistics[WronglyKeyed].discrimination < 0);
@@ -305,11 +315,9 @@ private slots:
     {
         // Four pupils, three of them right on the first question; the one
         // wrong did best on the rest. The flag says so, and only so.
-        const ItemData four = smallClass({ "choice", "choice", "choice" }, { "A", "A", "A" },
-                                         { { "B", "A", "A" },
-                                           { "A", "A", "B" },
-                                           { "A", "B", "B" },
-                                           { "A", "B", "A" } });
+        const ItemData four = smallClass(
+            { "choice", "choice", "choice" }, { "A", "A", "A" },
+            { { "B", "A", "A" }, { "A", "A", "B" }, { "A", "B", "B" }, { "A", "B", "A" } });
         const QList<QuestionStatistics> s = questionStatistics(four);
         QVERIFY(s[0].discrimination && *s[0].discrimination < 0);
         QVERIFY(s[0].checkKey);
@@ -320,8 +328,8 @@ private slots:
 
         // Everyone right on the first of two questions: no spread on it,
         // so its figures are missing, and nothing shows as -0.
-        const ItemData three
-            = smallClass({ "direct", "direct" }, { "A", "A" }, { { "A", "A" }, { "A", "B" }, { "A", "A" } });
+        const ItemData three = smallClass({ "direct", "direct" }, { "A", "A" },
+                                          { { "A", "A" }, { "A", "B" }, { "A", "A" } });
         QCOMPARE(questionStatistics(three)[0].discrimination, std::nullopt);
         QCOMPARE(figure(-0.0001, 2), QStringLiteral("0.00"));
         QCOMPARE(figure(-0.004999, 2), QStringLiteral("0.00"));

@@ -246,10 +246,9 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     choicesNote->setWordWrap(true);
     choicesTable = new QTableWidget(0, ChoiceColumnCount, this);
     choicesTable->setObjectName(QStringLiteral("choices"));
-    choicesTable->setHorizontalHeaderLabels({ tr("No."), tr("Question"), tr("Answer"), tr("Right"),
-                                              tr("Pupils"), tr("% of pupils"),
-                                              tr("Their mean test %"), tr("Point-biserial"),
-                                              tr("Note") });
+    choicesTable->setHorizontalHeaderLabels(
+        { tr("No."), tr("Question"), tr("Answer"), tr("Right"), tr("Pupils"), tr("% of pupils"),
+          tr("Their mean test %"), tr("Point-biserial"), tr("Note") });
     choicesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     choicesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     choicesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -539,9 +538,10 @@ void ClassResultsWindow::showQuestions()
         cell(LowerGroup, figureText(s.lowerFacility, pupils));
         cell(GroupDifference, figureText(s.groupDifference, pupils));
         cell(AlphaWithout, figureText(s.alphaWithout, pupils, 2));
-        QTableWidgetItem *flag = cell(Flag, s.flag.isEmpty() ? QString()
-                                          : s.checkKey   ? tr("check the right answer")
-                                                         : tr("check this question"));
+        QTableWidgetItem *flag = cell(Flag,
+                                      s.flag.isEmpty() ? QString()
+                                          : s.checkKey ? tr("check the right answer")
+                                                       : tr("check this question"));
         flag->setToolTip(s.flag);
         if (!s.flag.isEmpty()) {
             QFont bold = flag->font();
@@ -635,8 +635,7 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         cell(Share, choice.share ? figure(*choice.share, 1) : QString());
         const bool chosen = choice.count > 0;
         cell(MeanPercentage, choice.meanPercentage ? figure(*choice.meanPercentage, 1) : QString());
-        cell(PointBiserial,
-             !chosen ? QString() : figureText(choice.pointBiserial, pupils, 2));
+        cell(PointBiserial, !chosen ? QString() : figureText(choice.pointBiserial, pupils, 2));
         QString note;
         if (!chosen)
             note = tr("chosen by no one");
@@ -656,22 +655,21 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         if (column != ChoiceQuestion)
             choicesTable->resizeColumnToContents(column);
     }
-    choicesNote->setText(
-        QStringList {
-            tr("Each answer given to each multiple-choice and direct question: how many gave it, "
-               "their mean test percentage, and its point-biserial, the correlation of giving it "
-               "with the marks on the rest of the test. The right answer's should be above 0 and "
-               "every wrong answer's below: a wrong answer the stronger pupils prefer usually "
-               "means the key is wrong or the answer is right too. A choice no one chose does no "
-               "work; put a likelier wrong answer in its place. Choices no one chose are counted, "
-               "not named, as the results keep only the choices chosen."),
-            pupils > 0 && pupils < FewPupils
-                ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: "
-                     "read them as hints, not verdicts.",
-                     nullptr, pupils)
-                : QString() }
-            .join(QLatin1Char(' '))
-            .trimmed());
+    choicesNote->setText(QStringList {
+        tr("Each answer given to each multiple-choice and direct question: how many gave it, "
+           "their mean test percentage, and its point-biserial, the correlation of giving it "
+           "with the marks on the rest of the test. The right answer's should be above 0 and "
+           "every wrong answer's below: a wrong answer the stronger pupils prefer usually "
+           "means the key is wrong or the answer is right too. A choice no one chose does no "
+           "work; put a likelier wrong answer in its place. Choices no one chose are counted, "
+           "not named, as the results keep only the choices chosen."),
+        pupils > 0 && pupils < FewPupils
+            ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: "
+                 "read them as hints, not verdicts.",
+                 nullptr, pupils)
+            : QString() }
+                             .join(QLatin1Char(' '))
+                             .trimmed());
 }
 
 void ClassResultsWindow::openChoices(int row)
