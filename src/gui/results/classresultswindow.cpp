@@ -70,6 +70,18 @@ QString figureText(const std::optional<double> &value, int pupils, int decimals 
     return QStringLiteral("-");
 }
 
+// A read-only table whose rows are picked whole, one at a time; `stretch`
+// takes the width left.
+void setUpTable(QTableWidget *table, int stretch)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
+}
+
 // What each figure means and what to do about it, as a teacher would say it.
 QString guideText()
 {
@@ -147,12 +159,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     pupilsTable->setObjectName(QStringLiteral("pupils"));
     pupilsTable->setHorizontalHeaderLabels({ tr("Pupil"), tr("Runs"), tr("First %"), tr("Best %"),
                                              tr("Last %"), tr("Last run"), tr("Note") });
-    pupilsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pupilsTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    pupilsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pupilsTable->setTabKeyNavigation(false);
-    pupilsTable->verticalHeader()->hide();
-    pupilsTable->horizontalHeader()->setSectionResizeMode(Pupil, QHeaderView::Stretch);
+    setUpTable(pupilsTable, Pupil);
     pupilsTable->setSortingEnabled(true);
     pupilsTable->sortByColumn(Pupil, Qt::AscendingOrder);
     pupilsTable->installEventFilter(this);
@@ -191,12 +198,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
         { tr("No."), tr("Question"), tr("Kind"), tr("Facility %"), tr("SD"), tr("Discrimination %"),
           tr("Random guess %"), tr("Common wrong answers"), tr("Flag"), tr("Upper 27 %"),
           tr("Lower 27 %"), tr("Upper - lower"), tr("Alpha if left out") });
-    questionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    questionsTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    questionsTable->setTabKeyNavigation(false);
-    questionsTable->verticalHeader()->hide();
-    questionsTable->horizontalHeader()->setSectionResizeMode(Question, QHeaderView::Stretch);
+    setUpTable(questionsTable, Question);
     questionsTable->setWordWrap(false);
     questionsTable->installEventFilter(this);
     // The groups' figures beside the discrimination they tell of.
@@ -249,12 +251,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     choicesTable->setHorizontalHeaderLabels(
         { tr("No."), tr("Question"), tr("Answer"), tr("Right"), tr("Pupils"), tr("% of pupils"),
           tr("Their mean test %"), tr("Point-biserial"), tr("Note") });
-    choicesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    choicesTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    choicesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    choicesTable->setTabKeyNavigation(false);
-    choicesTable->verticalHeader()->hide();
-    choicesTable->horizontalHeader()->setSectionResizeMode(ChoiceQuestion, QHeaderView::Stretch);
+    setUpTable(choicesTable, ChoiceQuestion);
     choicesTable->setWordWrap(false);
     auto *choicesPage = new QWidget(this);
     auto *choicesLayout = new QVBoxLayout(choicesPage);
