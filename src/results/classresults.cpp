@@ -315,8 +315,8 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
         return rows;
     const qsizetype runs = data.answers.size();
 
-    // The runs that gave each answer, in the order first given. A direct
-    // question's right answers, however typed, are one row.
+    // The runs that gave each answer. A direct question's right answers,
+    // however typed, are one row.
     QList<QString> order;
     QHash<QString, QList<qsizetype>> givenBy;
     QHash<QString, bool> rightOf;
@@ -360,11 +360,14 @@ QList<ChoiceRow> choiceRows(const ItemData &data, int column)
               return row;
           };
 
-    // The right answer first, then the others given, most given first.
-    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+    // The right answer first, then the others given, most given first, and
+    // alike in their order of characters.
+    std::sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
         if (rightOf.value(a) != rightOf.value(b))
             return rightOf.value(a);
-        return givenBy.value(a).size() > givenBy.value(b).size();
+        if (givenBy.value(a).size() != givenBy.value(b).size())
+            return givenBy.value(a).size() > givenBy.value(b).size();
+        return a < b;
     });
     if (choice) {
         bool rightGiven = false;

@@ -291,9 +291,9 @@ private slots:
         QTest::addRow("the right one chosen by none, two by none, no answer")
             << "choice" << QStringList { "B", "B", "", "B" }
             << QStringList { "A* 0", "B 3", "(2 unseen) 0", "(none) 1" };
-        QTest::addRow("direct: right answers as one, three wrong, the others")
+        QTest::addRow("direct: right answers as one, three wrong (ties by text), the others")
             << "direct" << QStringList { "A", "x", "x", "y", "y", "z", "u", "v", "" }
-            << QStringList { "A* 1", "x 2", "y 2", "z 1", "(others) 2", "(none) 1" };
+            << QStringList { "A* 1", "x 2", "y 2", "u 1", "(others) 2", "(none) 1" };
     }
 
     void theChoiceTablesRows()
