@@ -82,6 +82,16 @@ void setUpTable(QTableWidget *table, int stretch)
     table->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
 }
 
+// With few pupils every figure rests on one pupil's answers or two.
+QString cautionText(int pupils)
+{
+    if (pupils <= 0 || pupils >= FewPupils)
+        return {};
+    return ClassResultsWindow::tr("With only %n pupil(s), one pupil more or less moves these "
+                                  "figures a lot: read them as hints, not verdicts.",
+                                  nullptr, pupils);
+}
+
 // What each figure means and what to do about it, as a teacher would say it.
 QString guideText()
 {
@@ -554,12 +564,6 @@ void ClassResultsWindow::showQuestions()
     }
 
     const TestStatistics whole = testStatistics(data);
-    // With few pupils every figure rests on one pupil's answers or two.
-    const QString caution = pupils > 0 && pupils < FewPupils
-        ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: read them "
-             "as hints, not verdicts.",
-             nullptr, pupils)
-        : QString();
     if (pupils == 0) {
         testSummary->setText(tr("No finished runs to analyse."));
     } else {
@@ -574,7 +578,7 @@ void ClassResultsWindow::showQuestions()
                               .arg(tr("%n run(s)", nullptr, whole.runs), percentText(whole.mean),
                                    percentText(whole.median), figureText(whole.deviation, pupils),
                                    reliability, figureText(whole.standardError, pupils)),
-                          caution }
+                          cautionText(pupils) }
                 .join(QLatin1Char(' '))
                 .trimmed());
     }
@@ -660,11 +664,7 @@ void ClassResultsWindow::showChoices(const ItemData &data)
            "means the key is wrong or the answer is right too. A choice no one chose does no "
            "work; put a likelier wrong answer in its place. Choices no one chose are counted, "
            "not named, as the results keep only the choices chosen."),
-        pupils > 0 && pupils < FewPupils
-            ? tr("With only %n pupil(s), one pupil more or less moves these figures a lot: "
-                 "read them as hints, not verdicts.",
-                 nullptr, pupils)
-            : QString() }
+        cautionText(pupils) }
                              .join(QLatin1Char(' '))
                              .trimmed());
 }
