@@ -515,7 +515,12 @@ TestStatistics testStatistics(const ItemData &data)
     s.median = ItemStatistics::median(data.percentages);
     s.deviation = ItemStatistics::standardDeviation(data.percentages);
     s.alpha = ItemStatistics::cronbachAlpha(data.marks);
-    s.kr20 = ItemStatistics::kr20(data.marks);
+    // KR-20 counts each question right or wrong: for a test of one-mark
+    // questions only (a labelling question of two labels, right on one,
+    // has part marks, though its marks may all be 0 or 1).
+    if (std::all_of(data.questions.cbegin(), data.questions.cend(),
+                    [](const QuestionItem &item) { return item.maxMarks == 1; }))
+        s.kr20 = ItemStatistics::kr20(data.marks);
     const std::optional<double> reliability = s.kr20 ? s.kr20 : s.alpha;
     if (s.deviation && reliability)
         s.standardError = ItemStatistics::standardErrorOfMeasurement(*s.deviation, *reliability);
