@@ -240,6 +240,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     below->addWidget(chartPlace);
     below->addWidget(guide);
     below->setChildrenCollapsible(false);
+    below->setStretchFactor(0, 2);
+    below->setStretchFactor(1, 3);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(questionsTable);
     split->addWidget(below);
