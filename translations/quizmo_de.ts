@@ -399,12 +399,24 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Doppelklick oder Eingabetaste: die Durchgänge ansehen.</translation>
     </message>
+    <message>
+        <source>The school&apos;s server did not answer within %1 seconds.</source>
+        <translation>Der Server der Schule hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
         <translation>Es ist kein Server angegeben.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>Zum Lesen reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver cannot pass on.</source>
+        <translation>Der Wert von „%1“ enthält ein „;“, das der PostgreSQL-Treiber von Qt nicht weitergeben kann.</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1854,29 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>The last try failed: %1</source>
         <translation>Der letzte Versuch ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write to the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo konnte nicht in den Ergebnisverlauf „%1“ schreiben.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) refused by the server, kept on this desk:</source>
+        <translation>
+            <numerusform>%n Durchgang vom Server abgelehnt, an diesem Platz behalten:</numerusform>
+            <numerusform>%n Durchgänge vom Server abgelehnt, an diesem Platz behalten:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2, %3: %4</source>
+        <translation>%1 von %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1971,6 +2006,14 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <message>
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>Der Ergebnisverlauf wird so angezeigt, wie er ist, kann aber nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>&amp;Jetzt senden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>Nur an diesem Platz &amp;behalten</translation>
     </message>
 </context>
 <context>
@@ -2141,10 +2184,6 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 <context>
     <name>ServerStore</name>
     <message>
-        <source>The server&apos;s connection string cannot be read: %1</source>
-        <translation>Die Verbindungsangabe des Servers ist nicht lesbar: %1</translation>
-    </message>
-    <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (unter Debian: libqt6sql6-psql).</translation>
     </message>
@@ -2153,20 +2192,84 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Quizmo kann sich nicht mit dem Server verbinden (%1): %2</translation>
     </message>
     <message>
-        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
-        <translation>Er hat keine Quizmo-Tabellen, und sie können hier nicht angelegt werden (%1). Führen Sie darauf data/postgresql/setup.sql aus.</translation>
-    </message>
-    <message>
-        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
-        <translation>Seine Tabellen stammen von einem älteren Quizmo (Schema %1) und können hier nicht aktualisiert werden (%2).</translation>
-    </message>
-    <message>
         <source>The server (%1) cannot take results: %2</source>
         <translation>Der Server (%1) kann keine Ergebnisse annehmen: %2</translation>
     </message>
     <message>
         <source>The server (%1) cannot be read: %2</source>
         <translation>Der Server (%1) kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no such host.</source>
+        <translation>Diesen Rechner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The host refused the connection: no PostgreSQL server is listening there.</source>
+        <translation>Der Rechner hat die Verbindung abgelehnt: Dort wartet kein PostgreSQL-Server.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The password is wrong (it comes from ~/.pgpass or a service file).</source>
+        <translation>Das Passwort ist falsch (es stammt aus ~/.pgpass oder einer Dienstdatei).</translation>
+    </message>
+    <message>
+        <source>No password was found for this login in ~/.pgpass (or a service file).</source>
+        <translation>Für diese Anmeldung wurde in ~/.pgpass (oder einer Dienstdatei) kein Passwort gefunden.</translation>
+    </message>
+    <message>
+        <source>The server has no such login.</source>
+        <translation>Der Server kennt diese Anmeldung nicht.</translation>
+    </message>
+    <message>
+        <source>The server has no such database.</source>
+        <translation>Der Server hat keine solche Datenbank.</translation>
+    </message>
+    <message>
+        <source>The server does not let this desk in (its pg_hba.conf).</source>
+        <translation>Der Server lässt diesen Platz nicht herein (seine pg_hba.conf).</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>Die Verbindung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>It holds a password, which Quizmo never takes from there: the password goes in ~/.pgpass.</source>
+        <translation>Sie enthält ein Passwort, das Quizmo von dort nie nimmt: Das Passwort gehört in ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>Quizmo is ending: the server is no longer waited for.</source>
+        <translation>Quizmo wird beendet: Auf den Server wird nicht mehr gewartet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s connection string cannot be used: %1</source>
+        <translation>Die Verbindungsangabe des Servers ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables could not be made here: %1</source>
+        <translation>Seine Quizmo-Tabellen konnten hier nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables. Run data/postgresql/setup.sql on it.</source>
+        <translation>Er hat keine Quizmo-Tabellen. Führen Sie dort data/postgresql/setup.sql aus.</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of an older Quizmo (schema %1). Run data/postgresql/setup.sql of this Quizmo on it.</source>
+        <translation>Seine Quizmo-Tabellen stammen von einem älteren Quizmo (Schema %1). Führen Sie dort data/postgresql/setup.sql dieses Quizmo aus.</translation>
+    </message>
+    <message>
+        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher&apos;s login reads the class&apos;s runs; a desk&apos;s login stores them.)</source>
+        <translation>Die Anmeldung %1 darf auf dem Server (%2) keine Durchgänge speichern: Hier gemachte Durchgänge bleiben nur an diesem Platz. (Eine Lehrer-Anmeldung liest die Durchgänge der Klasse; eine Platz-Anmeldung speichert sie.)</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of another version than this Quizmo&apos;s.</source>
+        <translation>Seine Quizmo-Tabellen haben eine andere Version als dieses Quizmo.</translation>
+    </message>
+    <message>
+        <source>It did not answer in time (another session holds what it needs, or it is overloaded).</source>
+        <translation>Er hat nicht rechtzeitig geantwortet (eine andere Sitzung hält, was er braucht, oder er ist überlastet).</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2313,42 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
     <message>
         <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
         <translation>Quizmo speichert keine Passwörter. Lassen Sie das Passwort hier weg und tragen Sie es in die Passwortdatei ~/.pgpass ein (eine Zeile, host:port:datenbank:benutzer:passwort, nur für Sie lesbar) oder in eine libpq-Dienstdatei.</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>&amp;Jetzt senden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>Nur an diesem Platz &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Wird getestet ...</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a login that may both store runs and read the class&apos;s runs.</source>
+        <translation>Verbunden mit %1 als %2, einer Anmeldung, die Durchgänge speichern und die Durchgänge der Klasse lesen darf.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a desk&apos;s login: runs taken here are stored there.</source>
+        <translation>Verbunden mit %1 als %2, einer Platz-Anmeldung: Hier gemachte Durchgänge werden dort gespeichert.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a teacher&apos;s login: Class Results reads the class&apos;s runs there, and runs taken here are kept on this desk only.</source>
+        <translation>Verbunden mit %1 als %2, einer Lehrer-Anmeldung: Klassenergebnisse liest dort die Durchgänge der Klasse, und hier gemachte Durchgänge bleiben nur an diesem Platz.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
+        <translation>Verbunden mit %1 als %2, aber diese Anmeldung darf Durchgänge weder speichern noch lesen: Die IT der Schule gibt ihr quizmo_desk oder quizmo_teacher.</translation>
     </message>
 </context>
 <context>

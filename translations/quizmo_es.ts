@@ -399,12 +399,24 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Haga doble clic en un alumno, o pulse Intro, para revisar sus intentos.</translation>
     </message>
+    <message>
+        <source>The school&apos;s server did not answer within %1 seconds.</source>
+        <translation>El servidor de la escuela no respondió en %1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
         <translation>No se ha indicado ningún servidor.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>No hay memoria suficiente para leerla.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver cannot pass on.</source>
+        <translation>El valor de «%1» contiene un «;», que el controlador PostgreSQL de Qt no puede transmitir.</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1854,29 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>The last try failed: %1</source>
         <translation>El último intento falló: %1</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write to the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo no pudo escribir en el historial de resultados «%1».
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) refused by the server, kept on this desk:</source>
+        <translation>
+            <numerusform>%n intento rechazado por el servidor, guardado en este puesto:</numerusform>
+            <numerusform>%n intentos rechazados por el servidor, guardados en este puesto:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2, %3: %4</source>
+        <translation>%1 de %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1971,6 +2006,14 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <message>
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>El historial de resultados se muestra tal cual, pero no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Enviar a&amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>&amp;Guardar solo en este puesto</translation>
     </message>
 </context>
 <context>
@@ -2141,10 +2184,6 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 <context>
     <name>ServerStore</name>
     <message>
-        <source>The server&apos;s connection string cannot be read: %1</source>
-        <translation>No se puede leer la cadena de conexión del servidor: %1</translation>
-    </message>
-    <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>El controlador PostgreSQL de Qt no está instalado (en Debian: libqt6sql6-psql).</translation>
     </message>
@@ -2153,20 +2192,84 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Quizmo no puede conectarse al servidor (%1): %2</translation>
     </message>
     <message>
-        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
-        <translation>No tiene tablas de Quizmo, y no se pueden crear desde aquí (%1). Ejecute data/postgresql/setup.sql en él.</translation>
-    </message>
-    <message>
-        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
-        <translation>Sus tablas son de un Quizmo más antiguo (esquema %1) y no se pueden actualizar desde aquí (%2).</translation>
-    </message>
-    <message>
         <source>The server (%1) cannot take results: %2</source>
         <translation>El servidor (%1) no puede recibir resultados: %2</translation>
     </message>
     <message>
         <source>The server (%1) cannot be read: %2</source>
         <translation>No se puede leer el servidor (%1): %2</translation>
+    </message>
+    <message>
+        <source>There is no such host.</source>
+        <translation>Ese equipo no existe.</translation>
+    </message>
+    <message>
+        <source>The host refused the connection: no PostgreSQL server is listening there.</source>
+        <translation>El equipo rechazó la conexión: allí no escucha ningún servidor PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The password is wrong (it comes from ~/.pgpass or a service file).</source>
+        <translation>La contraseña es incorrecta (procede de ~/.pgpass o de un archivo de servicio).</translation>
+    </message>
+    <message>
+        <source>No password was found for this login in ~/.pgpass (or a service file).</source>
+        <translation>No se encontró ninguna contraseña para este usuario en ~/.pgpass (ni en un archivo de servicio).</translation>
+    </message>
+    <message>
+        <source>The server has no such login.</source>
+        <translation>El servidor no tiene ese usuario.</translation>
+    </message>
+    <message>
+        <source>The server has no such database.</source>
+        <translation>El servidor no tiene esa base de datos.</translation>
+    </message>
+    <message>
+        <source>The server does not let this desk in (its pg_hba.conf).</source>
+        <translation>El servidor no deja entrar a este puesto (su pg_hba.conf).</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La conexión falló.</translation>
+    </message>
+    <message>
+        <source>It holds a password, which Quizmo never takes from there: the password goes in ~/.pgpass.</source>
+        <translation>Contiene una contraseña, que Quizmo nunca toma de ahí: la contraseña va en ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>Quizmo is ending: the server is no longer waited for.</source>
+        <translation>Quizmo se está cerrando: ya no se espera al servidor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s connection string cannot be used: %1</source>
+        <translation>La cadena de conexión del servidor no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables could not be made here: %1</source>
+        <translation>Sus tablas de Quizmo no se pudieron crear aquí: %1</translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables. Run data/postgresql/setup.sql on it.</source>
+        <translation>No tiene tablas de Quizmo. Ejecute en él data/postgresql/setup.sql.</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of an older Quizmo (schema %1). Run data/postgresql/setup.sql of this Quizmo on it.</source>
+        <translation>Sus tablas de Quizmo son de un Quizmo anterior (esquema %1). Ejecute en él data/postgresql/setup.sql de este Quizmo.</translation>
+    </message>
+    <message>
+        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher&apos;s login reads the class&apos;s runs; a desk&apos;s login stores them.)</source>
+        <translation>El usuario %1 no puede guardar intentos en el servidor (%2): los intentos hechos aquí se quedan solo en este puesto. (Un usuario de profesor lee los intentos de la clase; un usuario de puesto los guarda.)</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of another version than this Quizmo&apos;s.</source>
+        <translation>Sus tablas de Quizmo son de otra versión que la de este Quizmo.</translation>
+    </message>
+    <message>
+        <source>It did not answer in time (another session holds what it needs, or it is overloaded).</source>
+        <translation>No respondió a tiempo (otra sesión retiene lo que necesita, o está sobrecargado).</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2313,42 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     <message>
         <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
         <translation>Quizmo no guarda contraseñas. Deje aquí fuera la contraseña y póngala en el archivo de contraseñas ~/.pgpass (una línea, host:puerto:base:usuario:contraseña, legible solo por usted) o en un archivo de servicio de libpq.</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Probar la &amp;conexión</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Enviar a&amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>&amp;Guardar solo en este puesto</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Probando...</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar la conexión</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a login that may both store runs and read the class&apos;s runs.</source>
+        <translation>Conectado a %1 como %2, un usuario que puede guardar intentos y leer los de la clase.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a desk&apos;s login: runs taken here are stored there.</source>
+        <translation>Conectado a %1 como %2, un usuario de puesto: los intentos hechos aquí se guardan allí.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a teacher&apos;s login: Class Results reads the class&apos;s runs there, and runs taken here are kept on this desk only.</source>
+        <translation>Conectado a %1 como %2, un usuario de profesor: Resultados de la clase lee allí los intentos de la clase, y los intentos hechos aquí se quedan solo en este puesto.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
+        <translation>Conectado a %1 como %2, pero este usuario no puede ni guardar ni leer intentos: el informático de la escuela le concede quizmo_desk o quizmo_teacher.</translation>
     </message>
 </context>
 <context>

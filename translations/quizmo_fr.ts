@@ -399,12 +399,24 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Double-cliquez sur un élève, ou appuyez sur Entrée, pour revoir ses passages.</translation>
     </message>
+    <message>
+        <source>The school&apos;s server did not answer within %1 seconds.</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
     <message>
         <source>No server is given.</source>
         <translation>Aucun serveur n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it.</source>
+        <translation>La mémoire ne suffit pas pour la lire.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver cannot pass on.</source>
+        <translation>La valeur de « %1 » contient un « ; », que le pilote PostgreSQL de Qt ne peut pas transmettre.</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1854,29 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>The last try failed: %1</source>
         <translation>La dernière tentative a échoué : %1</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Quizmo could not write to the results history &quot;%1&quot;.
+
+%2</source>
+        <translation>Quizmo n&apos;a pas pu écrire dans l&apos;historique des résultats « %1 ».
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) refused by the server, kept on this desk:</source>
+        <translation>
+            <numerusform>%n passage refusé par le serveur, gardé sur ce poste :</numerusform>
+            <numerusform>%n passages refusés par le serveur, gardés sur ce poste :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 by %2, %3: %4</source>
+        <translation>%1 par %2, %3 : %4</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStore</name>
@@ -1971,6 +2006,14 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     <message>
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>L&apos;historique des résultats est affiché tel quel, mais ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Envoyer &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>&amp;Garder sur ce poste seulement</translation>
     </message>
 </context>
 <context>
@@ -2141,10 +2184,6 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
 <context>
     <name>ServerStore</name>
     <message>
-        <source>The server&apos;s connection string cannot be read: %1</source>
-        <translation>La chaîne de connexion du serveur est illisible : %1</translation>
-    </message>
-    <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>Le pilote PostgreSQL de Qt n&apos;est pas installé (sous Debian : libqt6sql6-psql).</translation>
     </message>
@@ -2153,20 +2192,84 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <translation>Quizmo ne peut pas se connecter au serveur (%1) : %2</translation>
     </message>
     <message>
-        <source>It has no Quizmo tables, and they cannot be made here (%1). Run data/postgresql/setup.sql on it.</source>
-        <translation>Il n&apos;a pas de tables Quizmo, et elles ne peuvent pas être créées ici (%1). Exécutez data/postgresql/setup.sql sur ce serveur.</translation>
-    </message>
-    <message>
-        <source>Its tables are of an older Quizmo (schema %1), and cannot be upgraded here (%2).</source>
-        <translation>Ses tables viennent d&apos;une version plus ancienne de Quizmo (schéma %1) et ne peuvent pas être mises à jour ici (%2).</translation>
-    </message>
-    <message>
         <source>The server (%1) cannot take results: %2</source>
         <translation>Le serveur (%1) ne peut pas recevoir de résultats : %2</translation>
     </message>
     <message>
         <source>The server (%1) cannot be read: %2</source>
         <translation>Le serveur (%1) ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>There is no such host.</source>
+        <translation>Cet hôte n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The host refused the connection: no PostgreSQL server is listening there.</source>
+        <translation>L&apos;hôte a refusé la connexion : aucun serveur PostgreSQL n&apos;y écoute.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The password is wrong (it comes from ~/.pgpass or a service file).</source>
+        <translation>Le mot de passe est faux (il vient de ~/.pgpass ou d&apos;un fichier de service).</translation>
+    </message>
+    <message>
+        <source>No password was found for this login in ~/.pgpass (or a service file).</source>
+        <translation>Aucun mot de passe n&apos;a été trouvé pour cet identifiant dans ~/.pgpass (ou un fichier de service).</translation>
+    </message>
+    <message>
+        <source>The server has no such login.</source>
+        <translation>Le serveur ne connaît pas cet identifiant.</translation>
+    </message>
+    <message>
+        <source>The server has no such database.</source>
+        <translation>Le serveur n&apos;a pas cette base de données.</translation>
+    </message>
+    <message>
+        <source>The server does not let this desk in (its pg_hba.conf).</source>
+        <translation>Le serveur ne laisse pas entrer ce poste (son pg_hba.conf).</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connexion a échoué.</translation>
+    </message>
+    <message>
+        <source>It holds a password, which Quizmo never takes from there: the password goes in ~/.pgpass.</source>
+        <translation>Elle contient un mot de passe, que Quizmo n&apos;y prend jamais : le mot de passe va dans ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>Quizmo is ending: the server is no longer waited for.</source>
+        <translation>Quizmo se termine : le serveur n&apos;est plus attendu.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s connection string cannot be used: %1</source>
+        <translation>La chaîne de connexion du serveur est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables could not be made here: %1</source>
+        <translation>Ses tables Quizmo n&apos;ont pas pu être créées ici : %1</translation>
+    </message>
+    <message>
+        <source>It has no Quizmo tables. Run data/postgresql/setup.sql on it.</source>
+        <translation>Il n&apos;a pas de tables Quizmo. Exécutez-y data/postgresql/setup.sql.</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of an older Quizmo (schema %1). Run data/postgresql/setup.sql of this Quizmo on it.</source>
+        <translation>Ses tables Quizmo viennent d&apos;un Quizmo plus ancien (schéma %1). Exécutez-y data/postgresql/setup.sql de ce Quizmo.</translation>
+    </message>
+    <message>
+        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher&apos;s login reads the class&apos;s runs; a desk&apos;s login stores them.)</source>
+        <translation>L&apos;identifiant %1 ne peut pas enregistrer de passages sur le serveur (%2) : les passages faits ici restent sur ce poste seulement. (Un identifiant d&apos;enseignant lit les passages de la classe ; un identifiant de poste les enregistre.)</translation>
+    </message>
+    <message>
+        <source>Its Quizmo tables are of another version than this Quizmo&apos;s.</source>
+        <translation>Ses tables Quizmo sont d&apos;une autre version que celle de ce Quizmo.</translation>
+    </message>
+    <message>
+        <source>It did not answer in time (another session holds what it needs, or it is overloaded).</source>
+        <translation>Il n&apos;a pas répondu à temps (une autre session tient ce dont il a besoin, ou il est surchargé).</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2313,42 @@ Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgr
     <message>
         <source>Quizmo does not keep passwords. Leave the password out here and put it in the password file ~/.pgpass (one line, host:port:database:user:password, readable by you only), or in a libpq service file.</source>
         <translation>Quizmo ne conserve pas les mots de passe. Laissez le mot de passe de côté ici et mettez-le dans le fichier de mots de passe ~/.pgpass (une ligne, hôte:port:base:utilisateur:mot de passe, lisible par vous seul), ou dans un fichier de service libpq.</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Send &amp;Now</source>
+        <translation>Envoyer &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on This Desk Only</source>
+        <translation>&amp;Garder sur ce poste seulement</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a login that may both store runs and read the class&apos;s runs.</source>
+        <translation>Connecté à %1 en tant que %2, un identifiant qui peut à la fois enregistrer des passages et lire ceux de la classe.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a desk&apos;s login: runs taken here are stored there.</source>
+        <translation>Connecté à %1 en tant que %2, un identifiant de poste : les passages faits ici y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, a teacher&apos;s login: Class Results reads the class&apos;s runs there, and runs taken here are kept on this desk only.</source>
+        <translation>Connecté à %1 en tant que %2, un identifiant d&apos;enseignant : Résultats de la classe y lit les passages de la classe, et les passages faits ici restent sur ce poste seulement.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
+        <translation>Connecté à %1 en tant que %2, mais cet identifiant ne peut ni enregistrer ni lire de passages : l&apos;informaticien de l&apos;école lui accorde quizmo_desk ou quizmo_teacher.</translation>
     </message>
 </context>
 <context>

@@ -114,8 +114,7 @@ ResultsSender::~ResultsSender()
     }
 }
 
-void ResultsSender::setRetryDelays(std::chrono::milliseconds first,
-                                   std::chrono::milliseconds most)
+void ResultsSender::setRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds most)
 {
     m_firstDelay = first;
     m_mostDelay = most;
@@ -135,8 +134,7 @@ void ResultsSender::sendWaiting(const QString &server)
             return;
         // Queued to the sender's own thread.
         QMetaObject::invokeMethod(
-            this, [this, server, report] { reportFinished(server, report); },
-            Qt::QueuedConnection);
+            this, [this, server, report] { reportFinished(server, report); }, Qt::QueuedConnection);
     });
 }
 

@@ -483,9 +483,8 @@ bool ResultsStore::refusedRuns(QList<RefusedRun> *runs, QString *error)
             while (query.next()) {
                 RefusedRun refused;
                 refused.run.uuid = query.value(0).toString();
-                refused.run.endedAt = QDateTime::fromString(query.value(1).toString(),
-                                                            Qt::ISODateWithMs)
-                                          .toUTC();
+                refused.run.endedAt
+                    = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs).toUTC();
                 refused.run.title = query.value(2).toString();
                 refused.run.pupil = query.value(3).toString();
                 refused.refused = query.value(4).toString();

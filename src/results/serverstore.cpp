@@ -189,8 +189,7 @@ bool ServerStore::connectAndLearn(QString *error, QString *details)
                      .arg(location(), connectFailure(*details));
         return false;
     }
-    if (const QVariant handle = db.driver()->handle();
-        handle.isValid()
+    if (const QVariant handle = db.driver()->handle(); handle.isValid()
         && (qstrcmp(handle.typeName(), "PGconn*") == 0
             || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
         // The driver's handle (PGconn*, which Qt's type system may know by
@@ -206,8 +205,11 @@ bool ServerStore::connectAndLearn(QString *error, QString *details)
                    " coalesce(has_function_privilege(s.oid, 'EXECUTE'), false),"
                    " coalesce(has_table_privilege(t.oid, 'SELECT'), false), t.oid IS NOT NULL,"
                    " coalesce(has_function_privilege(v.oid, 'EXECUTE'), false),"
-                   " (SELECT rolsuper FROM pg_roles WHERE rolname = current_user)"
-                   " FROM (SELECT to_regprocedure('public.quizmo_store_run(integer,text)') AS oid) s,"
+                   " (SELECT rolsuper FROM pg_roles WHERE rolname = current_user),"
+                   " coalesce(has_table_privilege(to_regclass('public.quizmo_schema'), 'SELECT'),"
+                   " false)"
+                   " FROM (SELECT to_regprocedure('public.quizmo_store_run(integer,text)') AS oid) "
+                   "s,"
                    " (SELECT to_regclass('public.runs') AS oid) t,"
                    " (SELECT to_regprocedure('public.quizmo_schema_version()') AS oid) v"))
             && query.next();
@@ -242,6 +244,7 @@ bool ServerStore::connectAndLearn(QString *error, QString *details)
     m_mayStore = query.value(2).toBool();
     m_mayRead = query.value(3).toBool();
     const bool mayAskVersion = query.value(5).toBool();
+    const bool mayReadVersion = query.value(7).toBool();
     query.finish();
     if (!hasFunction && !hasTables) {
         *error = failed(tr("It has no Quizmo tables. Run data/postgresql/setup.sql on it."));
@@ -250,7 +253,7 @@ bool ServerStore::connectAndLearn(QString *error, QString *details)
     // The version: from the function where the login may call it, else
     // (a server set up by an earlier Quizmo) from the table.
     int version = 0;
-    if (mayAskVersion || m_mayRead || superuser) {
+    if (mayAskVersion || mayReadVersion) {
         if (!query.exec(mayAskVersion ? QStringLiteral("SELECT public.quizmo_schema_version()")
                                       : QStringLiteral("SELECT max(version) FROM quizmo_schema"))
             || !query.next()) {
@@ -381,10 +384,8 @@ ServerStore::Sent ServerStore::send(const StoredRun &run, QString *error, QStrin
             return Sent::NotPermitted;
         }
         if (!m_storeQuery) {
-            m_storeQuery
-                = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
-            if (!m_storeQuery->prepare(
-                    QStringLiteral("SELECT public.quizmo_store_run(?, ?)"))) {
+            m_storeQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+            if (!m_storeQuery->prepare(QStringLiteral("SELECT public.quizmo_store_run(?, ?)"))) {
                 *details = detailsOf(m_storeQuery->lastError());
                 *error = failed(errorText(m_storeQuery->lastError()));
                 closeConnection();

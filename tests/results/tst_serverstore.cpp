@@ -11,9 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QUuid>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 using namespace ResultsTest;
 
@@ -101,10 +101,7 @@ class TestServerStore : public QObject
         }
     };
 
-    int serverCount(const QString &sql)
-    {
-        return ServerTest::value(m_class, sql).toInt();
-    }
+    int serverCount(const QString &sql) { return ServerTest::value(m_class, sql).toInt(); }
 
 private slots:
     void initTestCase()
@@ -163,8 +160,9 @@ private slots:
         // Brought up to this Quizmo, twice: the second run changes nothing.
         QVERIFY2(ServerTest::runSetup(old, &error), qPrintable(error));
         QVERIFY2(ServerTest::runSetup(old, &error), qPrintable(error));
-        QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT string_agg(version::text, ',')"
-                                                       " FROM quizmo_schema"))
+        QCOMPARE(ServerTest::value(old,
+                                   QStringLiteral("SELECT string_agg(version::text, ',')"
+                                                  " FROM quizmo_schema"))
                      .toString(),
                  QStringLiteral("5"));
         QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT pupil FROM runs")).toString(),
@@ -185,25 +183,29 @@ private slots:
         for (const QString &sql : { columns, indexes, grants })
             QCOMPARE(ServerTest::value(old, sql).toString(),
                      ServerTest::value(m_class, sql).toString());
-        QVERIFY(ServerTest::value(old, columns).toString().contains(
-            QStringLiteral("runs.id bigint NO  ALWAYS")));
+        QVERIFY(ServerTest::value(old, columns)
+                    .toString()
+                    .contains(QStringLiteral("runs.id bigint NO  ALWAYS")));
         // A desk holds no privilege on any table or sequence; only the
         // functions.
         QCOMPARE(ServerTest::value(
-                     old, QStringLiteral("SELECT count(*) FROM information_schema.role_table_grants"
-                                         " WHERE grantee = 'quizmo_desk'"))
+                     old,
+                     QStringLiteral("SELECT count(*) FROM information_schema.role_table_grants"
+                                    " WHERE grantee = 'quizmo_desk'"))
                      .toInt(),
                  0);
-        QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT has_sequence_privilege("
-                                                       "'quizmo_desk', 'runs_id_seq', 'USAGE')"))
+        QCOMPARE(ServerTest::value(old,
+                                   QStringLiteral("SELECT has_sequence_privilege("
+                                                  "'quizmo_desk', 'runs_id_seq', 'USAGE')"))
                      .toBool(),
                  false);
         // And desks store into it at once.
-        ServerTest::exec(old, { QStringLiteral("GRANT CONNECT ON DATABASE quizmo_old TO desk_ann") },
-                         &error);
+        ServerTest::exec(
+            old, { QStringLiteral("GRANT CONNECT ON DATABASE quizmo_old TO desk_ann") }, &error);
         {
             ServerStore store(ServerTest::as(QStringLiteral("desk_ann"), old, m_passFile));
-            QCOMPARE(store.send(runOf(QStringLiteral("Ben"), 0), &error), ServerStore::Sent::Stored);
+            QCOMPARE(store.send(runOf(QStringLiteral("Ben"), 0), &error),
+                     ServerStore::Sent::Stored);
         }
         QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT count(*) FROM runs")).toInt(), 2);
         ServerTest::exec(QStringLiteral("postgres"),
@@ -439,8 +441,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             runs << runOf(QStringLiteral("Pupil %1").arg(i), i);
         if (fault == u"NUL") {
-            runs[1].answers[0].question = QStringLiteral("Which is ") + QChar(0)
-                + QStringLiteral("?");
+            runs[1].answers[0].question
+                = QStringLiteral("Which is ") + QChar(0) + QStringLiteral("?");
             runs[1].title = QChar(1) + QStringLiteral("Title");
         }
         for (const StoredRun &run : std::as_const(runs))
@@ -459,9 +461,9 @@ private slots:
                 "INSERT INTO runs (id, ended_at, title, file, score, possible, finished)"
                 " SELECT g, 'x', 'x', '', 0, 0, 1 FROM generate_series(1, 100) g"));
             QVERIFY2(!said.isEmpty(), "the ids were taken");
-            said = pupil.exec(QStringLiteral(
-                "INSERT INTO runs (ended_at, title, file, score, possible, finished)"
-                " SELECT 'x', 'x', '', 0, 0, 1 FROM generate_series(1, 100) g"));
+            said = pupil.exec(
+                QStringLiteral("INSERT INTO runs (ended_at, title, file, score, possible, finished)"
+                               " SELECT 'x', 'x', '', 0, 0, 1 FROM generate_series(1, 100) g"));
             QVERIFY2(said.contains(QStringLiteral("permission denied")), qPrintable(said));
             QVERIFY(!ServerTest::exec(
                 m_class,
@@ -489,8 +491,8 @@ private slots:
             QCOMPARE(pupil.exec(QStringLiteral("SELECT quizmo_store_run(5, ?)"),
                                 { QString::fromUtf8(QJsonDocument(forged).toJson()) }),
                      QString());
-            QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM answers WHERE run_id = %1")
-                                     .arg(id)),
+            QCOMPARE(serverCount(
+                         QStringLiteral("SELECT count(*) FROM answers WHERE run_id = %1").arg(id)),
                      3);
             QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM runs")), before + 2);
         } else if (fault == u"forged" || fault == u"oversized") {
@@ -577,17 +579,17 @@ private slots:
         }
         QList<StoredRun> onServer = teacherReads();
         for (const StoredRun &run : std::as_const(runs)) {
-            const qsizetype copies = std::count_if(onServer.cbegin(), onServer.cend(),
-                                                   [&run](const StoredRun &kept) {
-                                                       return kept.uuid == run.uuid;
-                                                   });
+            const qsizetype copies
+                = std::count_if(onServer.cbegin(), onServer.cend(),
+                                [&run](const StoredRun &kept) { return kept.uuid == run.uuid; });
             QCOMPARE(copies, setAside && run.uuid == runs[1].uuid ? 0 : 1);
         }
         if (fault == u"NUL") {
             // Kept exactly.
             ServerStore store(teacher());
-            const auto kept = std::find_if(onServer.cbegin(), onServer.cend(),
-                                           [&](const StoredRun &r) { return r.uuid == runs[1].uuid; });
+            const auto kept
+                = std::find_if(onServer.cbegin(), onServer.cend(),
+                               [&](const StoredRun &r) { return r.uuid == runs[1].uuid; });
             QCOMPARE(kept->title, runs[1].title);
             QList<RunAnswer> answers;
             QVERIFY(store.readAnswers(kept->id, &answers, &error));
@@ -606,20 +608,19 @@ private slots:
         QTest::addRow("a score of -3e38") << "score" << QVariant(-3e38) << "";
         QTest::addRow("a score past 32767") << "score" << QVariant(40000) << "outside 0 to 32767";
         QTest::addRow("a score not the marks' sum") << "score" << QVariant(4) << "sum of the marks";
-        QTest::addRow("a verdict of maybe") << "answer.verdict" << QVariant(QStringLiteral("maybe"))
-                                            << "verdict";
+        QTest::addRow("a verdict of maybe")
+            << "answer.verdict" << QVariant(QStringLiteral("maybe")) << "verdict";
         QTest::addRow("more gained than possible") << "answer.gained" << QVariant(5) << "gained";
         QTest::addRow("right without its marks")
             << "answer.verdict" << QVariant(QStringLiteral("right")) << "verdict";
         QTest::addRow("parts not right or wrong")
             << "answer.parts_right" << QVariant(QStringLiteral("1x")) << "parts";
-        QTest::addRow("an unknown kind") << "answer.kind" << QVariant(QStringLiteral("essay"))
-                                         << "kind";
+        QTest::addRow("an unknown kind")
+            << "answer.kind" << QVariant(QStringLiteral("essay")) << "kind";
         QTest::addRow("a text of 20001 characters")
             << "answer.answer" << QVariant(QString(20001, QLatin1Char('x'))) << "20000";
-        QTest::addRow("a run of 5 MB") << "title"
-                                       << QVariant(QString(5 * 1024 * 1024, QLatin1Char('x')))
-                                       << "4 MB";
+        QTest::addRow("a run of 5 MB")
+            << "title" << QVariant(QString(5 * 1024 * 1024, QLatin1Char('x'))) << "4 MB";
         QTest::addRow("no UUID") << "uuid" << QVariant(QStringLiteral("1; DROP TABLE runs"))
                                  << "UUID";
     }
@@ -656,8 +657,9 @@ private slots:
         json[QStringLiteral("percentage")] = -3e38;
         query.addBindValue(QString::fromUtf8(QJsonDocument(json).toJson()));
         QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        QCOMPARE(ServerTest::value(m_class, QStringLiteral("SELECT percentage FROM runs")).toFloat(),
-                 *run.percentage);
+        QCOMPARE(
+            ServerTest::value(m_class, QStringLiteral("SELECT percentage FROM runs")).toFloat(),
+            *run.percentage);
     }
 
     void aRunTheServerHasIsNotSentTwice()

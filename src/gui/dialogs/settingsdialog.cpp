@@ -9,9 +9,9 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -198,15 +198,15 @@ void SettingsDialog::testClicked()
     testConnection->setText(tr("Testing..."));
     m_testStop = std::make_shared<ServerStop>();
     m_testOutcome = std::make_shared<TestOutcome>();
-    m_testing = QThread::create([text = server->text().trimmed(), stop = m_testStop,
-                                 outcome = m_testOutcome] {
-        ServerStore store(text, stop);
-        outcome->location = store.location();
-        outcome->connected = store.open(&outcome->error, &outcome->details);
-        outcome->mayStore = store.mayStore();
-        outcome->mayRead = store.mayRead();
-        outcome->user = store.user();
-    });
+    m_testing = QThread::create(
+        [text = server->text().trimmed(), stop = m_testStop, outcome = m_testOutcome] {
+            ServerStore store(text, stop);
+            outcome->location = store.location();
+            outcome->connected = store.open(&outcome->error, &outcome->details);
+            outcome->mayStore = store.mayStore();
+            outcome->mayRead = store.mayRead();
+            outcome->user = store.user();
+        });
     m_testing->setParent(this);
     connect(m_testing, &QThread::finished, this, &SettingsDialog::tested);
     m_testing->start();

@@ -7,8 +7,8 @@
 #include "gui/results/runtablemodel.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
-#include "results/resultsstore.h"
 #include "results/resultssender.h"
+#include "results/resultsstore.h"
 #include "results/serverstore.h"
 
 #include <QCheckBox>
@@ -261,9 +261,8 @@ ClassResultsWindow::~ClassResultsWindow()
         return;
     // The store and its connection end on the thread that made them.
     m_serverStop->stop();
-    QMetaObject::invokeMethod(m_serverContext, [store = std::move(m_server)]() mutable {
-        store.reset();
-    });
+    QMetaObject::invokeMethod(m_serverContext,
+                              [store = std::move(m_server)]() mutable { store.reset(); });
     m_serverThread->quit();
     if (!m_serverThread->wait(QDeadlineTimer(ResultsSender::StopWait))) {
         // Still connecting to a server that does not answer: it ends on its
@@ -312,23 +311,23 @@ bool ClassResultsWindow::readServer(const std::function<bool(QSqlDatabase, QSqlE
     bool answered = false;
     // The caller's variables that `read` fills stay in place until the
     // server's thread is done with them: this waits for it in every case.
-    QMetaObject::invokeMethod(m_serverContext, [this, store = m_server, &read, outcome, &answered,
-                                                &loop] {
-        QSqlDatabase db;
-        QSqlError sqlError;
-        if (store && store->database(&db, &outcome->error)) {
-            outcome->ok = read(db, &sqlError);
-            if (!outcome->ok)
-                outcome->error = store->readFailure(sqlError);
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [&answered, &loop] {
-                answered = true;
-                loop.quit();
-            },
-            Qt::QueuedConnection);
-    });
+    QMetaObject::invokeMethod(m_serverContext,
+                              [this, store = m_server, &read, outcome, &answered, &loop] {
+                                  QSqlDatabase db;
+                                  QSqlError sqlError;
+                                  if (store && store->database(&db, &outcome->error)) {
+                                      outcome->ok = read(db, &sqlError);
+                                      if (!outcome->ok)
+                                          outcome->error = store->readFailure(sqlError);
+                                  }
+                                  QMetaObject::invokeMethod(
+                                      this,
+                                      [&answered, &loop] {
+                                          answered = true;
+                                          loop.quit();
+                                      },
+                                      Qt::QueuedConnection);
+                              });
     m_reading = true;
     QTimer patience;
     patience.setSingleShot(true);

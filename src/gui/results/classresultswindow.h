@@ -98,8 +98,7 @@ private:
     bool read(const std::function<bool(QSqlDatabase, QSqlError *)> &read);
     // The same on the server's thread, waiting for it (the window's events
     // go on meanwhile) at most ServerPatience.
-    bool readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read,
-                    QString *error);
+    bool readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read, QString *error);
     QString sourceText() const;
     void fillTests();
     void showTest();

@@ -74,12 +74,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addRow("a bare name") << "db.school" << true << "serverUnreadable";
         QTest::addRow("nothing") << "" << true << "serverUnreadable";
-        QTest::addRow("an open quote") << "host='db.school dbname=quizmo" << true
-                                       << "serverUnreadable";
+        QTest::addRow("an open quote")
+            << "host='db.school dbname=quizmo" << true << "serverUnreadable";
         // Never kept in the settings file in the clear, in whatever form
         // libpq would read it, and whether or not sending is on.
-        QTest::addRow("a password") << "host=db.school user=desk password=s3cret" << true
-                                    << "serverPassword";
+        QTest::addRow("a password")
+            << "host=db.school user=desk password=s3cret" << true << "serverPassword";
         QTest::addRow("a password, sending off")
             << "host=db.school user=desk password=s3cret" << false << "serverPassword";
         QTest::addRow("a password in a URI's user info")
@@ -123,20 +123,24 @@ private slots:
         QTest::addColumn<QString>("details"); // in the box's details; "" for none
         QTest::addRow("a desk's login") << "desk_set"
                                         << "quizmo_settings"
-                                        << "a desk's login" << "";
+                                        << "a desk's login"
+                                        << "";
         QTest::addRow("a teacher's login") << "teacher_set"
                                            << "quizmo_settings"
-                                           << "a teacher's login" << "";
+                                           << "a teacher's login"
+                                           << "";
         QTest::addRow("a wrong password") << "wrong_set"
                                           << "quizmo_settings"
                                           << "The password is wrong"
                                           << "password authentication failed";
         QTest::addRow("no Quizmo tables") << "desk_set"
                                           << "postgres"
-                                          << "It has no Quizmo tables" << "";
+                                          << "It has no Quizmo tables"
+                                          << "";
         QTest::addRow("no server there") << ""
                                          << "quizmo_settings"
-                                         << "refused the connection" << "No such file";
+                                         << "refused the connection"
+                                         << "No such file";
     }
 
     void testConnectionSaysWhatHappened()
@@ -169,11 +173,11 @@ private slots:
                      qPrintable(error));
             made = true;
         }
-        const QString passFile = ServerTest::passFile(
-            dir.path(),
-            { { QStringLiteral("desk_set"), QStringLiteral("d") },
-              { QStringLiteral("teacher_set"), QStringLiteral("t") },
-              { QStringLiteral("wrong_set"), QStringLiteral("guess") } });
+        const QString passFile
+            = ServerTest::passFile(dir.path(),
+                                   { { QStringLiteral("desk_set"), QStringLiteral("d") },
+                                     { QStringLiteral("teacher_set"), QStringLiteral("t") },
+                                     { QStringLiteral("wrong_set"), QStringLiteral("guess") } });
         QString server = ServerTest::as(login.isEmpty() ? QStringLiteral("desk_set") : login,
                                         dbname, passFile);
         if (login.isEmpty())
