@@ -80,6 +80,11 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     testConnection->setObjectName(QStringLiteral("testConnection"));
     testConnection->setAutoDefault(false);
     connect(testConnection, &QPushButton::clicked, this, &SettingsDialog::testClicked);
+    // Tried as written in the Server box, which is there to be used when
+    // sending is on.
+    testConnection->setEnabled(settings.sendToServer);
+    connect(sendToServer, &QCheckBox::toggled, testConnection,
+            [this](bool on) { testConnection->setEnabled(on && !m_testing); });
     sendNow = new QPushButton(tr("Send &Now"), this);
     sendNow->setObjectName(QStringLiteral("sendNow"));
     sendNow->setAutoDefault(false);
@@ -218,7 +223,7 @@ void SettingsDialog::tested()
     m_testing->deleteLater();
     m_testing = nullptr;
     testConnection->setText(tr("&Test Connection"));
-    testConnection->setEnabled(true);
+    testConnection->setEnabled(sendToServer->isChecked());
     if (!outcome.connected) {
         Messages::showWithDetails(this, QStringLiteral("connectionTest"), QMessageBox::Warning,
                                   tr("Test Connection"), outcome.error, outcome.details);

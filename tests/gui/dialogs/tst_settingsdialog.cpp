@@ -183,8 +183,9 @@ private slots:
         if (login.isEmpty())
             server.replace(ServerTest::socketFolder(), dir.path());
 
-        // Sending off: the test tries the server as written all the same.
-        SettingsDialog dialog(ResultsSettings(), QString());
+        ResultsSettings given;
+        given.sendToServer = true;
+        SettingsDialog dialog(given, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         typeInto(dialog.server, server);
