@@ -132,7 +132,9 @@ StoredRun runOf(int desk, int round)
                              right,
                              { right },
                              right ? 1 : 0,
-                             1 });
+                             1,
+                             QStringLiteral("direct"),
+                             std::nullopt });
         run.score += right ? 1 : 0;
     }
     run.percentage = 100.0f * float(run.score) / float(Questions);
