@@ -10,12 +10,15 @@ quizmo_install_packages() {
     # Fonts too: the windows measure their texts, also on the offscreen platform.
     # The results history needs Qt's SQLite driver, the school's results
     # server its PostgreSQL driver, and the chart Qt Charts (whose CMake files
-    # need the OpenGL ones). The translations are made with Qt's lupdate and
+    # need the OpenGL ones); libpq itself (libpq-dev, found with pkg-config)
+    # reads a connection string as libpq does and cuts off a call to a server
+    # that stopped answering. The translations are made with Qt's lupdate and
     # lrelease (qt6-l10n-tools; their CMake functions come with qt6-tools-dev),
     # and Qt's own texts (standard buttons, the print and file dialogs) are
     # translated by qt6-translations-l10n.
     quizmo_install_missing g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-        libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core \
+        libqt6sql6-sqlite libqt6sql6-psql libpq-dev pkg-config qt6-charts-dev libqt6opengl6-dev \
+        fonts-dejavu-core \
         qt6-l10n-tools qt6-tools-dev qt6-translations-l10n "$@"
 }
 

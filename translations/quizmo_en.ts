@@ -69,4 +69,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ResultsCommands</name>
+    <message numerus="yes">
+        <source>%n run(s) refused by the server, kept on this desk:</source>
+        <translation>
+            <numerusform>%n run refused by the server, kept on this desk:</numerusform>
+            <numerusform>%n runs refused by the server, kept on this desk:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -132,7 +132,9 @@ StoredRun runOf(int desk, int round)
                              right,
                              { right },
                              right ? 1 : 0,
-                             1 });
+                             1,
+                             QStringLiteral("direct"),
+                             std::nullopt });
         run.score += right ? 1 : 0;
     }
     run.percentage = 100.0f * float(run.score) / float(Questions);
@@ -192,7 +194,7 @@ void ThirtyDesksStoreAtOnce(benchmark::State &state)
                     const StoredRun run = runOf(d, r);
                     rounds.arrive_and_wait(); // and every desk stores at once
                     t0 = std::chrono::steady_clock::now();
-                    const bool sent = open && store.send(run, &error);
+                    const bool sent = open && store.send(run, &error) == ServerStore::Sent::Stored;
                     const double took
                         = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
                               .count();

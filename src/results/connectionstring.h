@@ -8,30 +8,41 @@ class QSqlDatabase;
 
 // Where the school's results server is, written as libpq writes it: either
 // keywords ("host=db.school port=5432 dbname=quizmo user=desk7") or a URI
-// ("postgresql://desk7@db.school:5432/quizmo"). Qt's PostgreSQL driver takes
-// the host, port, database, user and password apart and anything else as
-// connect options, so the text is read into its parts here.
+// ("postgresql://desk7@db.school:5432/quizmo"). The text is read by libpq's
+// own parser (PQconninfoParse), so what is checked here is exactly what
+// libpq would read: a password hidden in a URI's user info, in one of its
+// options or percent-encoded is found as surely as "password=...".
 class ConnectionString
 {
 public:
+    // How long a server is waited for, unless the text says otherwise
+    // (connect_timeout): the connection, and each statement, in seconds;
+    // a lock another session holds, in seconds.
+    static constexpr int ConnectSeconds = 5;
+    static constexpr int StatementSeconds = 30;
+    static constexpr int LockSeconds = 5;
+
     ConnectionString() = default;
-    // False, with the reason, when the text is neither form.
+    // False, with the reason, when libpq cannot read the text.
     static bool parse(const QString &text, ConnectionString *result, QString *error);
 
     // The value of a keyword ("host", "dbname", ...); empty when not given.
     QString value(const QString &keyword) const;
     bool has(const QString &keyword) const;
+    // Every keyword given, in libpq's order.
     const QList<QPair<QString, QString>> &parts() const { return m_parts; }
 
-    // Gives `db` (a QPSQL connection) every part; a connect timeout of
-    // `timeoutSeconds` unless the text gives one.
-    void applyTo(QSqlDatabase &db, int timeoutSeconds) const;
+    // Gives `db` (a QPSQL connection) every part but a password, which is
+    // never used from here (it comes from ~/.pgpass or a service file), and
+    // the time limits: a connect timeout of `timeoutSeconds` unless the
+    // text gives one, and on the server a statement timeout and a lock
+    // timeout (added to any "options" given).
+    void applyTo(QSqlDatabase &db, int timeoutSeconds = ConnectSeconds) const;
 
-    // The parts as keywords, any password left out: for messages.
+    // The server as the user may be shown it: host, port, database, user
+    // and service only; never a password or an option.
     QString displayText() const;
 
 private:
-    void set(const QString &keyword, const QString &value);
-
-    QList<QPair<QString, QString>> m_parts; // in the order given, keywords lower-case
+    QList<QPair<QString, QString>> m_parts;
 };

@@ -108,6 +108,12 @@ const QStringList UpgradeToVersion4 = {
                    " ON runs(test_fingerprint, title, pupil, ended_at)"),
 };
 
+// Version 5: a run the school's server refused for what it holds is kept
+// with the server's reason, and no longer waits to be sent.
+const QStringList UpgradeToVersion5 = {
+    QStringLiteral("ALTER TABLE unsent ADD COLUMN refused TEXT"),
+};
+
 // Runs kept before version 3 get a UUID each now.
 bool giveUuids(QSqlDatabase db, QSqlError *error)
 {
@@ -275,6 +281,8 @@ bool prepare(QSqlDatabase db, Dialect dialect, QSqlError *error)
                 || !execAll(query, UpgradeToVersion3After, dialect, error)))
             return false;
         if (current <= 3 && !execAll(query, UpgradeToVersion4, dialect, error))
+            return false;
+        if (current <= 4 && !execAll(query, UpgradeToVersion5, dialect, error))
             return false;
         if (dialect == Dialect::Sqlite
             && !exec(query, QStringLiteral("PRAGMA user_version = %1").arg(Version), error))

@@ -22,7 +22,10 @@ enum class Dialect { Sqlite, Postgres };
 // the version kept in a table of its own, which both databases have.
 // Version 4: each answer's kind of question and number of choices, and an
 // index for the runs of one test by pupil, for the class's results.
-constexpr int Version = 4;
+// Version 5: why the school's server refused a run the desk sent (such a run
+// waits no more); on the server, ids it gives itself only and the functions
+// desks store runs through (data/postgresql/setup.sql).
+constexpr int Version = 5;
 
 // The version of the database `db` holds; 0 for an empty one.
 bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);

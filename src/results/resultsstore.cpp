@@ -402,7 +402,8 @@ bool ResultsStore::unsentRuns(QList<StoredRun> *runs, QString *error)
         if (!ResultsSchema::readRuns(db, &all, &sqlError))
             return false;
         QSqlQuery query(db);
-        if (!exec(query, QStringLiteral("SELECT run_id FROM unsent"), &sqlError))
+        if (!exec(query, QStringLiteral("SELECT run_id FROM unsent WHERE refused IS NULL"),
+                  &sqlError))
             return false;
         QSet<qint64> waiting;
         while (query.next())
@@ -421,17 +422,17 @@ bool ResultsStore::unsentRuns(QList<StoredRun> *runs, QString *error)
     return read;
 }
 
-bool ResultsStore::markSent(const QString &uuid, QString *error)
+bool ResultsStore::changeUnsent(const QString &sql, const QVariantList &values, QString *error)
 {
     QSqlError sqlError;
-    const bool marked = [&] {
+    const bool changed = [&] {
         QDeadlineTimer deadline(BusyTimeoutMs);
         for (;;) {
             if (openForReading(&sqlError)) {
                 QSqlQuery query(QSqlDatabase::database(m_connection, false));
-                query.prepare(QStringLiteral(
-                    "DELETE FROM unsent WHERE run_id IN (SELECT id FROM runs WHERE uuid = ?)"));
-                query.addBindValue(uuid);
+                query.prepare(sql);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
                 if (query.exec())
                     return true;
                 sqlError = query.lastError();
@@ -441,20 +442,78 @@ bool ResultsStore::markSent(const QString &uuid, QString *error)
             QThread::msleep(10);
         }
     }();
-    if (!marked)
+    if (!changed)
         *error = reasonOf(sqlError);
-    return marked;
+    return changed;
 }
 
-qsizetype ResultsStore::unsentCount(QString *error)
+bool ResultsStore::markSent(const QString &uuid, QString *error)
 {
+    return changeUnsent(
+        QStringLiteral("DELETE FROM unsent WHERE run_id IN (SELECT id FROM runs WHERE uuid = ?)"),
+        { uuid }, error);
+}
+
+bool ResultsStore::setAside(const QString &uuid, const QString &reason, QString *error)
+{
+    return changeUnsent(QStringLiteral("UPDATE unsent SET refused = ?"
+                                       " WHERE run_id IN (SELECT id FROM runs WHERE uuid = ?)"),
+                        { reason, uuid }, error);
+}
+
+bool ResultsStore::keepOnDeskOnly(bool waitingToo, QString *error)
+{
+    return changeUnsent(waitingToo ? QStringLiteral("DELETE FROM unsent")
+                                   : QStringLiteral("DELETE FROM unsent WHERE refused IS NOT NULL"),
+                        {}, error);
+}
+
+bool ResultsStore::refusedRuns(QList<RefusedRun> *runs, QString *error)
+{
+    runs->clear();
+    if (!m_open && !QFileInfo::exists(m_path))
+        return true;
+    QSqlError sqlError;
+    if (openForReading(&sqlError)) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT r.uuid, r.ended_at, r.title, r.pupil, u.refused"
+                                      " FROM unsent u JOIN runs r ON r.id = u.run_id"
+                                      " WHERE u.refused IS NOT NULL ORDER BY r.ended_at, r.id"))) {
+            while (query.next()) {
+                RefusedRun refused;
+                refused.run.uuid = query.value(0).toString();
+                refused.run.endedAt
+                    = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs).toUTC();
+                refused.run.title = query.value(2).toString();
+                refused.run.pupil = query.value(3).toString();
+                refused.refused = query.value(4).toString();
+                runs->append(refused);
+            }
+            return true;
+        }
+        sqlError = query.lastError();
+    }
+    *error = reasonOf(sqlError);
+    return false;
+}
+
+qsizetype ResultsStore::unsentCount(QString *error, qsizetype *refused)
+{
+    if (refused)
+        *refused = 0;
     if (!m_open && !QFileInfo::exists(m_path))
         return 0;
     QSqlError sqlError;
     if (openForReading(&sqlError)) {
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        if (query.exec(QStringLiteral("SELECT count(*) FROM unsent")) && query.next())
+        if (query.exec(QStringLiteral("SELECT count(*) - count(refused), count(refused)"
+                                      " FROM unsent"))
+            && query.next()) {
+            if (refused)
+                *refused = query.value(1).toLongLong();
             return query.value(0).toLongLong();
+        }
         sqlError = query.lastError();
     }
     if (error)

@@ -68,13 +68,29 @@ public:
     // opened (and made, when there is none yet) on first use.
     bool database(QSqlDatabase *db, QString *error);
 
-    // The runs marked not yet sent, oldest first, with their answers.
+    // The runs waiting to be sent, oldest first, with their answers (not
+    // those the server refused).
     bool unsentRuns(QList<StoredRun> *runs, QString *error);
     // The server has committed the run with this UUID: it is sent.
     bool markSent(const QString &uuid, QString *error);
-    // How many runs are not yet sent; -1, with the reason, when the history
-    // cannot be read.
-    qsizetype unsentCount(QString *error = nullptr);
+    // The server refused the run with this UUID for what it holds, saying
+    // `reason`: it is set aside, kept with the reason, and not sent again.
+    bool setAside(const QString &uuid, const QString &reason, QString *error);
+    // The runs set aside so, oldest first, each with the server's reason in
+    // `refused` (without answers).
+    struct RefusedRun
+    {
+        StoredRun run;
+        QString refused;
+    };
+    bool refusedRuns(QList<RefusedRun> *runs, QString *error);
+    // The runs set aside stay on this desk only: they are no longer
+    // reported. With `waitingToo`, so do the runs still waiting (a login
+    // that may not store runs on the server).
+    bool keepOnDeskOnly(bool waitingToo, QString *error);
+    // How many runs wait to be sent; -1, with the reason, when the history
+    // cannot be read. With `refused`, how many were set aside.
+    qsizetype unsentCount(QString *error = nullptr, qsizetype *refused = nullptr);
 
 private:
     bool ensureOpen(QSqlError *error, QString *setAsideAs);
@@ -89,6 +105,9 @@ private:
     // the file in a way SQLite does not wait out, up to the busy timeout.
     bool openAndWrite(QSqlError *error, QString *setAsideAs);
     bool openForReading(QSqlError *error);
+    // Runs `sql` with `values` on the runs to be sent, waiting out another
+    // program's write.
+    bool changeUnsent(const QString &sql, const QVariantList &values, QString *error);
 
     struct KeptRun
     {

@@ -3,9 +3,15 @@
 #include "results/resultsschema.h"
 
 #include <QAtomicInteger>
-#include <QSqlDatabase>
-#include <QSqlError>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <libpq-fe.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -13,21 +19,119 @@ QAtomicInteger<quint64> connectionCount;
 
 QString errorText(const QSqlError &error)
 {
-    // The driver's text and the server's, without the repeats.
-    QString text = error.databaseText().trimmed();
-    const QString driver = error.driverText().trimmed();
-    if (text.isEmpty())
-        return driver;
+    // The server's text, else the driver's.
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.driverText().trimmed() : text;
+}
+
+// The server's whole text, with its SQLSTATE: what "Details" show.
+QString detailsOf(const QSqlError &error)
+{
+    QString text = errorText(error);
+    if (!error.nativeErrorCode().isEmpty())
+        text += QStringLiteral(" (SQLSTATE %1)").arg(error.nativeErrorCode());
     return text;
+}
+
+// What libpq's message about a connection that failed means, in plain words.
+QString connectFailure(const QString &libpq)
+{
+    auto has = [&libpq](const char *text) {
+        return libpq.contains(QLatin1String(text), Qt::CaseInsensitive);
+    };
+    if (has("could not translate host name") || has("Name or service not known"))
+        return ServerStore::tr("There is no such host.");
+    if (has("Connection refused") || has("No such file or directory"))
+        return ServerStore::tr("The host refused the connection: no PostgreSQL server is "
+                               "listening there.");
+    if (has("timeout expired") || has("timed out"))
+        return ServerStore::tr("The server did not answer in time.");
+    if (has("password authentication failed"))
+        return ServerStore::tr("The password is wrong (it comes from ~/.pgpass or a service "
+                               "file).");
+    if (has("no password supplied"))
+        return ServerStore::tr("No password was found for this login in ~/.pgpass (or a "
+                               "service file).");
+    if (has("role") && has("does not exist"))
+        return ServerStore::tr("The server has no such login.");
+    if (has("database") && has("does not exist"))
+        return ServerStore::tr("The server has no such database.");
+    if (has("no pg_hba.conf entry"))
+        return ServerStore::tr("The server does not let this desk in (its pg_hba.conf).");
+    return ServerStore::tr("The connection failed.");
+}
+
+QJsonValue optionalNumber(const std::optional<int> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QString partsText(const QList<bool> &parts)
+{
+    QString text;
+    for (bool right : parts)
+        text += right ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+// The server's schema, as data/postgresql/setup.sql makes it: run by a
+// superuser's login on a database that has none (the psql commands left out).
+QString setupScript()
+{
+    QFile file(QStringLiteral(":/quizmo/setup.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('\\')))
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-ServerStore::ServerStore(const QString &connectionString)
-    : m_text(connectionString),
-      m_connection(QStringLiteral("quizmo-server-%1").arg(++connectionCount))
+void ServerStop::stop()
 {
-    ConnectionString::parse(connectionString, &m_server, &m_parseError);
+    std::lock_guard guard(m_mutex);
+    m_stopped = true;
+    // Shut, not closed: the descriptor stays the connection's until libpq
+    // closes it, so no other file can be hit.
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+void ServerStop::interrupt()
+{
+    std::lock_guard guard(m_mutex);
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+bool ServerStop::stopped() const
+{
+    std::lock_guard guard(m_mutex);
+    return m_stopped;
+}
+
+void ServerStop::setSocket(int socket)
+{
+    std::lock_guard guard(m_mutex);
+    m_socket = socket;
+    if (m_stopped && socket >= 0)
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+ServerStore::ServerStore(const QString &connectionString, std::shared_ptr<ServerStop> stop)
+    : m_text(connectionString),
+      m_connection(QStringLiteral("quizmo-server-%1").arg(++connectionCount)),
+      m_stop(stop ? std::move(stop) : std::make_shared<ServerStop>())
+{
+    if (ConnectionString::parse(connectionString, &m_server, &m_parseError)
+        && m_server.has(QStringLiteral("password"))) {
+        m_parseError = tr("It holds a password, which Quizmo never takes from there: the "
+                          "password goes in ~/.pgpass.");
+    }
 }
 
 ServerStore::~ServerStore()
@@ -43,75 +147,148 @@ QString ServerStore::location() const
 void ServerStore::closeConnection()
 {
     m_open = false;
+    m_storeQuery.reset();
+    m_stop->setSocket(-1);
     if (!QSqlDatabase::contains(m_connection))
         return;
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool ServerStore::ensureOpen(QString *error)
+bool ServerStore::ensureOpen(QString *error, QString *details)
 {
-    if (m_open) {
-        // A connection the server dropped (it was restarted) is made anew.
-        const bool alive = [this] {
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            QSqlQuery ping(db);
-            return db.isOpen() && ping.exec(QStringLiteral("SELECT 1"));
-        }();
-        if (alive)
-            return true;
-        closeConnection();
+    if (m_stop->stopped()) {
+        *error = tr("Quizmo is ending: the server is no longer waited for.");
+        return false;
     }
+    if (m_open && QSqlDatabase::database(m_connection, false).isOpen())
+        return true;
+    closeConnection();
     if (!m_parseError.isEmpty()) {
-        *error = tr("The server's connection string cannot be read: %1").arg(m_parseError);
+        *error = tr("The server's connection string cannot be used: %1").arg(m_parseError);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         *error = tr("Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).");
         return false;
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-        m_server.applyTo(db, ConnectTimeout);
-        if (!db.open()) {
-            *error = tr("Quizmo cannot connect to the server (%1): %2")
-                         .arg(location(), errorText(db.lastError()));
-            db = QSqlDatabase();
-            closeConnection();
+    QString ignored;
+    const bool opened = connectAndLearn(error, details ? details : &ignored);
+    if (!opened)
+        closeConnection();
+    return opened;
+}
+
+bool ServerStore::connectAndLearn(QString *error, QString *details)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    m_server.applyTo(db);
+    if (!db.open()) {
+        *details = errorText(db.lastError());
+        *error = tr("Quizmo cannot connect to the server (%1): %2")
+                     .arg(location(), connectFailure(*details));
+        return false;
+    }
+    if (const QVariant handle = db.driver()->handle(); handle.isValid()
+        && (qstrcmp(handle.typeName(), "PGconn*") == 0
+            || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
+        // The driver's handle (PGconn*, which Qt's type system may know by
+        // its struct's name).
+        m_stop->setSocket(PQsocket(*static_cast<PGconn *const *>(handle.constData())));
+    }
+    // What this login may do, and whether the server has Quizmo's tables
+    // and functions at all; the names are looked up as the functions do.
+    QSqlQuery query(db);
+    auto learn = [&] {
+        return query.exec(QStringLiteral(
+                   "SELECT current_user, s.oid IS NOT NULL,"
+                   " coalesce(has_function_privilege(s.oid, 'EXECUTE'), false),"
+                   " coalesce(has_table_privilege(t.oid, 'SELECT'), false), t.oid IS NOT NULL,"
+                   " coalesce(has_function_privilege(v.oid, 'EXECUTE'), false),"
+                   " (SELECT rolsuper FROM pg_roles WHERE rolname = current_user),"
+                   " coalesce(has_table_privilege(to_regclass('public.quizmo_schema'), 'SELECT'),"
+                   " false)"
+                   " FROM (SELECT to_regprocedure('public.quizmo_store_run(integer,text)') AS oid) "
+                   "s,"
+                   " (SELECT to_regclass('public.runs') AS oid) t,"
+                   " (SELECT to_regprocedure('public.quizmo_schema_version()') AS oid) v"))
+            && query.next();
+    };
+    if (!learn()) {
+        *details = detailsOf(query.lastError());
+        *error = failed(errorText(query.lastError()));
+        return false;
+    }
+    m_user = query.value(0).toString();
+    bool hasFunction = query.value(1).toBool();
+    bool hasTables = query.value(4).toBool();
+    const bool superuser = query.value(6).toBool();
+    if (!hasFunction && !hasTables && superuser) {
+        // A new database, and a login that may set it up: as setup.sql does.
+        const QString script = setupScript();
+        QSqlQuery setup(db);
+        if (script.isEmpty() || !setup.exec(script)) {
+            *details = detailsOf(setup.lastError());
+            *error = failed(tr("Its Quizmo tables could not be made here: %1")
+                                .arg(errorText(setup.lastError())));
             return false;
         }
-        QSqlError sqlError;
-        int version = 0;
-        if (!ResultsSchema::version(db, ResultsSchema::Dialect::Postgres, &version, &sqlError)) {
-            *error = failed(errorText(sqlError));
-            db = QSqlDatabase();
-            closeConnection();
+        if (!learn()) {
+            *details = detailsOf(query.lastError());
+            *error = failed(errorText(query.lastError()));
             return false;
         }
-        if (version > ResultsSchema::Version) {
-            *error = failed(ResultsSchema::newerText(version));
-            db = QSqlDatabase();
-            closeConnection();
+        hasFunction = query.value(1).toBool();
+        hasTables = query.value(4).toBool();
+    }
+    m_mayStore = query.value(2).toBool();
+    m_mayRead = query.value(3).toBool();
+    const bool mayAskVersion = query.value(5).toBool();
+    const bool mayReadVersion = query.value(7).toBool();
+    query.finish();
+    if (!hasFunction && !hasTables) {
+        *error = failed(tr("It has no Quizmo tables. Run data/postgresql/setup.sql on it."));
+        return false;
+    }
+    // The version: from the function where the login may call it, else
+    // (a server set up by an earlier Quizmo) from the table.
+    int version = 0;
+    if (mayAskVersion || mayReadVersion) {
+        if (!query.exec(mayAskVersion ? QStringLiteral("SELECT public.quizmo_schema_version()")
+                                      : QStringLiteral("SELECT max(version) FROM quizmo_schema"))
+            || !query.next()) {
+            *details = detailsOf(query.lastError());
+            *error = failed(errorText(query.lastError()));
             return false;
         }
-        // Upgraded here only where the role may (the school's own set-up
-        // makes the tables; a desk's role may not make any).
-        if (version < ResultsSchema::Version
-            && !ResultsSchema::prepare(db, ResultsSchema::Dialect::Postgres, &sqlError)) {
-            *error = failed(version == 0 ? tr("It has no Quizmo tables, and they cannot be made "
-                                              "here (%1). Run data/postgresql/setup.sql on it.")
-                                               .arg(errorText(sqlError))
-                                         : tr("Its tables are of an older Quizmo (schema %1), "
-                                              "and cannot be upgraded here (%2).")
-                                               .arg(version)
-                                               .arg(errorText(sqlError)));
-            db = QSqlDatabase();
-            closeConnection();
-            return false;
-        }
+        version = query.value(0).toInt();
+        query.finish();
+    }
+    if (version > ResultsSchema::Version) {
+        *error = failed(ResultsSchema::newerText(version));
+        return false;
+    }
+    if (!hasFunction || (version != 0 && version < ResultsSchema::Version)) {
+        *error = failed(tr("Its Quizmo tables are of an older Quizmo (schema %1). Run "
+                           "data/postgresql/setup.sql of this Quizmo on it.")
+                            .arg(version));
+        return false;
     }
     m_open = true;
     return true;
+}
+
+bool ServerStore::open(QString *error, QString *details)
+{
+    return ensureOpen(error, details);
+}
+
+QString ServerStore::notPermittedText() const
+{
+    return tr("The login %1 may not store runs on the server (%2): runs taken here are kept "
+              "on this desk only. (A teacher's login reads the class's runs; a desk's login "
+              "stores them.)")
+        .arg(m_user, location());
 }
 
 QString ServerStore::failed(const QString &what) const
@@ -119,39 +296,139 @@ QString ServerStore::failed(const QString &what) const
     return tr("The server (%1) cannot take results: %2").arg(location(), what);
 }
 
-bool ServerStore::send(const StoredRun &run, QString *error, bool *alreadyThere)
+QString ServerStore::serverText(const QString &text)
 {
-    if (!ensureOpen(error))
-        return false;
-    bool inserted = false;
-    const bool sent = [&] {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (!db.transaction()) {
-            *error = failed(errorText(db.lastError()));
-            return false;
-        }
-        QSqlError sqlError;
-        qint64 id = 0;
-        if (!ResultsSchema::insertRun(db, ResultsSchema::Dialect::Postgres, run, &inserted, &id,
-                                      &sqlError)) {
-            *error = failed(errorText(sqlError));
-            db.rollback();
-            return false;
-        }
-        if (!db.commit()) {
-            *error = failed(errorText(db.lastError()));
-            return false;
-        }
-        return true;
-    }();
-    if (!sent) {
-        // Whatever broke, the next try starts on a new connection.
-        closeConnection();
-        return false;
+    constexpr QChar Mark(0x0001);
+    if (!text.contains(QChar(0)) && !text.startsWith(Mark))
+        return text.isNull() ? QStringLiteral("") : text;
+    QString kept(Mark);
+    kept.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == Mark)
+            kept += QStringLiteral("\x01"
+                                   "1");
+        else if (c == QChar(0))
+            kept += QStringLiteral("\x01"
+                                   "0");
+        else
+            kept += c;
     }
-    if (alreadyThere)
-        *alreadyThere = !inserted;
-    return true;
+    return kept;
+}
+
+QString ServerStore::fromServerText(const QString &text)
+{
+    constexpr QChar Mark(0x0001);
+    if (!text.startsWith(Mark))
+        return text;
+    QString read;
+    read.reserve(text.size());
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == Mark && i + 1 < text.size()) {
+            read += text[i + 1] == u'0' ? QChar(0) : Mark;
+            ++i;
+        } else {
+            read += text[i];
+        }
+    }
+    return read;
+}
+
+QByteArray ServerStore::runJson(const StoredRun &run)
+{
+    QJsonArray answers;
+    for (const RunAnswer &answer : run.answers) {
+        answers.append(QJsonObject {
+            { QStringLiteral("question"), serverText(answer.question) },
+            { QStringLiteral("answer"), serverText(answer.answer) },
+            { QStringLiteral("right_answer"), serverText(answer.rightAnswer) },
+            { QStringLiteral("verdict"),
+              answer.right ? QStringLiteral("right") : QStringLiteral("wrong") },
+            { QStringLiteral("gained"), optionalNumber(answer.gained) },
+            { QStringLiteral("marks"), optionalNumber(answer.marks) },
+            { QStringLiteral("parts_right"), partsText(answer.partsRight) },
+            { QStringLiteral("kind"),
+              answer.kind.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(answer.kind) },
+            { QStringLiteral("choices"), optionalNumber(answer.choices) },
+        });
+    }
+    const QJsonObject object {
+        { QStringLiteral("uuid"), run.uuid },
+        { QStringLiteral("ended_at"), ResultsSchema::timeText(run.endedAt) },
+        { QStringLiteral("title"), serverText(run.title) },
+        { QStringLiteral("file"), serverText(run.file) },
+        { QStringLiteral("pupil"), serverText(run.pupil) },
+        { QStringLiteral("test_fingerprint"), run.testFingerprint },
+        { QStringLiteral("score"), run.score },
+        { QStringLiteral("possible"), run.possible },
+        { QStringLiteral("finished"), run.finished },
+        { QStringLiteral("retry"), run.retry },
+        { QStringLiteral("answers"), answers },
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+ServerStore::Sent ServerStore::send(const StoredRun &run, QString *error, QString *details)
+{
+    QString ignored;
+    if (!details)
+        details = &ignored;
+    // A connection the server dropped since the last run (it was
+    // restarted) fails on first use: then once more, on a new one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool wasOpen = m_open;
+        if (!ensureOpen(error, details))
+            return Sent::Failed;
+        if (!m_mayStore) {
+            *error = notPermittedText();
+            return Sent::NotPermitted;
+        }
+        if (!m_storeQuery) {
+            m_storeQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+            if (!m_storeQuery->prepare(QStringLiteral("SELECT public.quizmo_store_run(?, ?)"))) {
+                *details = detailsOf(m_storeQuery->lastError());
+                *error = failed(errorText(m_storeQuery->lastError()));
+                closeConnection();
+                if (wasOpen)
+                    continue;
+                return Sent::Failed;
+            }
+        }
+        m_storeQuery->addBindValue(ResultsSchema::Version);
+        m_storeQuery->addBindValue(QString::fromUtf8(runJson(run)));
+        if (m_storeQuery->exec() && m_storeQuery->next()) {
+            const bool stored = m_storeQuery->value(0).toString() == u"stored";
+            m_storeQuery->finish();
+            return stored ? Sent::Stored : Sent::AlreadyThere;
+        }
+        const QSqlError sqlError = m_storeQuery->lastError();
+        const QString state = sqlError.nativeErrorCode();
+        *details = detailsOf(sqlError);
+        // The server's own word on the run: it refuses what it holds
+        // (QZ001, or a value no column takes, class 22).
+        if (state == u"QZ001" || state.startsWith(u"22")) {
+            *error = errorText(sqlError);
+            m_storeQuery->finish();
+            return Sent::Refused;
+        }
+        if (state == u"42501") {
+            m_mayStore = false;
+            continue;
+        }
+        if (state == u"QZ002")
+            *error = failed(tr("Its Quizmo tables are of another version than this Quizmo's."));
+        else if (state == u"55P03" || state == u"57014")
+            *error = failed(tr("It did not answer in time (another session holds what it "
+                               "needs, or it is overloaded)."));
+        else
+            *error = failed(errorText(sqlError));
+        // Whatever broke, the next try starts on a new connection.
+        const bool serverSaid = !state.isEmpty();
+        closeConnection();
+        if (serverSaid || !wasOpen || m_stop->stopped())
+            return Sent::Failed;
+    }
+    return Sent::Failed;
 }
 
 bool ServerStore::readRuns(QList<StoredRun> *runs, QString *error)
@@ -161,8 +438,13 @@ bool ServerStore::readRuns(QList<StoredRun> *runs, QString *error)
     if (!ensureOpen(error))
         return false;
     if (!ResultsSchema::readRuns(QSqlDatabase::database(m_connection, false), runs, &sqlError)) {
-        *error = tr("The server (%1) cannot be read: %2").arg(location(), errorText(sqlError));
+        *error = readFailure(sqlError);
         return false;
+    }
+    for (StoredRun &run : *runs) {
+        run.title = fromServerText(run.title);
+        run.file = fromServerText(run.file);
+        run.pupil = fromServerText(run.pupil);
     }
     return true;
 }
@@ -175,8 +457,13 @@ bool ServerStore::readAnswers(qint64 runId, QList<RunAnswer> *answers, QString *
         return false;
     if (!ResultsSchema::readAnswers(QSqlDatabase::database(m_connection, false), runId, answers,
                                     &sqlError)) {
-        *error = tr("The server (%1) cannot be read: %2").arg(location(), errorText(sqlError));
+        *error = readFailure(sqlError);
         return false;
+    }
+    for (RunAnswer &answer : *answers) {
+        answer.question = fromServerText(answer.question);
+        answer.answer = fromServerText(answer.answer);
+        answer.rightAnswer = fromServerText(answer.rightAnswer);
     }
     return true;
 }

@@ -9,37 +9,83 @@
 #include <QSqlError>
 #include <QString>
 
-// The school's results server (PostgreSQL through Qt's QPSQL driver): the
-// same tables and queries as the desk's history (ResultsSchema). A desk
-// sends its runs here; a teacher reads them. One store is one connection,
-// for the thread that made it.
+#include <memory>
+#include <mutex>
+
+class QSqlQuery;
+
+// Ends, from any thread, a store's wait on a server that does not answer:
+// the connection's socket is shut, so that the call waiting on it returns at
+// once with an error, and the store refuses every call after. What quitting
+// Quizmo uses, so that no server keeps it waiting.
+class ServerStop
+{
+public:
+    void stop();
+    bool stopped() const;
+    // Only the call under way ends (its connection with it); the store
+    // connects anew for the next.
+    void interrupt();
+
+private:
+    friend class ServerStore;
+    // The socket of the connection open now; -1 for none.
+    void setSocket(int socket);
+
+    mutable std::mutex m_mutex;
+    int m_socket = -1;
+    bool m_stopped = false;
+};
+
+// The school's results server (PostgreSQL through Qt's QPSQL driver). A
+// desk stores its runs through the server's function quizmo_store_run
+// (data/postgresql/setup.sql), which checks them and is the one way a desk's
+// data gets in; a teacher reads the tables. One store is one connection, for
+// the thread that made it.
 //
 // Nothing here stores or shows a password: the connection string names the
 // server, and libpq finds the password in ~/.pgpass (or PGPASSFILE, or the
-// file a service= entry names).
+// file a service= entry names). A string that holds one is refused. Every
+// call has a time limit (ConnectionString).
 class ServerStore
 {
     Q_DECLARE_TR_FUNCTIONS(ServerStore)
 
 public:
-    // How long a server that does not answer is waited for, in seconds.
-    static constexpr int ConnectTimeout = 5;
-
-    explicit ServerStore(const QString &connectionString);
+    explicit ServerStore(const QString &connectionString,
+                         std::shared_ptr<ServerStop> stop = nullptr);
     ~ServerStore();
     ServerStore(const ServerStore &) = delete;
     ServerStore &operator=(const ServerStore &) = delete;
 
-    // The server as its connection string names it, without a password.
+    // The server as its connection string names it, without a password or
+    // options.
     QString location() const;
 
-    // Connects, and checks the tables' version, unless connected already.
-    bool open(QString *error) { return ensureOpen(error); }
+    // Connects, and learns what this login may do, unless connected
+    // already. False, with the reason, when it cannot connect or the server
+    // has no Quizmo tables of this version. A superuser's login makes them
+    // on a database that has none (as setup.sql does).
+    bool open(QString *error, QString *details = nullptr);
+    // What the login may do, once open: store runs (a desk's), read them
+    // (a teacher's).
+    bool mayStore() const { return m_mayStore; }
+    bool mayRead() const { return m_mayRead; }
+    // The login's name on the server, once open.
+    QString user() const { return m_user; }
+    // What to say of a login that may not store runs.
+    QString notPermittedText() const;
 
-    // Sends one run and its answers in one transaction; true once the
-    // server has committed it. A run the server holds already (the same
-    // UUID) is not stored again: `*alreadyThere` says so.
-    bool send(const StoredRun &run, QString *error, bool *alreadyThere = nullptr);
+    enum class Sent {
+        Stored, // the server has committed it
+        AlreadyThere, // the server held this very run already
+        Refused, // the server refused it for what it holds; sending it again would not help
+        NotPermitted, // this login may not store runs
+        Failed, // not now (no connection, a time limit, a newer server...); try again later
+    };
+    // Sends one run and its answers, in one call; `*error` says why when
+    // not Stored or AlreadyThere, and `*details` gives the server's own text.
+    Sent send(const StoredRun &run, QString *error, QString *details = nullptr);
 
     // Every run, oldest first, without answers, and one run's answers: what
     // the teacher's role may read (a desk's may not).
@@ -52,8 +98,18 @@ public:
     bool database(QSqlDatabase *db, QString *error);
     QString readFailure(const QSqlError &error);
 
+    // The run as the server's function takes it (JSON), its texts in the
+    // form the server keeps (serverText).
+    static QByteArray runJson(const StoredRun &run);
+    // PostgreSQL's text holds no NUL: a text with one, or starting with
+    // U+0001, is kept as U+0001 followed by the text with each U+0001
+    // written U+0001 '1' and each NUL U+0001 '0'; any other text as it is.
+    static QString serverText(const QString &text);
+    static QString fromServerText(const QString &text);
+
 private:
-    bool ensureOpen(QString *error);
+    bool ensureOpen(QString *error, QString *details = nullptr);
+    bool connectAndLearn(QString *error, QString *details);
     void closeConnection();
     QString failed(const QString &what) const;
 
@@ -61,5 +117,10 @@ private:
     ConnectionString m_server;
     QString m_parseError;
     QString m_connection;
+    std::shared_ptr<ServerStop> m_stop;
+    std::unique_ptr<QSqlQuery> m_storeQuery; // prepared once a connection
     bool m_open = false;
+    bool m_mayStore = false;
+    bool m_mayRead = false;
+    QString m_user;
 };

@@ -36,7 +36,7 @@ class TestClassQueries : public QObject
             *error = outcome.error;
             return outcome.stored;
         }
-        return m_server->send(run, error);
+        return m_server->send(run, error) == ServerStore::Sent::Stored;
     }
 
     QSqlDatabase database()

@@ -3,8 +3,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
-// The school's server as libpq writes it, in either form, read into the
-// parts Qt's PostgreSQL driver takes.
+// The school's server as libpq writes it, in either form, read by libpq
+// itself into the parts Qt's PostgreSQL driver takes.
 class TestConnectionString : public QObject
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ private slots:
     void bothFormsReadAlike_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("parts"); // keyword=value, in order
+        QTest::addColumn<QStringList>("parts"); // keyword=value, in any order
 
         QTest::addRow("keywords") << "host=db.school port=5433 dbname=quizmo user=desk7"
                                   << QStringList { "host=db.school", "port=5433", "dbname=quizmo",
@@ -47,6 +47,8 @@ private slots:
         QStringList got;
         for (const auto &[keyword, value] : parsed.parts())
             got << keyword + QLatin1Char('=') + value;
+        got.sort();
+        parts.sort();
         QCOMPARE(got, parts);
     }
 
@@ -57,6 +59,9 @@ private slots:
         QTest::addRow("a word without =") << "db.school";
         QTest::addRow("an open quote") << "host='db";
         QTest::addRow("an open bracket") << "postgresql://[::1/quizmo";
+        QTest::addRow("a keyword libpq does not know") << "host=h colour=blue";
+        QTest::addRow("a semicolon, which Qt's driver would turn into a blank")
+            << "host=h application_name='a;b'";
     }
 
     void unreadableTextIsRefused()
@@ -98,11 +103,14 @@ private slots:
                 = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("parts"));
             parsed.applyTo(db, 4);
             QCOMPARE(db.hostName(), QStringLiteral("h"));
-            QCOMPARE(db.port(), 6000);
             QCOMPARE(db.databaseName(), QStringLiteral("q"));
             QCOMPARE(db.userName(), QStringLiteral("desk"));
+            // Every value quoted as libpq reads it; the server's own time
+            // limits added to its options.
             QCOMPARE(db.connectOptions(),
-                     QStringLiteral("sslmode=require;passfile=/p/x;connect_timeout=4"));
+                     QStringLiteral("passfile='/p/x';port='6000';sslmode='require';"
+                                    "connect_timeout=4;"
+                                    "options='-c statement_timeout=30s -c lock_timeout=5s'"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("parts"));
     }

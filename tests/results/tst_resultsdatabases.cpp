@@ -58,7 +58,8 @@ class TestResultsDatabases : public QObject
             auto store = std::make_shared<ServerStore>(ServerTest::admin(m_where));
             m_db.keep = store;
             m_db.store = [store](const StoredRun &run, QString *error) {
-                return store->send(run, error);
+                const ServerStore::Sent sent = store->send(run, error);
+                return sent == ServerStore::Sent::Stored || sent == ServerStore::Sent::AlreadyThere;
             };
             m_db.readRuns = [store](QList<StoredRun> *runs, QString *error) {
                 return store->readRuns(runs, error);

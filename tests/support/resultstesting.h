@@ -8,11 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <csignal>
 
 namespace ResultsTest {
 
@@ -233,15 +236,17 @@ inline bool freshDatabase(const QString &dbname, QString *error)
 }
 
 #ifdef QUIZMO_SOURCE_DIR
-// Runs data/postgresql/setup.sql on `dbname` with psql, as the school would.
-inline bool runSetup(const QString &dbname, QString *error)
+// Runs data/postgresql/setup.sql (or `script`) on `dbname` with psql, as the
+// school would.
+inline bool runSetup(const QString &dbname, QString *error,
+                     const QString &script
+                     = QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql"))
 {
     QProcess psql;
     psql.setProcessChannelMode(QProcess::MergedChannels);
     psql.start(qEnvironmentVariable("QUIZMO_TEST_PG_BIN") + QStringLiteral("/psql"),
                { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-d"), admin(dbname),
-                 QStringLiteral("-f"),
-                 QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql") });
+                 QStringLiteral("-f"), script });
     if (!psql.waitForFinished(60000) || psql.exitStatus() != QProcess::NormalExit
         || psql.exitCode() != 0) {
         *error = QString::fromLocal8Bit(psql.readAll()) + psql.errorString();
@@ -281,6 +286,40 @@ struct Restarter
         QString error;
         if (stopped && !pgCtl({ QStringLiteral("start") }, &error))
             qWarning("the test server did not start again: %s", qPrintable(error));
+    }
+};
+
+// Stops every process of the test server (kill -STOP) until destroyed: a
+// server that takes connections and questions and answers nothing, as one
+// whose machine hangs. Empty `pids` when it could not be found.
+struct Freezer
+{
+    QList<qint64> pids;
+    Freezer()
+    {
+        QFile pidFile(socketFolder() + QStringLiteral("/data/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return;
+        const qint64 postmaster = pidFile.readLine().trimmed().toLongLong();
+        pids << postmaster;
+        // Its children: the backends, the writer, ...
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString &entry : entries) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == postmaster)
+                pids << entry.toLongLong();
+        }
+        for (qint64 pid : std::as_const(pids))
+            ::kill(pid_t(pid), SIGSTOP);
+    }
+    ~Freezer()
+    {
+        for (qint64 pid : std::as_const(pids))
+            ::kill(pid_t(pid), SIGCONT);
     }
 };
 

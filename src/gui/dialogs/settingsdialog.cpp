@@ -3,14 +3,29 @@
 #include "gui/widgets/languagechoice.h"
 #include "gui/widgets/messages.h"
 #include "results/connectionstring.h"
+#include "results/resultssender.h"
+#include "results/serverstore.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+struct SettingsDialog::TestOutcome
+{
+    bool connected = false;
+    bool mayStore = false;
+    bool mayRead = false;
+    QString user;
+    QString location;
+    QString error;
+    QString details;
+};
 
 SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &sendingStatus,
                                QWidget *parent)
@@ -61,6 +76,32 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->setVisible(!sendingStatus.isEmpty());
 
+    testConnection = new QPushButton(tr("&Test Connection"), this);
+    testConnection->setObjectName(QStringLiteral("testConnection"));
+    testConnection->setAutoDefault(false);
+    connect(testConnection, &QPushButton::clicked, this, &SettingsDialog::testClicked);
+    // Tried as written in the Server box, which is there to be used when
+    // sending is on.
+    testConnection->setEnabled(settings.sendToServer);
+    connect(sendToServer, &QCheckBox::toggled, testConnection,
+            [this](bool on) { testConnection->setEnabled(on && !m_testing); });
+    sendNow = new QPushButton(tr("Send &Now"), this);
+    sendNow->setObjectName(QStringLiteral("sendNow"));
+    sendNow->setAutoDefault(false);
+    sendNow->hide();
+    connect(sendNow, &QPushButton::clicked, this, &SettingsDialog::sendNowClicked);
+    keepOnDesk = new QPushButton(tr("&Keep on This Desk Only"), this);
+    keepOnDesk->setObjectName(QStringLiteral("keepOnDesk"));
+    keepOnDesk->setAutoDefault(false);
+    keepOnDesk->hide();
+    connect(keepOnDesk, &QPushButton::clicked, this, &SettingsDialog::keepOnDeskClicked);
+    auto *serverButtons = new QHBoxLayout;
+    serverButtons->setContentsMargins(24, 0, 0, 0);
+    serverButtons->addWidget(testConnection);
+    serverButtons->addWidget(sendNow);
+    serverButtons->addWidget(keepOnDesk);
+    serverButtons->addStretch(1);
+
     auto *languageForm = new QFormLayout;
     language = LanguageChoice::addRow(languageForm);
     const QString languageBefore = language->value();
@@ -76,6 +117,7 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     layout->addSpacing(8);
     layout->addWidget(sendToServer);
     layout->addLayout(serverForm);
+    layout->addLayout(serverButtons);
     layout->addWidget(environmentNote);
     layout->addWidget(status);
     layout->addSpacing(8);
@@ -94,31 +136,113 @@ ResultsSettings SettingsDialog::settings() const
     return made;
 }
 
+SettingsDialog::~SettingsDialog()
+{
+    if (!m_testing)
+        return;
+    m_testStop->stop();
+    if (!m_testing->wait(QDeadlineTimer(ResultsSender::StopWait))) {
+        // Still connecting to a server that does not answer: it ends on its
+        // own at the connect timeout, and goes then.
+        m_testing->setParent(nullptr);
+        connect(m_testing, &QThread::finished, m_testing, &QObject::deleteLater);
+    }
+}
+
+void SettingsDialog::setSendingStatus(const QString &text, bool canSendNow, bool hasRefused)
+{
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+    sendNow->setVisible(canSendNow);
+    keepOnDesk->setVisible(hasRefused);
+}
+
+bool SettingsDialog::checkServer(bool needed)
+{
+    const QString text = server->text().trimmed();
+    if (text.isEmpty() && !needed)
+        return true;
+    ConnectionString parsed;
+    QString error;
+    const bool readable = ConnectionString::parse(text, &parsed, &error);
+    // The settings file is plain text: a password written here would lie
+    // there in the clear, whether or not sending is on.
+    if (readable && parsed.has(QStringLiteral("password"))) {
+        Messages::warn(this, QStringLiteral("serverPassword"), tr("Settings"),
+                       tr("Quizmo does not keep passwords. Leave the password out here and "
+                          "put it in the password file ~/.pgpass (one line, "
+                          "host:port:database:user:password, readable by you only), or "
+                          "in a libpq service file."));
+        server->setFocus();
+        return false;
+    }
+    if (!readable && needed) {
+        Messages::warn(this, QStringLiteral("serverUnreadable"), tr("Settings"),
+                       tr("The server cannot be read: %1\n\nWrite it as "
+                          "\"host=... port=... dbname=... user=...\" or as "
+                          "\"postgresql://user@host:port/dbname\".")
+                           .arg(error));
+        server->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void SettingsDialog::accept()
 {
-    if (sendToServer->isChecked()) {
-        ConnectionString parsed;
-        QString error;
-        if (!ConnectionString::parse(server->text(), &parsed, &error)) {
-            Messages::warn(this, QStringLiteral("serverUnreadable"), tr("Settings"),
-                           tr("The server cannot be read: %1\n\nWrite it as "
-                              "\"host=... port=... dbname=... user=...\" or as "
-                              "\"postgresql://user@host:port/dbname\".")
-                               .arg(error));
-            server->setFocus();
-            return;
-        }
-        // The settings file is plain text: a password written here would
-        // lie there in the clear.
-        if (parsed.has(QStringLiteral("password"))) {
-            Messages::warn(this, QStringLiteral("serverPassword"), tr("Settings"),
-                           tr("Quizmo does not keep passwords. Leave the password out here and "
-                              "put it in the password file ~/.pgpass (one line, "
-                              "host:port:database:user:password, readable by you only), or "
-                              "in a libpq service file."));
-            server->setFocus();
-            return;
-        }
-    }
+    if (!checkServer(sendToServer->isChecked()))
+        return;
     QDialog::accept();
+}
+
+void SettingsDialog::testClicked()
+{
+    if (m_testing || !checkServer(true))
+        return;
+    testConnection->setEnabled(false);
+    testConnection->setText(tr("Testing..."));
+    m_testStop = std::make_shared<ServerStop>();
+    m_testOutcome = std::make_shared<TestOutcome>();
+    m_testing = QThread::create(
+        [text = server->text().trimmed(), stop = m_testStop, outcome = m_testOutcome] {
+            ServerStore store(text, stop);
+            outcome->location = store.location();
+            outcome->connected = store.open(&outcome->error, &outcome->details);
+            outcome->mayStore = store.mayStore();
+            outcome->mayRead = store.mayRead();
+            outcome->user = store.user();
+        });
+    m_testing->setParent(this);
+    connect(m_testing, &QThread::finished, this, &SettingsDialog::tested);
+    m_testing->start();
+}
+
+void SettingsDialog::tested()
+{
+    const TestOutcome outcome = *m_testOutcome;
+    m_testing->deleteLater();
+    m_testing = nullptr;
+    testConnection->setText(tr("&Test Connection"));
+    testConnection->setEnabled(sendToServer->isChecked());
+    if (!outcome.connected) {
+        Messages::showWithDetails(this, QStringLiteral("connectionTest"), QMessageBox::Warning,
+                                  tr("Test Connection"), outcome.error, outcome.details);
+    } else {
+        QString text;
+        if (outcome.mayStore && outcome.mayRead)
+            text = tr("Connected to %1 as %2, a login that may both store runs and read the "
+                      "class's runs.");
+        else if (outcome.mayStore)
+            text = tr("Connected to %1 as %2, a desk's login: runs taken here are stored "
+                      "there.");
+        else if (outcome.mayRead)
+            text = tr("Connected to %1 as %2, a teacher's login: Class Results reads the "
+                      "class's runs there, and runs taken here are kept on this desk only.");
+        else
+            text = tr("Connected to %1 as %2, but this login may neither store runs nor read "
+                      "them: the school's IT person grants it quizmo_desk or quizmo_teacher.");
+        Messages::inform(this, QStringLiteral("connectionTest"), tr("Test Connection"),
+                         text.arg(outcome.location, outcome.user));
+    }
+    emit connectionTested();
 }

@@ -4,16 +4,24 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QDialogButtonBox;
 class LanguageChoice;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QThread;
+class ServerStop;
 
 // Tools > Settings...: whether Run Test asks for the pupil's name, and the
 // school's PostgreSQL server that runs are also sent to. It is handed the
 // settings and what the sending has to say, and hands back what was made
-// (settings()); it never sees the main window.
+// (settings()); it never sees the main window. Test Connection tries the
+// server as written, on a thread of its own, and says what it found; Send
+// Now and Keep on This Desk Only are asked for by signal and the sending's
+// news comes back through setSendingStatus.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +29,12 @@ class SettingsDialog : public QDialog
 public:
     SettingsDialog(const ResultsSettings &settings, const QString &sendingStatus,
                    QWidget *parent = nullptr);
+    // A connection test under way is cut off.
+    ~SettingsDialog() override;
+
+    // What the sending has to say; Send Now shown when runs wait for a
+    // server, Keep on This Desk Only when it refused some.
+    void setSendingStatus(const QString &text, bool canSendNow, bool hasRefused);
 
     // The settings as the dialog shows them.
     ResultsSettings settings() const;
@@ -30,8 +44,29 @@ public:
     QLineEdit *server = nullptr;
     QLabel *environmentNote = nullptr; // QUIZMO_RESULTS_SERVER stands in for these
     QLabel *status = nullptr;
+    QPushButton *testConnection = nullptr;
+    QPushButton *sendNow = nullptr;
+    QPushButton *keepOnDesk = nullptr;
     LanguageChoice *language = nullptr; // stored as chosen; Cancel puts it back
     QDialogButtonBox *buttons = nullptr;
 
     void accept() override;
+
+signals:
+    void sendNowClicked();
+    void keepOnDeskClicked();
+    // A connection test has been answered (its box closed).
+    void connectionTested();
+
+private:
+    // The server as written, with the reason when it is refused: no text,
+    // an unreadable one, one that holds a password.
+    bool checkServer(bool needed);
+    void testClicked();
+    void tested();
+
+    QThread *m_testing = nullptr;
+    std::shared_ptr<ServerStop> m_testStop;
+    struct TestOutcome;
+    std::shared_ptr<TestOutcome> m_testOutcome;
 };

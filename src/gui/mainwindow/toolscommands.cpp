@@ -154,6 +154,7 @@ void MainWindow::showClassResults_Click()
 void MainWindow::settings_Click()
 {
     SettingsDialog dialog(m_results->settings(), m_results->sendingStatus(), this);
+    m_results->attach(dialog);
     if (showModal(&dialog) == QDialog::Accepted)
         m_results->setSettings(dialog.settings());
 }

@@ -7,6 +7,7 @@
 #include "gui/results/runtablemodel.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
+#include "results/resultssender.h"
 #include "results/resultsstore.h"
 #include "results/serverstore.h"
 
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +31,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace ClassResults;
@@ -125,8 +129,16 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     : QDialog(parent), m_history(history)
 {
     setObjectName(QStringLiteral("classResults"));
-    if (!server.isEmpty())
-        m_server = std::make_unique<ServerStore>(server);
+    if (!server.isEmpty()) {
+        m_serverStop = std::make_shared<ServerStop>();
+        m_server = std::make_shared<ServerStore>(server, m_serverStop);
+        m_serverThread = new QThread(this);
+        m_serverThread->setObjectName(QStringLiteral("Quizmo class results"));
+        m_serverContext = new QObject;
+        m_serverContext->moveToThread(m_serverThread);
+        connect(m_serverThread, &QThread::finished, m_serverContext, &QObject::deleteLater);
+        m_serverThread->start();
+    }
     setWindowTitle(m_server ? tr("Class Results (school's server)")
                             : tr("Class Results (this desk)"));
 
@@ -319,11 +331,28 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     Remembered::restoreGeometry(this, QStringLiteral("classResults"), QSize(1000, 700));
 }
 
-ClassResultsWindow::~ClassResultsWindow() = default;
+ClassResultsWindow::~ClassResultsWindow()
+{
+    if (!m_serverThread)
+        return;
+    // The store and its connection end on the thread that made them.
+    m_serverStop->stop();
+    QMetaObject::invokeMethod(m_serverContext,
+                              [store = std::move(m_server)]() mutable { store.reset(); });
+    m_serverThread->quit();
+    if (!m_serverThread->wait(QDeadlineTimer(ResultsSender::StopWait))) {
+        // Still connecting to a server that does not answer: it ends on its
+        // own at the connect timeout.
+        m_serverThread->setParent(nullptr);
+    }
+}
 
 void ClassResultsWindow::done(int result)
 {
     Remembered::saveGeometry(this, QStringLiteral("classResults"));
+    // Closed while the server is read: that read is not waited for.
+    if (m_reading)
+        m_serverStop->interrupt();
     QDialog::done(result);
 }
 
@@ -349,23 +378,78 @@ QString ClassResultsWindow::sourceText() const
                     : tr("The runs kept on this desk (no school's server is set).");
 }
 
+bool ClassResultsWindow::readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read,
+                                    QString *error)
+{
+    struct Outcome
+    {
+        bool ok = false;
+        QString error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QEventLoop loop;
+    bool answered = false;
+    // The caller's variables that `read` fills stay in place until the
+    // server's thread is done with them: this waits for it in every case.
+    QMetaObject::invokeMethod(m_serverContext,
+                              [this, store = m_server, &read, outcome, &answered, &loop] {
+                                  QSqlDatabase db;
+                                  QSqlError sqlError;
+                                  if (store && store->database(&db, &outcome->error)) {
+                                      outcome->ok = read(db, &sqlError);
+                                      if (!outcome->ok)
+                                          outcome->error = store->readFailure(sqlError);
+                                  }
+                                  QMetaObject::invokeMethod(
+                                      this,
+                                      [&answered, &loop] {
+                                          answered = true;
+                                          loop.quit();
+                                      },
+                                      Qt::QueuedConnection);
+                              });
+    m_reading = true;
+    QTimer patience;
+    patience.setSingleShot(true);
+    connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    patience.start(ServerPatience);
+    loop.exec();
+    const bool inTime = answered;
+    if (!answered) {
+        // Cut off: the connection is shut under the waiting call, which
+        // ends at once (or, still connecting, at the connect timeout).
+        m_serverStop->interrupt();
+        while (!answered)
+            loop.exec();
+    }
+    m_reading = false;
+    if (!inTime) {
+        *error = tr("The school's server did not answer within %1 seconds.")
+                     .arg(ServerPatience / 1000);
+        return false;
+    }
+    *error = outcome->error;
+    return outcome->ok;
+}
+
 bool ClassResultsWindow::read(const std::function<bool(QSqlDatabase, QSqlError *)> &read)
 {
+    // A choice made while the server is being read waits for the next.
+    if (m_reading)
+        return false;
     QString error;
     bool ok = false;
-    QSqlError sqlError;
-    {
+    if (m_server) {
+        ok = readServer(read, &error);
+    } else {
+        QSqlError sqlError;
         QSqlDatabase db;
-        const bool open
-            = m_server ? m_server->database(&db, &error) : m_history.database(&db, &error);
-        if (open) {
+        if (m_history.database(&db, &error)) {
             ok = read(db, &sqlError);
-            if (!ok && !m_server)
+            if (!ok)
                 error = sqlError.text().trimmed();
         }
     }
-    if (!ok && error.isEmpty() && m_server)
-        error = m_server->readFailure(sqlError);
     if (ok) {
         if (m_failed) {
             // Readable again (the server is back): say where from again.

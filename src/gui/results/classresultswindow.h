@@ -17,7 +17,9 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
+class QThread;
 class ResultsStore;
+class ServerStop;
 class ServerStore;
 
 // Class Results: a class's runs of one test, read from the school's server
@@ -69,8 +71,13 @@ public:
     };
     enum Tab { PupilsTab, QuestionsTab, ChoicesTab };
 
+    // How long a read of the server is waited for before the window says
+    // that the server does not answer, in milliseconds.
+    static constexpr int ServerPatience = 8000;
+
     // Reads the server `server` (a connection string) when it is not "",
-    // else `history`.
+    // else `history`. The server is read on a thread of its own: the window
+    // stays responsive whatever the server does.
     ClassResultsWindow(ResultsStore &history, const QString &server, QWidget *parent = nullptr);
     ~ClassResultsWindow() override;
 
@@ -115,6 +122,9 @@ protected:
 private:
     // Runs `read` on the database; on failure says why and returns false.
     bool read(const std::function<bool(QSqlDatabase, QSqlError *)> &read);
+    // The same on the server's thread, waiting for it (the window's events
+    // go on meanwhile) at most ServerPatience.
+    bool readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read, QString *error);
     QString sourceText() const;
     void fillTests();
     void showTest();
@@ -128,7 +138,12 @@ private:
     void printClicked();
 
     ResultsStore &m_history;
-    std::unique_ptr<ServerStore> m_server;
+    // Used on m_serverThread only, where m_serverContext lives.
+    std::shared_ptr<ServerStore> m_server;
+    std::shared_ptr<ServerStop> m_serverStop;
+    QThread *m_serverThread = nullptr;
+    QObject *m_serverContext = nullptr;
+    bool m_reading = false; // a read of the server is under way
     QList<ClassResults::PupilRow> m_pupils;
     bool m_failed = false; // the last read failed
 };

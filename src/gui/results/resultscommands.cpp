@@ -3,6 +3,7 @@
 #include "core/teststate.h"
 #include "core/transcript.h"
 #include "formats/tstformat.h"
+#include "gui/dialogs/settingsdialog.h"
 #include "gui/results/resultswindow.h"
 #include "gui/widgets/messages.h"
 #include "results/resultssender.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -93,10 +95,12 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     run.pupil = m_pupil;
     run.testFingerprint = testFingerprint(state);
     m_lastRunPupil = m_pupil;
-    // Marked not yet sent in the same transaction, when a server is set:
-    // sending comes after the summary (reportStoring).
-    const ResultsStore::Outcome outcome
-        = store().store(run, !m_settings.effectiveServer().isEmpty());
+    // Marked not yet sent in the same transaction, when a server is set
+    // whose login may store runs: sending comes after the summary
+    // (reportStoring).
+    const QString server = m_settings.effectiveServer();
+    const bool toSend = !server.isEmpty() && (!m_sender || m_sender->mayQueue(server));
+    const ResultsStore::Outcome outcome = store().store(run, toSend);
     m_setAside = outcome.setAsideAs;
     m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
 }
@@ -114,6 +118,10 @@ void ResultsCommands::reportStoring()
                "ends once the history can be written; runs not stored by the time Quizmo is "
                "closed are lost.")
                 .arg(QDir::toNativeSeparators(store().path()), notStored));
+    }
+    if (!m_notPermitted.isEmpty() && !std::exchange(m_toldNotPermitted, true)) {
+        Messages::inform(m_window, QStringLiteral("serverNotPermitted"), tr("Results"),
+                         m_notPermitted);
     }
     sendWaiting();
 }
@@ -151,10 +159,10 @@ void ResultsCommands::sendWaiting()
     if (!m_sender) {
         m_sender = std::make_unique<ResultsSender>(store().path());
         QObject::connect(m_sender.get(), &ResultsSender::finished, m_sender.get(),
-                         [this](qsizetype, const QString &error) {
-                             m_sendError = error;
-                             if (m_resultsWindow)
-                                 m_resultsWindow->setSendingStatus(sendingStatus());
+                         [this](const ResultsSender::Report &report) {
+                             m_sendError = report.error;
+                             m_notPermitted = report.notPermitted ? report.error : QString();
+                             showSending();
                          });
     }
     m_sender->sendWaiting(server);
@@ -165,17 +173,60 @@ bool ResultsCommands::sending() const
     return m_sender && m_sender->busy();
 }
 
+void ResultsCommands::showSending()
+{
+    if (m_resultsWindow)
+        m_resultsWindow->setSendingStatus(sendingStatus(), canSendNow(), hasRefusedRuns());
+    if (m_settingsDialog)
+        m_settingsDialog->setSendingStatus(sendingStatus(), canSendNow(), hasRefusedRuns());
+}
+
+void ResultsCommands::keepRefusedOnDesk()
+{
+    QString error;
+    if (!store().keepOnDeskOnly(false, &error)) {
+        Messages::warn(m_window, QStringLiteral("historyNotWritten"), tr("Results History"),
+                       tr("Quizmo could not write to the results history \"%1\".\n\n%2")
+                           .arg(QDir::toNativeSeparators(store().path()), error));
+    }
+    showSending();
+}
+
+void ResultsCommands::attach(SettingsDialog &dialog)
+{
+    m_settingsDialog = &dialog;
+    QObject::connect(&dialog, &SettingsDialog::sendNowClicked, &dialog, [this] { sendWaiting(); });
+    QObject::connect(&dialog, &SettingsDialog::keepOnDeskClicked, &dialog,
+                     [this] { keepRefusedOnDesk(); });
+    showSending();
+}
+
+bool ResultsCommands::canSendNow()
+{
+    return !m_settings.effectiveServer().isEmpty() && store().unsentCount() > 0;
+}
+
+bool ResultsCommands::hasRefusedRuns()
+{
+    qsizetype refused = 0;
+    store().unsentCount(nullptr, &refused);
+    return refused > 0;
+}
+
 QString ResultsCommands::sendingStatus()
 {
     const bool serverSet = !m_settings.effectiveServer().isEmpty();
     QString error;
-    const qsizetype waiting = store().unsentCount(&error);
+    qsizetype refusedCount = 0;
+    const qsizetype waiting = store().unsentCount(&error, &refusedCount);
     if (waiting < 0)
         return tr("The results history cannot be read to count the runs waiting for the "
                   "school's server: %1")
             .arg(error);
     QString text;
-    if (waiting == 0)
+    if (!m_notPermitted.isEmpty() && serverSet)
+        text = m_notPermitted;
+    else if (waiting == 0)
         text = serverSet ? tr("Every run has been sent to the school's server.") : QString();
     else if (waiting == 1)
         text = tr("1 run is waiting to be sent to the school's server.");
@@ -183,19 +234,40 @@ QString ResultsCommands::sendingStatus()
         text = tr("%1 runs are waiting to be sent to the school's server.").arg(waiting);
     if (waiting > 0 && !serverSet)
         text += QLatin1Char(' ') + tr("No server is set.");
-    else if (waiting > 0 && !m_sendError.isEmpty())
+    else if (waiting > 0 && !m_sendError.isEmpty() && m_notPermitted.isEmpty())
         text += QLatin1Char(' ') + tr("The last try failed: %1").arg(m_sendError);
-    return text;
+    if (refusedCount > 0) {
+        QList<ResultsStore::RefusedRun> refused;
+        if (store().refusedRuns(&refused, &error)) {
+            text += QLatin1Char('\n')
+                + tr("%n run(s) refused by the server, kept on this desk:", nullptr,
+                     int(refusedCount));
+            for (const ResultsStore::RefusedRun &run : std::as_const(refused)) {
+                text += QLatin1Char('\n')
+                    + tr("%1 by %2, %3: %4")
+                          .arg(run.run.title, run.run.pupil,
+                               QLocale().toString(run.run.endedAt.toLocalTime(),
+                                                  QLocale::ShortFormat),
+                               run.refused);
+            }
+        }
+    }
+    return text.trimmed();
 }
 
 ResultsWindow *ResultsCommands::resultsWindow()
 {
-    if (!m_resultsWindow)
+    if (!m_resultsWindow) {
         m_resultsWindow = new ResultsWindow(store(), m_window);
+        QObject::connect(m_resultsWindow, &ResultsWindow::sendNowClicked, m_resultsWindow,
+                         [this] { sendWaiting(); });
+        QObject::connect(m_resultsWindow, &ResultsWindow::keepOnDeskClicked, m_resultsWindow,
+                         [this] { keepRefusedOnDesk(); });
+    }
     QString error;
     QString setAsideAs;
     const bool read = m_resultsWindow->reload(&error, &setAsideAs);
-    m_resultsWindow->setSendingStatus(sendingStatus());
+    m_resultsWindow->setSendingStatus(sendingStatus(), canSendNow(), hasRefusedRuns());
     reportSetAside(setAsideAs);
     if (!read) {
         Messages::warn(m_window, QStringLiteral("historyNotRead"), tr("Results History"),

@@ -11,6 +11,7 @@
 
 class QWidget;
 class ResultsSender;
+class SettingsDialog;
 class ResultsStore;
 class ResultsWindow;
 struct TestState;
@@ -64,18 +65,33 @@ public:
     // Keeps new settings, and sends what waits if a server is now set.
     void setSettings(const ResultsSettings &settings);
     // How many runs wait for the school's server and why the last try
-    // failed; "" when no server is set and none wait.
+    // failed, and the runs it refused with its reasons; "" when no server is
+    // set and none wait.
     QString sendingStatus();
+    // Runs wait and a server is set: Send Now has something to do.
+    bool canSendNow();
+    // Runs the server refused are kept: Keep on This Desk Only has
+    // something to do.
+    bool hasRefusedRuns();
     // Sends the runs that wait, on the sender's thread, when a server is
-    // set: at start, after each run, after the settings change.
+    // set: at start, after each run, after the settings change, on Send Now,
+    // and on the sender's own timer while the server is away.
     void sendWaiting();
     // A sending is asked for or under way.
     bool sending() const;
+    // The runs the server refused stay on this desk only, and are no longer
+    // reported.
+    void keepRefusedOnDesk();
+    // The Settings dialog shows the sending as it goes, and its Send Now and
+    // Keep on This Desk Only act here.
+    void attach(SettingsDialog &dialog);
 
 private:
     // What identifies the test as it stands, to tell whether it changed.
     static QByteArray fingerprintOf(const TestState &state);
     void reportSetAside(const QString &setAsideAs);
+    // The Results window and the Settings dialog show the sending anew.
+    void showSending();
 
     QWidget *m_window;
     std::unique_ptr<ResultsStore> m_store;
@@ -89,4 +105,7 @@ private:
     QString m_lastRunPupil;
     std::unique_ptr<ResultsSender> m_sender;
     QString m_sendError; // why the last try to send failed; "" when it did not
+    QString m_notPermitted; // the server's login may not store runs: what to say
+    bool m_toldNotPermitted = false; // said once a session, in a box
+    QPointer<SettingsDialog> m_settingsDialog;
 };

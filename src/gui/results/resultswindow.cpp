@@ -123,6 +123,17 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     exportButton = buttons->addButton(tr("&Export CSV..."), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("export"));
     exportButton->setAutoDefault(false);
+    sendNowButton = buttons->addButton(tr("Send &Now"), QDialogButtonBox::ActionRole);
+    sendNowButton->setObjectName(QStringLiteral("sendNow"));
+    sendNowButton->setAutoDefault(false);
+    sendNowButton->hide();
+    keepOnDeskButton
+        = buttons->addButton(tr("&Keep on This Desk Only"), QDialogButtonBox::ActionRole);
+    keepOnDeskButton->setObjectName(QStringLiteral("keepOnDesk"));
+    keepOnDeskButton->setAutoDefault(false);
+    keepOnDeskButton->hide();
+    connect(sendNowButton, &QPushButton::clicked, this, &ResultsWindow::sendNowClicked);
+    connect(keepOnDeskButton, &QPushButton::clicked, this, &ResultsWindow::keepOnDeskClicked);
     closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("close"));
     closeButton->setDefault(true);
@@ -152,10 +163,12 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     Remembered::restoreGeometry(this, QStringLiteral("resultsWindow"), QSize(1000, 680));
 }
 
-void ResultsWindow::setSendingStatus(const QString &text)
+void ResultsWindow::setSendingStatus(const QString &text, bool canSendNow, bool hasRefused)
 {
     sendingStatus->setText(text);
     sendingStatus->setVisible(!text.isEmpty());
+    sendNowButton->setVisible(canSendNow);
+    keepOnDeskButton->setVisible(hasRefused);
 }
 
 bool ResultsWindow::reload(QString *error, QString *setAsideAs)

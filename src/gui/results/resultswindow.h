@@ -38,7 +38,9 @@ public:
     // Writes csvRows() to `path`; false with the reason on failure.
     bool exportCsv(const QString &path, QString *error) const;
 
-    void setSendingStatus(const QString &text);
+    // What the sending has to say; Send Now shown when runs wait for a
+    // server, Keep on This Desk Only when it refused some.
+    void setSendingStatus(const QString &text, bool canSendNow = false, bool hasRefused = false);
 
     QComboBox *testBox = nullptr;
     QTableView *runsView = nullptr;
@@ -50,9 +52,15 @@ public:
     QLabel *sendingStatus = nullptr;
     QLabel *readOnlyNote = nullptr; // the history can only be read, and why
     QPushButton *exportButton = nullptr;
+    QPushButton *sendNowButton = nullptr;
+    QPushButton *keepOnDeskButton = nullptr;
     QPushButton *closeButton = nullptr;
 
     RunTableModel *runsModel() const { return m_model; }
+
+signals:
+    void sendNowClicked();
+    void keepOnDeskClicked();
 
 private:
     void fillTestBox(const QString &title, const QString &file);

@@ -3,12 +3,15 @@
 
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
+#include "support/resultstesting.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Tools > Settings...: the pupil's name asked before each run, and the
@@ -67,23 +70,32 @@ private slots:
     void anUnreadableServerIsNotTaken_data()
     {
         QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("sending"); // "Also send results" ticked
         QTest::addColumn<QString>("box");
-        QTest::addRow("a bare name") << "db.school"
-                                     << "serverUnreadable";
-        QTest::addRow("nothing") << ""
-                                 << "serverUnreadable";
-        QTest::addRow("an open quote") << "host='db.school dbname=quizmo"
-                                       << "serverUnreadable";
-        // Never kept in the settings file in the clear.
-        QTest::addRow("a password") << "host=db.school user=desk password=s3cret"
-                                    << "serverPassword";
-        QTest::addRow("a password in a URI") << "postgresql://desk:s3cret@db.school/quizmo"
-                                             << "serverPassword";
+        QTest::addRow("a bare name") << "db.school" << true << "serverUnreadable";
+        QTest::addRow("nothing") << "" << true << "serverUnreadable";
+        QTest::addRow("an open quote")
+            << "host='db.school dbname=quizmo" << true << "serverUnreadable";
+        // Never kept in the settings file in the clear, in whatever form
+        // libpq would read it, and whether or not sending is on.
+        QTest::addRow("a password")
+            << "host=db.school user=desk password=s3cret" << true << "serverPassword";
+        QTest::addRow("a password, sending off")
+            << "host=db.school user=desk password=s3cret" << false << "serverPassword";
+        QTest::addRow("a password in a URI's user info")
+            << "postgresql://desk:s3cret@db.school/quizmo" << true << "serverPassword";
+        QTest::addRow("a password as a URI's option")
+            << "postgresql://desk@db.school/quizmo?password=s3cret" << false << "serverPassword";
+        QTest::addRow("a password's keyword percent-encoded")
+            << "postgresql://desk@db.school/quizmo?pass%77ord=s3cret" << true << "serverPassword";
+        QTest::addRow("a password in quotes")
+            << "host=db.school password = 's3 cret'" << false << "serverPassword";
     }
 
     void anUnreadableServerIsNotTaken()
     {
         QFETCH(QString, server);
+        QFETCH(bool, sending);
         QFETCH(QString, box);
         ResultsSettings given;
         given.sendToServer = true;
@@ -91,11 +103,105 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         typeInto(dialog.server, server);
+        if (!sending)
+            QTest::mouseClick(dialog.sendToServer, Qt::LeftButton);
+        QCOMPARE(dialog.sendToServer->isChecked(), sending);
         GuiTest::BoxAnswerer boxes;
         QTest::mouseClick(dialog.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         QTRY_COMPARE(boxes.names(), QStringList { box });
         QVERIFY(dialog.isVisible()); // still open, to be put right
         QCOMPARE(dialog.result(), 0);
+    }
+
+    // Test Connection against the real server: each answer in plain words,
+    // the server's own text under the details.
+    void testConnectionSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("login"); // "" for none: the server's socket folder is wrong
+        QTest::addColumn<QString>("dbname");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("details"); // in the box's details; "" for none
+        QTest::addRow("a desk's login") << "desk_set"
+                                        << "quizmo_settings"
+                                        << "a desk's login"
+                                        << "";
+        QTest::addRow("a teacher's login") << "teacher_set"
+                                           << "quizmo_settings"
+                                           << "a teacher's login"
+                                           << "";
+        QTest::addRow("a wrong password") << "wrong_set"
+                                          << "quizmo_settings"
+                                          << "The password is wrong"
+                                          << "password authentication failed";
+        QTest::addRow("no Quizmo tables") << "desk_set"
+                                          << "postgres"
+                                          << "It has no Quizmo tables"
+                                          << "";
+        QTest::addRow("no server there") << ""
+                                         << "quizmo_settings"
+                                         << "refused the connection"
+                                         << "No such file";
+    }
+
+    void testConnectionSaysWhatHappened()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, dbname);
+        QFETCH(QString, said);
+        QFETCH(QString, details);
+        const QString missing = ServerTest::missingServer();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QTemporaryDir dir;
+        QString error;
+        static bool made = false;
+        if (!made) {
+            QVERIFY2(ServerTest::freshDatabase(QStringLiteral("quizmo_settings"), &error),
+                     qPrintable(error));
+            QVERIFY2(ServerTest::runSetup(QStringLiteral("quizmo_settings"), &error),
+                     qPrintable(error));
+            QVERIFY2(ServerTest::exec(
+                         QStringLiteral("quizmo_settings"),
+                         { QStringLiteral("DROP ROLE IF EXISTS desk_set"),
+                           QStringLiteral("DROP ROLE IF EXISTS teacher_set"),
+                           QStringLiteral("DROP ROLE IF EXISTS wrong_set"),
+                           QStringLiteral("CREATE ROLE desk_set LOGIN PASSWORD 'd' IN ROLE"
+                                          " quizmo_desk"),
+                           QStringLiteral("CREATE ROLE teacher_set LOGIN PASSWORD 't' IN ROLE"
+                                          " quizmo_teacher"),
+                           QStringLiteral("CREATE ROLE wrong_set LOGIN PASSWORD 'right'") },
+                         &error),
+                     qPrintable(error));
+            made = true;
+        }
+        const QString passFile
+            = ServerTest::passFile(dir.path(),
+                                   { { QStringLiteral("desk_set"), QStringLiteral("d") },
+                                     { QStringLiteral("teacher_set"), QStringLiteral("t") },
+                                     { QStringLiteral("wrong_set"), QStringLiteral("guess") } });
+        QString server = ServerTest::as(login.isEmpty() ? QStringLiteral("desk_set") : login,
+                                        dbname, passFile);
+        if (login.isEmpty())
+            server.replace(ServerTest::socketFolder(), dir.path());
+
+        ResultsSettings given;
+        given.sendToServer = true;
+        SettingsDialog dialog(given, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        typeInto(dialog.server, server);
+        QString text, shownDetails;
+        GuiTest::whenModal<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            shownDetails = box->detailedText();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QSignalSpy tested(&dialog, &SettingsDialog::connectionTested);
+        QTest::mouseClick(dialog.testConnection, Qt::LeftButton);
+        QVERIFY(tested.wait(20000));
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QVERIFY2(shownDetails.contains(details), qPrintable(shownDetails));
+        QVERIFY(!text.contains(passFile));
+        QVERIFY(dialog.testConnection->isEnabled());
     }
 
     void theEnvironmentsServerIsShownWithoutItsPassword()

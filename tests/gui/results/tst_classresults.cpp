@@ -10,6 +10,7 @@
 #include "gui/results/reviewwindow.h"
 #include "gui/results/runtablemodel.h"
 #include "results/resultsstore.h"
+#include "results/storedrun.h"
 #include "support/resultstesting.h"
 
 #include <QDialogButtonBox>
@@ -211,22 +212,130 @@ private slots:
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
-        // The server is back; Quizmo's next start sends the run, once.
+        // The server is back: Send Now in the Results window sends it, once.
+        QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
+        restart.stopped = false;
+        shown = false;
+        GuiTest::whenModal<ResultsWindow>([&](ResultsWindow *results) {
+            shown = true;
+            QVERIFY(results->sendNowButton->isVisible());
+            QVERIFY(!results->keepOnDeskButton->isVisible());
+            QTest::mouseClick(results->sendNowButton, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(results->sendingStatus->text(),
+                                      QStringLiteral("Every run has been sent to the school's "
+                                                     "server."),
+                                      20000);
+            QVERIFY(!results->sendNowButton->isVisible());
+            results->reject();
+        });
+        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(onTheServer(), 1);
+
+        // Away again for the next run; Quizmo's next start sends it.
+        QVERIFY2(ServerTest::pgCtl({ QStringLiteral("stop") }, &error), qPrintable(error));
+        restart.stopped = true;
+        takeTheTest(boxes);
         QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
         restart.stopped = false;
         showForm();
-        QTRY_COMPARE_WITH_TIMEOUT(onTheServer(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(onTheServer(), 2, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(ResultsStore().unsentCount(), 0, 20000);
         // The next run goes after its summary.
         takeTheTest(boxes);
-        QTRY_COMPARE_WITH_TIMEOUT(onTheServer(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(onTheServer(), 3, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(ResultsStore().unsentCount(), 0, 20000);
-        QCOMPARE(onTheServer(QStringLiteral("SELECT count(DISTINCT uuid) FROM runs")), 2);
-        QCOMPARE(onTheServer(QStringLiteral("SELECT count(*) FROM answers")), 2);
+        QCOMPARE(onTheServer(QStringLiteral("SELECT count(DISTINCT uuid) FROM runs")), 3);
+        QCOMPARE(onTheServer(QStringLiteral("SELECT count(*) FROM answers")), 3);
         QCOMPARE(
             ServerTest::value(m_class, QStringLiteral("SELECT min(pupil) FROM runs")).toString(),
             Pupil::accountName());
-        QCOMPARE(storedRuns().size(), 2);
+        QCOMPARE(storedRuns().size(), 3);
+    }
+
+    // A run the server refuses (the desk's history altered) is listed with
+    // the server's reason, and kept on the desk only when asked; the
+    // teacher's login queues nothing and says so once.
+    void aRefusedRunIsSetAsideAndATeachersLoginQueuesNothing()
+    {
+        const QString missing = ServerTest::missingServer();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QString error;
+        QVERIFY2(ServerTest::freshDatabase(m_class, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(m_class, &error), qPrintable(error));
+        QVERIFY2(ServerTest::exec(m_class,
+                                  { QStringLiteral("DROP ROLE IF EXISTS desk_gui"),
+                                    QStringLiteral("DROP ROLE IF EXISTS teacher_gui"),
+                                    QStringLiteral("CREATE ROLE desk_gui LOGIN PASSWORD"
+                                                   " 'gui-desk' IN ROLE quizmo_desk"),
+                                    QStringLiteral("CREATE ROLE teacher_gui LOGIN PASSWORD"
+                                                   " 'gui-teacher' IN ROLE quizmo_teacher") },
+                                  &error),
+                 qPrintable(error));
+        const QString passFile = ServerTest::passFile(
+            m_dir.path(),
+            { { QStringLiteral("desk_gui"), QStringLiteral("gui-desk") },
+              { QStringLiteral("teacher_gui"), QStringLiteral("gui-teacher") } });
+        {
+            // A run waiting whose marks were altered in the history.
+            ResultsStore history;
+            StoredRun run
+                = StoredRun::fromTranscript(mixedRun(), QStringLiteral("Nature"), {}, at(0));
+            run.answers[1].gained = 7;
+            QVERIFY(history.store(run, true).stored);
+        }
+        qputenv("QUIZMO_RESULTS_SERVER",
+                ServerTest::as(QStringLiteral("desk_gui"), m_class, passFile).toUtf8());
+        showForm(); // sends what waits at start
+        QTRY_COMPARE_WITH_TIMEOUT(ResultsStore().unsentCount(), 0, 20000);
+        bool shown = false;
+        GuiTest::whenModal<ResultsWindow>([&](ResultsWindow *results) {
+            shown = true;
+            const QString said = results->sendingStatus->text();
+            QVERIFY2(said.contains(QStringLiteral("1 run refused by the server")),
+                     qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("gained more marks")), qPrintable(said));
+            QVERIFY(results->keepOnDeskButton->isVisible());
+            QTest::mouseClick(results->keepOnDeskButton, Qt::LeftButton);
+            QTRY_VERIFY(!results->keepOnDeskButton->isVisible());
+            QVERIFY(!results->sendingStatus->text().contains(QStringLiteral("refused")));
+            results->reject();
+        });
+        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(onTheServer(), 0);
+        QCOMPARE(storedRuns().size(), 1);
+
+        // The teacher's own desk: the run is kept here, said once after its
+        // summary, and nothing waits for the server.
+        qputenv("QUIZMO_RESULTS_SERVER",
+                ServerTest::as(QStringLiteral("teacher_gui"), m_class, passFile).toUtf8());
+        showForm();
+        // The start's try learns what the login may do, and says it here.
+        shown = false;
+        GuiTest::whenModal<ResultsWindow>([&](ResultsWindow *results) {
+            shown = true;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                results->sendingStatus->text().contains(QStringLiteral("may not store runs")),
+                20000);
+            results->reject();
+        });
+        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        GuiTest::BoxAnswerer boxes;
+        takeTheTest(boxes);
+        QTRY_COMPARE(boxes.names(), (QStringList { "summary", "serverNotPermitted" }));
+        QVERIFY2(boxes.texts().last().contains(QStringLiteral("kept on this desk only")),
+                 qPrintable(boxes.texts().last()));
+        takeTheTest(boxes);
+        QTest::qWait(500);
+        QCOMPARE(boxes.names(), (QStringList { "summary", "serverNotPermitted", "summary" }));
+        QCOMPARE(ResultsStore().unsentCount(), 0);
+        QCOMPARE(storedRuns().size(), 3);
+        QCOMPARE(onTheServer(), 0);
     }
 };
 

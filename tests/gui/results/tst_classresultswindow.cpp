@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace ResultsTest;
 
@@ -376,7 +378,7 @@ private slots:
             ServerStore server(ServerTest::admin(dbname));
             const QList<StoredRun> runs = theClass();
             for (const StoredRun &run : runs.mid(0, 3))
-                QVERIFY2(server.send(run, &error), qPrintable(error));
+                QVERIFY2(server.send(run, &error) == ServerStore::Sent::Stored, qPrintable(error));
         }
         const QString passFile = ServerTest::passFile(
             m_dir.path(), { { QStringLiteral("teacher_win"), QStringLiteral("teacher-win") } });
@@ -413,6 +415,33 @@ private slots:
             QVERIFY2(window->source->text().contains(QStringLiteral("school's server")),
                      qPrintable(window->source->text()));
             QVERIFY(window->reload());
+            QCOMPARE(window->pupilsTable->rowCount(), 1);
+
+            // A server that stops answering altogether: the window goes on
+            // (its events are handled while it waits), then says so.
+            {
+                ServerTest::Freezer frozen;
+                QVERIFY(!frozen.pids.isEmpty());
+                int ticks = 0;
+                QTimer ticking;
+                connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+                ticking.start(100);
+                said.clear();
+                GuiTest::answerMessage(&said, window);
+                QElapsedTimer took;
+                took.start();
+                window->whichRuns->setCurrentIndex(1);
+                QTRY_VERIFY(!said.isEmpty());
+                QVERIFY2(said.contains(QStringLiteral("did not answer within")), qPrintable(said));
+                QVERIFY2(took.elapsed() < ClassResultsWindow::ServerPatience + 4000,
+                         qPrintable(QString::number(took.elapsed())));
+                QVERIFY2(ticks > ClassResultsWindow::ServerPatience / 100 / 2,
+                         qPrintable(QString::number(ticks)));
+                QVERIFY(window->isVisible());
+            }
+            // Answering again: the next choice reads it.
+            window->whichRuns->setCurrentIndex(0);
+            QTRY_VERIFY(window->reload());
             QCOMPARE(window->pupilsTable->rowCount(), 1);
         });
     }
