@@ -1328,6 +1328,14 @@ Der Test endet hier.</translation>
         <source>&amp;Class Results...</source>
         <translation>&amp;Klassenergebnisse...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo kann keine Kopie der ungespeicherten Arbeit für den Fall eines Absturzes anlegen: %1
+
+Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern Sie den Test, um sie zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1972,6 +1980,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>Der Ergebnisverlauf wird so angezeigt, wie er ist, kann aber nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler/in</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2136,6 +2148,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; cannot be used: a title may not hold &quot;/&quot;, since the test is saved in the current folder, %2.</source>
+        <translation>Der Titel &quot;%1&quot; kann nicht verwendet werden: Ein Titel darf kein &quot;/&quot; enthalten, da der Test im aktuellen Ordner gespeichert wird, %2.</translation>
     </message>
 </context>
 <context>

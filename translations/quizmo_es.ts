@@ -1328,6 +1328,14 @@ La prueba termina aquí.</translation>
         <source>&amp;Class Results...</source>
         <translation>Resultados de la &amp;clase...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo no puede guardar una copia del trabajo sin guardar por si se produce un fallo: %1
+
+El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde la prueba para conservarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1972,6 +1980,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>El historial de resultados se muestra tal cual, pero no se puede escribir: %1</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2136,6 +2148,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; cannot be used: a title may not hold &quot;/&quot;, since the test is saved in the current folder, %2.</source>
+        <translation>El título &quot;%1&quot; no se puede usar: un título no puede contener &quot;/&quot;, porque la prueba se guarda en la carpeta actual, %2.</translation>
     </message>
 </context>
 <context>

@@ -1328,6 +1328,14 @@ Le test s&apos;arrête ici.</translation>
         <source>&amp;Class Results...</source>
         <translation>Résultats de la &amp;classe...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo ne peut pas garder une copie du travail non enregistré en cas de plantage : %1
+
+Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermeture de Quizmo ; enregistrez le test pour le garder.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1972,6 +1980,10 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
         <source>The results history is shown as it is but cannot be written: %1</source>
         <translation>L&apos;historique des résultats est affiché tel quel, mais ne peut pas être écrit : %1</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2136,6 +2148,10 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; cannot be used: a title may not hold &quot;/&quot;, since the test is saved in the current folder, %2.</source>
+        <translation>Le titre &quot;%1&quot; ne peut pas être utilisé : un titre ne peut pas contenir &quot;/&quot;, car le test est enregistré dans le dossier courant, %2.</translation>
     </message>
 </context>
 <context>

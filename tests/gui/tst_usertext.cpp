@@ -93,6 +93,7 @@ QString UserTextTest::reviewedPupil()
     if (!store.store(run).stored)
         return QStringLiteral("(not stored)");
     ClassResultsWindow window(store, QString(), m_form.get());
+    window.reload();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return QStringLiteral("(no window)");
@@ -156,8 +157,8 @@ void UserTextTest::shownAsWritten()
         addDirect(*m_state, Html, QStringLiteral("a"));
         m_form->StartTest->trigger();
         shown = shownText(m_form->Label1->text(), m_form->Label1->textFormat());
-        m_form->HaltTest->trigger();
         BoxAnswerer summary;
+        m_form->HaltTest->trigger();
         QTRY_COMPARE(summary.names(), QStringList({ QStringLiteral("summary") }));
     } else if (place == u"questions") {
         addDirect(*m_state, Html, Html);

@@ -77,7 +77,7 @@ QByteArray recoveryBytes(const TestState &state, const SafeFile::Stamp &disk)
     return bytes;
 }
 
-std::optional<RecoveryFile::Found> read(const QString &path)
+std::optional<RecoveryFile::Found> readFound(const QString &path)
 {
     QString error;
     const std::optional<QByteArray> bytes
@@ -148,7 +148,7 @@ QList<RecoveryFile::Found> RecoveryFile::findLeft()
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0))
             continue; // a live copy's, or not ours to take
-        std::optional<Found> left = read(file.absoluteFilePath());
+        std::optional<Found> left = readFound(file.absoluteFilePath());
         if (!left)
             continue;
         left->lock = std::move(lock);

@@ -332,8 +332,10 @@ void SaveSafetyTest::aLiveCopysWorkIsLeftAlone()
     QCOMPARE(boxes.names(), QStringList({ QStringLiteral("restoreWork") }));
     QVERIFY(!QFile::exists(gone));
     QCOMPARE(fileBytes(live), liveBytes);
-    second.close();
-    QCOMPARE(fileBytes(live), liveBytes);
+    // The first copy goes on keeping its work in its own file.
+    addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(live) != liveBytes, 10000);
+    QCOMPARE(recoveryFiles(), QStringList({ QFileInfo(live).fileName() }));
 }
 
 void SaveSafetyTest::changedOnDiskAsksBeforeSaving_data()
