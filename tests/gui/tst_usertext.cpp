@@ -60,7 +60,7 @@ private slots:
     void shownAsWritten();
 
 private:
-    QString reviewedPupil();
+    void reviewPupil(QString *shown);
     std::optional<CoreTest::TemporaryCurrentDir> m_dir;
     std::unique_ptr<TestState> m_state;
     std::unique_ptr<MainWindow> m_form;
@@ -81,51 +81,47 @@ void UserTextTest::cleanup()
 }
 
 // A pupil's runs in the desk's history, opened from Class Results with
-// Enter as a teacher does: the name Review shows.
-QString UserTextTest::reviewedPupil()
+// Enter as a teacher does: the name Review shows, in `shown`.
+void UserTextTest::reviewPupil(QString *shown)
 {
     StoredRun run = StoredRun::fromTranscript(
-        ResultsTest::run({ ResultsTest::direct(Html, QStringLiteral("a"), Html) }, true, 1),
-        Html, {}, ResultsTest::at(0));
+        ResultsTest::run({ ResultsTest::direct(Html, QStringLiteral("a"), Html) }, true, 1), Html,
+        {}, ResultsTest::at(0));
     run.pupil = Html;
     run.testFingerprint = QStringLiteral("aaaaaaaaaaaaaaaa");
     ResultsStore store(QDir::current().absoluteFilePath(QStringLiteral("results.sqlite")));
-    if (!store.store(run).stored)
-        return QStringLiteral("(not stored)");
+    QVERIFY(store.store(run).stored);
     ClassResultsWindow window(store, QString(), m_form.get());
     window.reload();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QStringLiteral("(no window)");
-    QString shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The question's tooltip in the item analysis, too.
+    const QTableWidgetItem *question = window.questionsTable->item(0, ClassResultsWindow::Question);
+    QVERIFY(question);
+    QCOMPARE(shownText(question->toolTip()), Html);
     whenModal<ReviewWindow>(
         [&](ReviewWindow *review) {
-            shown = shownText(review->pupil->text(), review->pupil->textFormat());
+            *shown = shownText(review->pupil->text(), review->pupil->textFormat());
             review->reject();
         },
         &window);
     window.pupilsTable->setFocus();
     window.pupilsTable->setCurrentCell(0, ClassResultsWindow::Pupil);
     QTest::keyClick(window.pupilsTable, Qt::Key_Return);
-    QTRY_VERIFY(!shown.isEmpty());
-    // The question's tooltip in the item analysis, too.
-    const QTableWidgetItem *question = window.questionsTable->item(0, ClassResultsWindow::Question);
-    if (!question || shownText(question->toolTip()) != Html)
-        return QStringLiteral("(question tooltip: %1)").arg(question ? question->toolTip() : "");
-    return shown;
+    QTRY_VERIFY(!shown->isEmpty());
 }
 
 void UserTextTest::shownAsWritten_data()
 {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("a message box") << "message"
-                                   << QStringLiteral("The title \"%1\" cannot be used").arg(Html);
+    QTest::addRow("a message box")
+        << "message" << QStringLiteral("The title \"%1\" cannot be used").arg(Html);
     QTest::addRow("the run's question") << "run" << Html;
     QTest::addRow("the Questions window's tooltips") << "questions" << Html;
     QTest::addRow("the Results window's tooltip") << "results" << Html;
-    QTest::addRow("Review of a pupil from Class Results") << "pupil"
-                                                          << QStringLiteral("Pupil: ") + Html;
+    QTest::addRow("Review of a pupil from Class Results")
+        << "pupil" << QStringLiteral("Pupil: ") + Html;
     QTest::addRow("the print preview's notes")
         << "print" << QStringLiteral("1 picture could not be loaded: %1.").arg(Html);
     QTest::addRow("the edit form's picture problem")
@@ -176,9 +172,10 @@ void UserTextTest::shownAsWritten()
                                                   ResultsTest::at(0));
         RunTableModel model;
         model.setRuns({ run });
-        shown = shownText(model.data(model.index(0, RunTableModel::Test), Qt::ToolTipRole).toString());
+        shown = shownText(
+            model.data(model.index(0, RunTableModel::Test), Qt::ToolTipRole).toString());
     } else if (place == u"pupil") {
-        shown = reviewedPupil();
+        reviewPupil(&shown);
     } else if (place == u"print") {
         PrintPreview preview(
             Printing::Document { QStringLiteral("Test"), { labelling(Html) }, QDir::currentPath() },

@@ -152,9 +152,8 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
             return kindName(entry);
         case Text:
             return UserText::toolTip(entry.kind == QuestionKind::Labelling ? entry.picturePath
-                                         : entry.kind == QuestionKind::Unreadable
-                                         ? kindName(entry)
-                                         : entry.text);
+                                         : entry.kind == QuestionKind::Unreadable ? kindName(entry)
+                                                                                  : entry.text);
         case Answer:
             return UserText::toolTip(answerOf(entry));
         default:

@@ -213,12 +213,12 @@ bool MainWindow::offerRecovery()
     // copies still running are theirs.
     for (const RecoveryFile::Found &found : RecoveryFile::findLeft()) {
         const TstFormat::ReadResult read = TstFormat::parse(found.test);
-        const int answer = read.ok ? Messages::askChoice(
-                               this, QStringLiteral("restoreWork"), tr("Quizmo"),
-                               tr("Quizmo found unsaved work from %1. Restore it?")
-                                   .arg(QLocale().toString(found.written, QLocale::ShortFormat)),
-                               { tr("&Restore"), tr("&Discard") })
-                                   : 1;
+        const int answer = read.ok
+            ? Messages::askChoice(this, QStringLiteral("restoreWork"), tr("Quizmo"),
+                                  tr("Quizmo found unsaved work from %1. Restore it?")
+                                      .arg(QLocale().toString(found.written, QLocale::ShortFormat)),
+                                  { tr("&Restore"), tr("&Discard") })
+            : 1;
         if (answer == 1) {
             RecoveryFile::remove(found);
             continue;

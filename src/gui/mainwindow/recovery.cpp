@@ -69,8 +69,8 @@ QByteArray recoveryBytes(const TestState &state, const SafeFile::Stamp &disk)
     QByteArray bytes = Magic + '\n';
     bytes += state.HasFile ? "1\n" : "0\n";
     // The full path: a later start may be in another folder.
-    bytes += QUrl::toPercentEncoding(
-                 state.HasFile ? QFileInfo(state.FilePath).absoluteFilePath() : QString())
+    bytes += QUrl::toPercentEncoding(state.HasFile ? QFileInfo(state.FilePath).absoluteFilePath()
+                                                   : QString())
         + '\n';
     bytes += stampLine(state.HasFile ? disk : SafeFile::Stamp()) + '\n';
     bytes += TstFormat::write(TstFormat::contentOf(state));
@@ -116,8 +116,8 @@ RecoveryFile::RecoveryFile(const TestState &state, const SafeFile::Stamp &diskSt
     : QObject(parent),
       m_state(state),
       m_diskStamp(diskStamp),
-      m_path(QDir(folder()).filePath(
-          QStringLiteral("recovery-%1.tst").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))),
+      m_path(QDir(folder()).filePath(QStringLiteral("recovery-%1.tst")
+                                         .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))),
       m_lock(lockPath(m_path))
 {
     // Held for as long as this copy runs: its file is then never taken for

@@ -297,7 +297,8 @@ void TestFileDialogsTest::failedSave_data()
     const QString refused = QStringLiteral(
         "The title \"%1\" cannot be used: a title may not hold \"/\", since the test is saved "
         "in the current folder, ");
-    QTest::addRow("a folder in the title") << "nosuchfolder/quiz" << refused.arg("nosuchfolder/quiz");
+    QTest::addRow("a folder in the title")
+        << "nosuchfolder/quiz" << refused.arg("nosuchfolder/quiz");
     QTest::addRow("the folder above") << "../quiz" << refused.arg("../quiz");
     QTest::addRow("a full path") << "/tmp/quiz" << refused.arg("/tmp/quiz");
     QTest::addRow("a folder in the way")
