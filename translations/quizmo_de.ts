@@ -1458,6 +1458,14 @@ Der Test endet hier.</translation>
         <source>&amp;Class Results...</source>
         <translation>&amp;Klassenergebnisse...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo kann keine Kopie der ungespeicherten Arbeit für den Fall eines Absturzes anlegen: %1
+
+Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern Sie den Test, um sie zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2133,6 +2141,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <source>&amp;Keep on This Desk Only</source>
         <translation>Nur an diesem Platz &amp;behalten</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler/in</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2297,6 +2309,10 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The title "%1" cannot be used: a title may not hold "/", since the test is saved in the current folder, %2.</source>
+        <translation>Der Titel "%1" kann nicht verwendet werden: Ein Titel darf kein "/" enthalten, da der Test im aktuellen Ordner gespeichert wird, %2.</translation>
     </message>
 </context>
 <context>

@@ -1458,6 +1458,14 @@ La prueba termina aquí.</translation>
         <source>&amp;Class Results...</source>
         <translation>Resultados de la &amp;clase...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo no puede guardar una copia del trabajo sin guardar por si se produce un fallo: %1
+
+El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde la prueba para conservarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2133,6 +2141,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <source>&amp;Keep on This Desk Only</source>
         <translation>&amp;Guardar solo en este puesto</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2297,6 +2309,10 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The title "%1" cannot be used: a title may not hold "/", since the test is saved in the current folder, %2.</source>
+        <translation>El título "%1" no se puede usar: un título no puede contener "/", porque la prueba se guarda en la carpeta actual, %2.</translation>
     </message>
 </context>
 <context>

@@ -1458,6 +1458,14 @@ Le test s'arrête ici.</translation>
         <source>&amp;Class Results...</source>
         <translation>Résultats de la &amp;classe...</translation>
     </message>
+    <message>
+        <source>Quizmo cannot keep a copy of the unsaved work against a crash: %1
+
+The work itself is safe in the window until Quizmo is closed; save the test to keep it.</source>
+        <translation>Quizmo ne peut pas garder une copie du travail non enregistré en cas de plantage : %1
+
+Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermeture de Quizmo ; enregistrez le test pour le garder.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2133,6 +2141,10 @@ La passation est gardée en mémoire et entrera dans l'historique avec la procha
         <source>&amp;Keep on This Desk Only</source>
         <translation>&amp;Garder sur ce poste seulement</translation>
     </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2297,6 +2309,10 @@ La passation est gardée en mémoire et entrera dans l'historique avec la procha
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The title "%1" cannot be used: a title may not hold "/", since the test is saved in the current folder, %2.</source>
+        <translation>Le titre "%1" ne peut pas être utilisé : un titre ne peut pas contenir "/", car le test est enregistré dans le dossier courant, %2.</translation>
     </message>
 </context>
 <context>

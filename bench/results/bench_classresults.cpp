@@ -117,10 +117,14 @@ struct ClassDatabase
     }
 };
 
+// SQLite's and PostgreSQL's, made on first use. Let go in main() while the
+// application still stands: a database connection outliving it (as a static
+// would, destroyed after Qt's connection registry) crashes the exit.
+std::unique_ptr<ClassDatabase> databases[2];
+
 ClassDatabase *classDatabase(bool postgres)
 {
-    static std::unique_ptr<ClassDatabase> made[2];
-    std::unique_ptr<ClassDatabase> &it = made[postgres ? 1 : 0];
+    std::unique_ptr<ClassDatabase> &it = databases[postgres ? 1 : 0];
     if (it)
         return it.get();
     it = std::make_unique<ClassDatabase>();
@@ -249,5 +253,8 @@ BENCHMARK(SwitchClassResultsTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return Bench::run(argc, argv);
+    const int status = Bench::run(argc, argv);
+    for (std::unique_ptr<ClassDatabase> &database : databases)
+        database.reset();
+    return status;
 }

@@ -22,10 +22,6 @@ using namespace Exchange;
 namespace MoodleXml {
 
 namespace {
-// Qt's own sentence for bytes that are not of the file's encoding, compared
-// in whatever language Qt speaks (so not one of ours to translate).
-const char *const QtBadEncoding = "Encountered incorrectly encoded content.";
-
 // An element of the file with its attributes, its own text and its
 // children, for questions read whole before they are looked at.
 struct Node
@@ -644,6 +640,27 @@ std::optional<std::pair<int, int>> firstNonUtf8(QByteArrayView bytes)
     return std::nullopt;
 }
 
+// Whether the reader stopped at bytes that are not UTF-8. Qt gives them the
+// error code of any fault of form, and its sentence is no key to go by: the
+// file is read again with each bad sequence made U+FFFD, and stops where it
+// did only when something else was wrong there.
+bool stoppedAtBadBytes(const QXmlStreamReader &xml, const QByteArray &bytes)
+{
+    if (xml.error() != QXmlStreamReader::NotWellFormedError)
+        return false;
+    const QByteArray mended = QString::fromUtf8(bytes).toUtf8();
+    if (mended == bytes)
+        return false;
+    QBuffer device;
+    device.setData(mended);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader again(&device);
+    while (!again.atEnd())
+        again.readNext();
+    return again.error() != xml.error() || again.lineNumber() != xml.lineNumber()
+        || again.columnNumber() != xml.columnNumber();
+}
+
 QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
 {
     // Qt decodes the file ahead of its parsing, a block at a time, and
@@ -653,7 +670,7 @@ QString brokenAt(const QXmlStreamReader &xml, const QByteArray &bytes)
     const bool utf8 = (!marked || *marked == QStringConverter::Utf8)
         && (xml.documentEncoding().isEmpty()
             || xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) == 0);
-    if (utf8 && xml.errorString() == QCoreApplication::translate("QXmlStream", QtBadEncoding)) {
+    if (utf8 && stoppedAtBadBytes(xml, bytes)) {
         const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF")
             ? QByteArrayView(bytes).sliced(3)
             : QByteArrayView(bytes);

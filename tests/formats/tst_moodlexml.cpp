@@ -740,6 +740,17 @@ void MoodleXmlTest::brokenFiles_data()
     QTest::addRow("bytes that are not UTF-8, line 63")
         << badByte
         << "The file is not well-formed XML: line 63, column 47: the bytes there are not UTF-8.";
+    QTest::addRow("not UTF-8 in an attribute")
+        << QByteArray("<quiz>\n<question type=\"short\xff\">")
+        << "The file is not well-formed XML: line 2, column 22: the bytes there are not UTF-8.";
+    // A fault of form comes first: it is the one named, not the bytes after.
+    QByteArray crossedThenBad = "<quiz>\n<a></b>\n";
+    for (int line = 0; line < 2000; ++line)
+        crossedThenBad += "<!-- a comment line, plain ASCII, to fill the file -->\n";
+    crossedThenBad += "<question>\xe9</question></quiz>\n";
+    QTest::addRow("tags crossed before bytes not UTF-8")
+        << crossedThenBad
+        << "The file is not well-formed XML: line 2, column 8: Opening and ending tag mismatch.";
     QTest::addRow("a sequence cut short, line 2")
         << QByteArray("<quiz>\n<question>\xe2\x82</question></quiz>")
         << "The file is not well-formed XML: line 2, column 11: the bytes there are not UTF-8.";

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -63,6 +64,18 @@ QPointer<QTimer> whenModal(std::type_identity_t<std::function<void(T *)>> act,
 // Makes a main window on a fresh test state and shows it, maximised or as
 // the program shows it, for a test class's init(). False if it never
 // comes on screen.
+// `text` as a person sees it in a control that shows text in `format` (a
+// tooltip's is Qt::AutoText): what Qt takes for HTML read as HTML, the rest
+// as it is.
+inline QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
 inline bool showFreshForm(std::unique_ptr<TestState> &state, std::unique_ptr<MainWindow> &form,
                           bool maximised)
 {

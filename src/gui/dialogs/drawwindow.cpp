@@ -128,6 +128,7 @@ DrawWindow::DrawWindow(QWidget *parent) : QDialog(parent)
         tr("saved as a BMP picture in %1").arg(QDir::toNativeSeparators(QDir::currentPath())),
         this);
     where->setObjectName(QStringLiteral("where"));
+    where->setTextFormat(Qt::PlainText);
 
     m_save = new QPushButton(tr("&Save"), this);
     m_save->setObjectName(QStringLiteral("save"));
@@ -236,6 +237,8 @@ void DrawWindow::save()
         tell(tr("The drawing could not be saved as \"%1\".\n\n%2").arg(shown, error));
         return;
     }
-    m_savedPath = shown;
+    // Named as it stands beside the test (the current folder is the test's):
+    // the test copied elsewhere with its drawing still finds it.
+    m_savedPath = name;
     accept();
 }

@@ -50,7 +50,8 @@ class DrawWindow : public QDialog
 public:
     explicit DrawWindow(QWidget *parent = nullptr);
 
-    // The full path of the saved drawing, once Save has succeeded.
+    // The saved drawing's name in the current folder (the test's), once Save
+    // has succeeded.
     QString savedPath() const { return m_savedPath; }
 
     DrawCanvas *canvas() const { return m_canvas; }

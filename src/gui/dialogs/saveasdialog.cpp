@@ -1,5 +1,8 @@
 #include "gui/dialogs/saveasdialog.h"
 
+#include "gui/widgets/messages.h"
+
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,17 @@ void SaveAsDialog::showEvent(QShowEvent *event)
 
 void SaveAsDialog::Command1_Click()
 {
+    // The test is saved in the current folder: a title holding "/" (and so
+    // any ".." of a path) would write it somewhere else, perhaps over a
+    // file that is no test.
+    if (Text1->text().contains(u'/')) {
+        Messages::warn(this, QStringLiteral("titleProblem"), tr("Save As..."),
+                       tr("The title \"%1\" cannot be used: a title may not hold \"/\", since "
+                          "the test is saved in the current folder, %2.")
+                           .arg(Text1->text(), QDir::toNativeSeparators(QDir::currentPath())));
+        Text1->setFocus();
+        return;
+    }
     const QString filePath = Text1->text() + QStringLiteral(".tst");
     // A failed save has said why; the dialog stays open so that another
     // title can be tried, and nothing else has changed.

@@ -271,6 +271,7 @@ LabelForm::LabelForm(const Question &question, Check check, QWidget *parent)
     pictureProblem = new QLabel(this);
     pictureProblem->setObjectName(QStringLiteral("pictureProblem"));
     pictureProblem->setWordWrap(true);
+    pictureProblem->setTextFormat(Qt::PlainText); // the path as typed
     pictureProblem->hide();
 
     canvas = new LabelCanvas;

@@ -1,5 +1,7 @@
 #include "gui/editor/questionsmodel.h"
 
+#include "gui/widgets/usertext.h"
+
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -149,11 +151,11 @@ QVariant QuestionsModel::data(const QModelIndex &index, int role) const
         case Kind:
             return kindName(entry);
         case Text:
-            return entry.kind == QuestionKind::Labelling ? entry.picturePath
-                : entry.kind == QuestionKind::Unreadable ? kindName(entry)
-                                                         : entry.text;
+            return UserText::toolTip(entry.kind == QuestionKind::Labelling ? entry.picturePath
+                                         : entry.kind == QuestionKind::Unreadable ? kindName(entry)
+                                                                                  : entry.text);
         case Answer:
-            return answerOf(entry);
+            return UserText::toolTip(answerOf(entry));
         default:
             return {};
         }

@@ -198,33 +198,55 @@ bool MainWindow::maybeSave()
 
 bool MainWindow::offerRecovery()
 {
+    if (!m_recovery) {
+        m_recovery = new RecoveryFile(m_state, m_diskStamp, this);
+        connect(m_recovery, &RecoveryFile::cannotKeep, this, [this](const QString &reason) {
+            Messages::warn(this, QStringLiteral("recoveryProblem"), tr("Quizmo"),
+                           tr("Quizmo cannot keep a copy of the unsaved work against a crash: "
+                              "%1\n\nThe work itself is safe in the window until Quizmo is "
+                              "closed; save the test to keep it.")
+                               .arg(reason));
+        });
+    }
     bool restored = false;
-    if (const std::optional<RecoveryFile::Found> found = RecoveryFile::find()) {
-        const TstFormat::ReadResult read = TstFormat::parse(found->test);
-        const int answer = read.ok ? Messages::askChoice(
-                               this, QStringLiteral("restoreWork"), tr("Quizmo"),
-                               tr("Quizmo found unsaved work from %1. Restore it?")
-                                   .arg(QLocale().toString(found->written, QLocale::ShortFormat)),
-                               { tr("&Restore"), tr("&Discard") })
-                                   : 1;
+    // Work left by copies that are gone, the newest first; the files of
+    // copies still running are theirs.
+    for (const RecoveryFile::Found &found : RecoveryFile::findLeft()) {
+        const TstFormat::ReadResult read = TstFormat::parse(found.test);
+        const int answer = read.ok
+            ? Messages::askChoice(this, QStringLiteral("restoreWork"), tr("Quizmo"),
+                                  tr("Quizmo found unsaved work from %1. Restore it?")
+                                      .arg(QLocale().toString(found.written, QLocale::ShortFormat)),
+                                  { tr("&Restore"), tr("&Discard") })
+            : 1;
+        if (answer == 1) {
+            RecoveryFile::remove(found);
+            continue;
+        }
         if (answer == 0) {
-            TstFormat::load(read.content, found->filePath, m_state);
-            m_state.HasFile = found->hasFile;
-            rememberDisk();
-            // The file on disk is what the work was based on, so a save over
-            // it needs no question; the work itself is still to be saved.
-            m_state.setModified(true);
+            TstFormat::load(read.content, found.filePath, m_state);
+            m_state.HasFile = found.hasFile;
+            // The test's folder becomes current, as when a test is opened:
+            // Save writes it there and its pictures are found beside it.
+            const QFileInfo file(found.filePath);
+            if (found.hasFile && file.isAbsolute() && file.dir().exists()
+                && QDir::setCurrent(file.absolutePath()))
+                m_state.FilePath = file.fileName();
+            // Compared with the file as the work knew it: a save over a
+            // version written since (a colleague's, another copy's) asks.
+            m_diskStamp = found.disk;
+            m_state.setModified(true); // still to be saved
             if (m_state.HasFile)
                 showFileCaption();
+            // Kept as this copy's own before the gone copy's file goes.
+            if (m_recovery->keepNow())
+                RecoveryFile::remove(found);
             restored = true;
-        } else if (answer == 1) {
-            RecoveryFile::remove();
-        } // no answer: the program is being ended, and the work stays kept
+        }
+        // Restored, or the program is being ended: the rest stays kept.
+        break;
     }
-    if (!m_recovery) {
-        m_recovery = new RecoveryFile(m_state, this);
-        m_recovery->start();
-    }
+    m_recovery->start();
     return restored;
 }
 

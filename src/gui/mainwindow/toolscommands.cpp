@@ -16,6 +16,7 @@
 #include "gui/results/reviewwindow.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
+#include "gui/widgets/usertext.h"
 
 #include <QAction>
 #include <QDir>
@@ -46,8 +47,10 @@ void MainWindow::fillRecentTests()
     const QStringList tests = Remembered::recentTests();
     for (const QString &path : tests) {
         const QFileInfo file(path);
-        QAction *action = recentTestsMenu->addAction(TstFormat::titleOf(file.fileName()));
-        action->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
+        // "&" in a title is a character, not an access key.
+        QAction *action = recentTestsMenu->addAction(
+            TstFormat::titleOf(file.fileName()).replace(u'&', QStringLiteral("&&")));
+        action->setToolTip(UserText::toolTip(QDir::toNativeSeparators(file.absolutePath())));
         action->setStatusTip(QDir::toNativeSeparators(path));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { openRecentTest(path); });

@@ -72,6 +72,8 @@ PrintPreview::PrintPreview(const Printing::Document &document, QWidget *parent)
     m_notes = new QLabel(m_dialog.get());
     m_notes->setObjectName(QStringLiteral("printNotes"));
     m_notes->setWordWrap(true);
+    // The notes name pictures by their paths, as typed.
+    m_notes->setTextFormat(Qt::PlainText);
     m_notes->setMargin(6);
     m_notes->hide();
     if (auto *layout = qobject_cast<QBoxLayout *>(m_dialog->layout()))

@@ -7,6 +7,7 @@
 #include "gui/results/runtablemodel.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
+#include "gui/widgets/usertext.h"
 #include "results/resultssender.h"
 #include "results/resultsstore.h"
 #include "results/serverstore.h"
@@ -145,6 +146,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     source = new QLabel(this);
     source->setObjectName(QStringLiteral("source"));
     source->setWordWrap(true);
+    source->setTextFormat(Qt::PlainText);
     source->setText(sourceText());
 
     testBox = new QComboBox(this);
@@ -231,6 +233,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     testSummary = new QLabel(this);
     testSummary->setObjectName(QStringLiteral("testSummary"));
     testSummary->setWordWrap(true);
+    testSummary->setTextFormat(Qt::PlainText);
     testSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     QString chartError;
@@ -609,7 +612,7 @@ void ClassResultsWindow::showQuestions()
             return cellItem;
         };
         cell(Number, QString::number(item.position));
-        cell(Question, item.question)->setToolTip(item.question);
+        cell(Question, item.question)->setToolTip(UserText::toolTip(item.question));
         cell(Kind,
              item.kind == u"direct"          ? tr("Direct")
                  : item.kind == u"choice"    ? tr("Multiple choice")

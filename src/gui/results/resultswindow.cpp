@@ -100,6 +100,7 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     answers = new AnswerTable(this);
     answers->setObjectName(QStringLiteral("answers"));
     m_answersCaption = new QLabel(tr("Answers of the chosen run:"), this);
+    m_answersCaption->setTextFormat(Qt::PlainText);
 
     auto *top = new QSplitter(Qt::Horizontal, this);
     top->addWidget(runsView);
@@ -143,11 +144,13 @@ ResultsWindow::ResultsWindow(ResultsStore &store, QWidget *parent) : QDialog(par
     sendingStatus = new QLabel(this);
     sendingStatus->setObjectName(QStringLiteral("sendingStatus"));
     sendingStatus->setWordWrap(true);
+    sendingStatus->setTextFormat(Qt::PlainText);
     sendingStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     sendingStatus->hide();
     readOnlyNote = new QLabel(this);
     readOnlyNote->setObjectName(QStringLiteral("readOnlyNote"));
     readOnlyNote->setWordWrap(true);
+    readOnlyNote->setTextFormat(Qt::PlainText);
     readOnlyNote->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -296,7 +299,7 @@ QList<QStringList> ResultsWindow::csvRows() const
 {
     QList<QStringList> rows;
     rows.append({ tr("Date"), tr("Test"), tr("File"), tr("Score"), tr("Possible"), tr("Percentage"),
-                  tr("Ended") });
+                  tr("Ended"), tr("Pupil") });
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         const StoredRun &run = m_model->run(m_filter->mapToSource(m_filter->index(row, 0)).row());
         // Local time with its offset from UTC, so the time is never ambiguous.
@@ -304,7 +307,7 @@ QList<QStringList> ResultsWindow::csvRows() const
         const QString date = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
         rows.append({ date, run.title, run.file, QString::number(run.score),
                       QString::number(run.possible), RunTableModel::percentageText(run),
-                      RunTableModel::endedText(run) });
+                      RunTableModel::endedText(run), run.pupil });
     }
     return rows;
 }

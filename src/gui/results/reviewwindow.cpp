@@ -19,6 +19,8 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
 
     pupil = new QLabel(this);
     pupil->setObjectName(QStringLiteral("pupil"));
+    // The pupil's name as typed, whatever it holds.
+    pupil->setTextFormat(Qt::PlainText);
     pupil->hide();
     runBox = new QComboBox(this);
     runBox->setObjectName(QStringLiteral("run"));
@@ -26,10 +28,12 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     connect(runBox, &QComboBox::currentIndexChanged, this, &ReviewWindow::showStoredRun);
     ending = new QLabel(this);
     ending->setObjectName(QStringLiteral("ending"));
+    ending->setTextFormat(Qt::PlainText);
     answers = new AnswerTable(this);
     answers->setObjectName(QStringLiteral("answers"));
     totals = new QLabel(this);
     totals->setObjectName(QStringLiteral("totals"));
+    totals->setTextFormat(Qt::PlainText);
     totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = totals->font();
     bold.setBold(true);

@@ -1,6 +1,7 @@
 #include "gui/results/runtablemodel.h"
 
 #include "core/textnum.h"
+#include "gui/widgets/usertext.h"
 
 void RunTableModel::setRuns(QList<StoredRun> runs)
 {
@@ -85,7 +86,7 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
         break;
     case Qt::ToolTipRole:
         if (column == Test && !run.file.isEmpty())
-            return run.file;
+            return UserText::toolTip(run.file);
         break;
     case Qt::TextAlignmentRole:
         if (column == Score || column == Possible || column == Percentage)

@@ -11,6 +11,7 @@ namespace {
 int exec(QMessageBox &box, QWidget *parent, const QString &name)
 {
     box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     // Back to the window the box stood over, so the next key lands there.
     if (parent)

@@ -8,7 +8,8 @@ class QWidget;
 
 // The program's message boxes, in one place. Every box is modal over its
 // parent, carries an object name (by which tests and accessibility tools find
-// it) and, once closed, gives the keyboard back to the parent's window.
+// it), shows its text as plain text (names and paths as written, never taken
+// for HTML) and, once closed, gives the keyboard back to the parent's window.
 namespace Messages {
 
 // A box with `text` and a single OK button; returns once it is closed.

@@ -112,7 +112,8 @@ void DrawWindowTest::savedDrawingLandsInPathBox()
     });
     w.form->Labelling->trigger();
 
-    const QString saved = QDir::toNativeSeparators(QDir::current().absoluteFilePath("tree.bmp"));
+    // Named relative to the test's folder, where it was saved.
+    const QString saved = QStringLiteral("tree.bmp");
     QCOMPARE(pathAfterDraw, saved);
     QVERIFY(focusOnOk);
     QCOMPARE(w.state.PicturePath, saved);
@@ -258,7 +259,7 @@ void DrawWindowTest::existingFileAsksFirst()
     const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath("old.bmp"));
     QCOMPARE(question, QStringLiteral("\"%1\" already exists. Replace it?").arg(path));
     QCOMPARE(afterNo, QByteArray("keep me"));
-    QCOMPARE(draw.savedPath(), path);
+    QCOMPARE(draw.savedPath(), QStringLiteral("old.bmp"));
     QImage replaced;
     QVERIFY(replaced.load(QStringLiteral("old.bmp"), "BMP"));
     QCOMPARE(replaced.size(), QSize(480, 400));

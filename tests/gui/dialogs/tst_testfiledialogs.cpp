@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -291,9 +292,15 @@ void TestFileDialogsTest::failedSave_data()
     QTest::addRow("disk full")
         << "quiz"
         << "Quizmo could not save the test as \"quiz.tst\".\n\nThe file cannot be written: ";
-    QTest::addRow("missing folder") << "nosuchfolder/quiz"
-                                    << "Quizmo could not save the test as "
-                                       "\"nosuchfolder/quiz.tst\".\n\nThe file cannot be created: ";
+    // A title that would leave the current folder is refused before any
+    // writing, with the reason.
+    const QString refused = QStringLiteral(
+        "The title \"%1\" cannot be used: a title may not hold \"/\", since the test is saved "
+        "in the current folder, ");
+    QTest::addRow("a folder in the title")
+        << "nosuchfolder/quiz" << refused.arg("nosuchfolder/quiz");
+    QTest::addRow("the folder above") << "../quiz" << refused.arg("../quiz");
+    QTest::addRow("a full path") << "/tmp/quiz" << refused.arg("/tmp/quiz");
     QTest::addRow("a folder in the way")
         << "folder"
         << "Quizmo could not save the test as \"folder.tst\".\n\nThe file cannot be created: ";
@@ -339,8 +346,12 @@ void TestFileDialogsTest::failedSave()
               });
     }
     QVERIFY2(shown.startsWith(message), qPrintable(shown));
-    QVERIFY(shown.endsWith(
-        QStringLiteral("The test is still in memory, and any file of that name is as it was.")));
+    if (title.contains(u'/'))
+        QVERIFY(shown.endsWith(QDir::toNativeSeparators(QDir::currentPath()) + u'.'));
+    else
+        QVERIFY(shown.endsWith(QStringLiteral(
+            "The test is still in memory, and any file of that name is as it was.")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("../quiz.tst")));
     QVERIFY(openAfter);
     QCOMPARE(titleAfter, title);
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")), DirectTest);

@@ -131,7 +131,7 @@ void ComfortsTest::recentTestsAfterARestart()
     QCOMPARE(recentOffered(*m_form), QStringList({ second, path }));
     const QList<QAction *> actions = m_form->recentTestsMenu->actions();
     QCOMPARE(actions[0]->text(), QStringLiteral("second"));
-    QCOMPARE(actions[1]->toolTip(), QDir::toNativeSeparators(m_other.path()));
+    QCOMPARE(shownText(actions[1]->toolTip()), QDir::toNativeSeparators(m_other.path()));
 
     // Chosen from the list, a test opens as from Open Test.
     actions[1]->trigger();

@@ -61,6 +61,32 @@ void answerSaveAs(const QString &title, bool *seen = nullptr)
     });
 }
 
+// The recovery files in the data folder, by name.
+QStringList recoveryFiles()
+{
+    return QDir(RecoveryFile::folder())
+        .entryList({ QStringLiteral("recovery*.tst") }, QDir::Files | QDir::System | QDir::Dirs);
+}
+
+QString recoveryPath(const QString &name)
+{
+    return QDir(RecoveryFile::folder()).filePath(name);
+}
+
+// The one recovery file there is ("" when there is not just one).
+QString theRecoveryFile()
+{
+    const QStringList files = recoveryFiles();
+    return files.size() == 1 ? recoveryPath(files.constFirst()) : QString();
+}
+
+void removeRecoveryFiles()
+{
+    for (const QString &name :
+         QDir(RecoveryFile::folder()).entryList({ QStringLiteral("recovery*") }))
+        QFile::remove(recoveryPath(name));
+}
+
 } // namespace
 
 class SaveSafetyTest : public QObject
@@ -76,6 +102,9 @@ private slots:
     void aRecoveryFileThatIsNoFileIsPassedOver_data();
     void aRecoveryFileThatIsNoFileIsPassedOver();
     void aFullDiskKeepsTheLastRecoveryFile();
+    void restoredWorkIsSavedWhereItCameFrom_data();
+    void restoredWorkIsSavedWhereItCameFrom();
+    void aLiveCopysWorkIsLeftAlone();
     void changedOnDiskAsksBeforeSaving_data();
     void changedOnDiskAsksBeforeSaving();
     void unchangedOnDiskSavesAtOnce();
@@ -93,7 +122,7 @@ void SaveSafetyTest::init()
 {
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    RecoveryFile::remove();
+    removeRecoveryFiles();
     QVERIFY(showFreshForm(m_state, m_form, false));
 }
 
@@ -101,7 +130,7 @@ void SaveSafetyTest::cleanup()
 {
     m_form.reset();
     m_state.reset();
-    RecoveryFile::remove();
+    removeRecoveryFiles();
     m_dir.reset();
 }
 
@@ -116,7 +145,8 @@ void SaveSafetyTest::unsavedWorkComesBackAfterACrash()
     QVERIFY(!m_form->offerRecovery()); // nothing there yet
     makeQuestions();
     const QByteArray expected = TstFormat::write(TstFormat::contentOf(*m_state));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
+    const QStringList left = recoveryFiles();
 
     // The process dies: no close, no question, no save.
     m_form.reset();
@@ -130,6 +160,9 @@ void SaveSafetyTest::unsavedWorkComesBackAfterACrash()
     QVERIFY2(asked.endsWith(QStringLiteral(". Restore it?")), qPrintable(asked));
     QVERIFY(m_state->Modified); // still to be saved
     QVERIFY(!m_state->HasFile);
+    // Kept now in this copy's own file; the gone copy's is gone.
+    QCOMPARE(recoveryFiles().size(), 1);
+    QVERIFY(recoveryFiles() != left);
 
     answerSaveAs(QStringLiteral("restored"));
     m_form->QSave->trigger();
@@ -140,13 +173,13 @@ void SaveSafetyTest::discardedWorkIsGone()
 {
     m_form->offerRecovery();
     makeQuestions();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
     m_form.reset();
     m_state.reset();
     QVERIFY(showFreshForm(m_state, m_form, false));
     answerBox(QStringLiteral("restoreWork"), QStringLiteral("Discard"));
     QVERIFY(!m_form->offerRecovery());
-    QVERIFY(!QFile::exists(RecoveryFile::path()));
+    QCOMPARE(recoveryFiles(), QStringList());
     QCOMPARE(m_state->LastItem, qint16(1));
 }
 
@@ -154,11 +187,11 @@ void SaveSafetyTest::savedWorkLeavesNothingToRecover()
 {
     m_form->offerRecovery();
     makeQuestions();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
     answerSaveAs(QStringLiteral("kept"));
     m_form->QSave->trigger();
     QVERIFY(!m_state->Modified);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryFile::path()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles().isEmpty(), 10000);
 }
 
 void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver_data()
@@ -175,7 +208,7 @@ void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver_data()
 void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver()
 {
     QFETCH(QString, kind);
-    const QString path = RecoveryFile::path();
+    const QString path = recoveryPath(QStringLiteral("recovery-gone.tst"));
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -196,24 +229,115 @@ void SaveSafetyTest::aRecoveryFileThatIsNoFileIsPassedOver()
     QVERIFY(boxes.boxes.isEmpty());
 }
 
-// A disk that fills up leaves the recovery file as it last was.
+// A disk that fills up leaves the recovery file as it last was, and says
+// so once, however many times the work cannot be kept.
 void SaveSafetyTest::aFullDiskKeepsTheLastRecoveryFile()
 {
     m_form->offerRecovery();
     makeQuestions();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFile::path()), 10000);
-    const QByteArray kept = fileBytes(RecoveryFile::path());
-    const QString folder = QFileInfo(RecoveryFile::path()).absolutePath();
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
+    const QString path = theRecoveryFile();
+    const QByteArray kept = fileBytes(path);
+    const QString folder = QFileInfo(path).absolutePath();
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    BoxAnswerer boxes;
     {
         CoreTest::FileSizeLimit full(16);
         addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
-        QTest::qWait(4000); // past the next check
+        QTest::qWait(7000); // past the next two checks
     }
-    QCOMPARE(fileBytes(RecoveryFile::path()), kept);
+    QCOMPARE(fileBytes(path), kept);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(boxes.names(), QStringList({ QStringLiteral("recoveryProblem") }));
+    QVERIFY2(boxes.texts().constFirst().startsWith(
+                 QStringLiteral("Quizmo cannot keep a copy of the unsaved work against a crash: "
+                                "The file cannot be written: ")),
+             qPrintable(boxes.texts().constFirst()));
     // With room again, the next check keeps the work.
-    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(RecoveryFile::path()) != kept, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(path) != kept, 10000);
+    QCOMPARE(boxes.boxes.size(), 1);
+}
+
+void SaveSafetyTest::restoredWorkIsSavedWhereItCameFrom_data()
+{
+    QTest::addColumn<bool>("changedSince");
+    QTest::addRow("the file as the work left it") << false;
+    QTest::addRow("the file written anew since") << true;
+}
+
+// Work on a test opened in one folder, restored after a crash in a copy of
+// Quizmo started in another folder, is saved into its own file, not over a
+// test of that name where Quizmo now stands; and a version of the file
+// written since the work began is not overwritten without a question.
+void SaveSafetyTest::restoredWorkIsSavedWhereItCameFrom()
+{
+    QFETCH(bool, changedSince);
+    const QString home = QDir::current().absoluteFilePath(QStringLiteral("home"));
+    const QString elsewhere = QDir::current().absoluteFilePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(home) && QDir().mkdir(elsewhere));
+    const QByteArray unrelated("\r\n[AQ]\r\nSomeone else's?\r\nyes\r\n|\r\n 0 \r\n 1 \r\n");
+    QVERIFY(putFile(elsewhere + QStringLiteral("/q.tst"), unrelated));
+    QVERIFY(putFile(home + QStringLiteral("/q.tst"), "\r\n|\r\n 0 \r\n 0 \r\n"));
+
+    m_form->offerRecovery();
+    QVERIFY(m_form->openTestAt(home + QStringLiteral("/q.tst")));
+    makeQuestions();
+    const QByteArray ours = TstFormat::write(TstFormat::contentOf(*m_state));
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
+    m_form.reset(); // the crash
+    m_state.reset();
+    const QByteArray theirs("\r\n[AQ]\r\nA colleague's?\r\nyes\r\n|\r\n 0 \r\n 1 \r\n");
+    if (changedSince) {
+        QTest::qWait(20); // a later modification time, on any file system
+        QVERIFY(putFile(home + QStringLiteral("/q.tst"), theirs));
+    }
+
+    QVERIFY(QDir::setCurrent(elsewhere));
+    QVERIFY(showFreshForm(m_state, m_form, false));
+    answerBox(QStringLiteral("restoreWork"), QStringLiteral("Restore"));
+    QVERIFY(m_form->offerRecovery());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - q"));
+    QCOMPARE(QDir::currentPath(), home); // the test's folder, as when it is opened
+
+    QString asked;
+    if (changedSince)
+        answerBox(QStringLiteral("changedOnDisk"), QStringLiteral("Cancel"), &asked);
+    BoxAnswerer others;
+    m_form->QSave->trigger();
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(fileBytes(elsewhere + QStringLiteral("/q.tst")), unrelated);
+    QCOMPARE(fileBytes(home + QStringLiteral("/q.tst")), changedSince ? theirs : ours);
+    QCOMPARE(others.boxes.size(), 0);
+    QCOMPARE(m_state->Modified, changedSince);
+}
+
+// Two copies of Quizmo at once: the second offers only what a copy that is
+// gone left, and letting that go leaves the first copy's work alone.
+void SaveSafetyTest::aLiveCopysWorkIsLeftAlone()
+{
+    m_form->offerRecovery();
+    makeQuestions();
+    QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
+    const QString live = theRecoveryFile();
+    const QByteArray liveBytes = fileBytes(live);
+    // A copy that is gone left its work (no lock held on it).
+    const QString gone = recoveryPath(QStringLiteral("recovery-gone.tst"));
+    QVERIFY(putFile(gone,
+                    "QUIZMO-RECOVERY 2\n0\n\n0\n\r\n[AQ]\r\nSky?\r\nblue\r\n|\r\n 0 \r\n 1 \r\n"));
+
+    TestState secondState;
+    MainWindow second(secondState);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    BoxAnswerer boxes; // Discard, the answer that keeps nothing
+    QVERIFY(!second.offerRecovery());
+    QCOMPARE(boxes.names(), QStringList({ QStringLiteral("restoreWork") }));
+    QVERIFY(!QFile::exists(gone));
+    QCOMPARE(fileBytes(live), liveBytes);
+    // The first copy goes on keeping its work in its own file.
+    addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(live) != liveBytes, 10000);
+    QCOMPARE(recoveryFiles(), QStringList({ QFileInfo(live).fileName() }));
 }
 
 void SaveSafetyTest::changedOnDiskAsksBeforeSaving_data()

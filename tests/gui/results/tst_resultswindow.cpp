@@ -34,11 +34,11 @@ class TestResultsWindow : public QObject
     std::unique_ptr<ResultsStore> m_store;
 
     void add(const Transcript &transcript, const QString &title, const QString &file, int minute,
-             bool retry = false)
+             bool retry = false, const QString &pupil = {})
     {
-        QVERIFY(
-            m_store->store(StoredRun::fromTranscript(transcript, title, file, at(minute), retry))
-                .stored);
+        StoredRun stored = StoredRun::fromTranscript(transcript, title, file, at(minute), retry);
+        stored.pupil = pupil;
+        QVERIFY(m_store->store(stored).stored);
     }
 
     // A run of `right` right answers out of `asked` direct questions.
@@ -119,7 +119,7 @@ private slots:
         const QString mathsB = QStringLiteral("/t/b/maths.tst");
         add(scored(1, 2), QStringLiteral("Maths"), mathsA, 0);
         add(scored(1, 1), QStringLiteral("Maths"), mathsB, 5);
-        add(scored(2, 2), QStringLiteral("Maths"), mathsA, 10);
+        add(scored(2, 2), QStringLiteral("Maths"), mathsA, 10, false, QStringLiteral("Ann, \"A\""));
         add(scored(1, 1), QStringLiteral("Maths"), mathsA, 12, true); // a retry
         add(run({}, true), QStringLiteral("Quiz \"A\", part 1"),
             QStringLiteral("/t/quiz,\"a\".tst"), 15);
@@ -276,22 +276,23 @@ private slots:
         QTRY_VERIFY(QFileInfo::exists(path));
         QCOMPARE(
             CoreTest::fileBytes(path),
-            QByteArray("Date,Test,File,Score,Possible,Percentage,Ended\r\n"
-                       "2026-03-01T09:25:00Z,New Test,,3,5,60,Finished\r\n"
-                       "2026-03-01T09:20:00Z,Maths,/t/a/maths.tst,0,1,0,Stopped\r\n"
+            QByteArray("Date,Test,File,Score,Possible,Percentage,Ended,Pupil\r\n"
+                       "2026-03-01T09:25:00Z,New Test,,3,5,60,Finished,\r\n"
+                       "2026-03-01T09:20:00Z,Maths,/t/a/maths.tst,0,1,0,Stopped,\r\n"
                        "2026-03-01T09:15:00Z,\"Quiz \"\"A\"\", part 1\","
-                       "\"/t/quiz,\"\"a\"\".tst\",0,0,,Finished\r\n"
-                       "2026-03-01T09:12:00Z,Maths,/t/a/maths.tst,1,1,100,\"Retry, finished\"\r\n"
-                       "2026-03-01T09:10:00Z,Maths,/t/a/maths.tst,2,2,100,Finished\r\n"
-                       "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished\r\n"
-                       "2026-03-01T09:00:00Z,Maths,/t/a/maths.tst,1,2,50,Finished\r\n"));
+                       "\"/t/quiz,\"\"a\"\".tst\",0,0,,Finished,\r\n"
+                       "2026-03-01T09:12:00Z,Maths,/t/a/maths.tst,1,1,100,\"Retry, finished\",\r\n"
+                       "2026-03-01T09:10:00Z,Maths,/t/a/maths.tst,2,2,100,Finished,"
+                       "\"Ann, \"\"A\"\"\"\r\n"
+                       "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished,\r\n"
+                       "2026-03-01T09:00:00Z,Maths,/t/a/maths.tst,1,2,50,Finished,\r\n"));
 
         // Filtered, only the rows shown.
         window.testBox->setCurrentIndex(2);
         QVERIFY(window.exportCsv(path, &error));
         QCOMPARE(CoreTest::fileBytes(path),
-                 QByteArray("Date,Test,File,Score,Possible,Percentage,Ended\r\n"
-                            "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished\r\n"));
+                 QByteArray("Date,Test,File,Score,Possible,Percentage,Ended,Pupil\r\n"
+                            "2026-03-01T09:05:00Z,Maths,/t/b/maths.tst,1,1,100,Finished,\r\n"));
     }
 
     void aFailedExportSaysWhy()
