@@ -2139,6 +2139,13 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
 </context>
 <context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Von der Schule festgelegt.</translation>
+    </message>
+</context>
+<context>
     <name>ServerStore</name>
     <message>
         <source>The server&apos;s connection string cannot be read: %1</source>

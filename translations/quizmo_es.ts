@@ -2139,6 +2139,13 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
 </context>
 <context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Fijado por el centro.</translation>
+    </message>
+</context>
+<context>
     <name>ServerStore</name>
     <message>
         <source>The server&apos;s connection string cannot be read: %1</source>

@@ -2139,6 +2139,13 @@ La passation est gardée en mémoire et entrera dans l&apos;historique avec la p
     </message>
 </context>
 <context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Fixé par l&apos;école.</translation>
+    </message>
+</context>
+<context>
     <name>ServerStore</name>
     <message>
         <source>The server&apos;s connection string cannot be read: %1</source>

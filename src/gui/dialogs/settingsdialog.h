@@ -13,7 +13,8 @@ class QLineEdit;
 // Tools > Settings...: whether Run Test asks for the pupil's name, and the
 // school's PostgreSQL server that runs are also sent to. It is handed the
 // settings and what the sending has to say, and hands back what was made
-// (settings()); it never sees the main window.
+// (settings()); it never sees the main window. A setting the school has
+// locked shows greyed, "Set by the school.".
 class SettingsDialog : public QDialog
 {
     Q_OBJECT

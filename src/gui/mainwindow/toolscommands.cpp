@@ -4,6 +4,7 @@
 
 #include "core/question.h"
 #include "core/retry.h"
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "formats/tstformat.h"
 #include "gui/dialogs/settingsdialog.h"
@@ -130,6 +131,8 @@ void MainWindow::reviewLastRun_Click()
         return;
     }
     ReviewWindow review(this);
+    // A pupil learns how the run went, not the answers to hand round.
+    review.answers->setRightAnswersShown(!Settings::pupilDesk());
     review.setTranscript(*run);
     review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class AnswerTable;
 class PercentChart;
 class QComboBox;
@@ -39,6 +41,9 @@ public:
     bool exportCsv(const QString &path, QString *error) const;
 
     void setSendingStatus(const QString &text);
+    // A pupil's desk: only the runs of `pupil` are read, and their answers
+    // are shown without the right answers.
+    void showOnlyRunsOf(const QString &pupil);
 
     QComboBox *testBox = nullptr;
     QTableView *runsView = nullptr;
@@ -68,4 +73,5 @@ private:
     QLabel *m_answersCaption = nullptr;
     // The test the chart shows (title, file); empty when none.
     QStringList m_chartTest;
+    std::optional<QString> m_onlyPupil; // set on a pupil's desk
 };
