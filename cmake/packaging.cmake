@@ -52,9 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql")
 # Qt's own texts (standard buttons, file dialogs) in German, French and
 # Spanish; Wayland desktops without X.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# CPack installs under /usr through DESTDIR, so the install rules leave the
+# MIME and desktop caches to the system's own triggers.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Installed through DESTDIR, so that the install rules leave the system's
-# MIME and desktop caches to the system.
-set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -45,15 +45,17 @@ QString geometryKey(const QString &window)
 
 QVariant defaultValue(QAnyStringView key)
 {
-    if (key == QLatin1String(AskPupil) || key == QLatin1String(SendToServer)
-        || key == QLatin1String(PupilDesk))
+    const QString name = key.toString();
+    const auto is = [&name](const char *known) {
+        return name == QLatin1String(known);
+    };
+    if (is(AskPupil) || is(SendToServer) || is(PupilDesk))
         return false;
-    if (key == QLatin1String(Language))
+    if (is(Language))
         return QStringLiteral("system");
-    if (key == QLatin1String(RecentTests))
+    if (is(RecentTests))
         return QStringList();
-    if (key == QLatin1String(Server) || key == QLatin1String(LastPupil)
-        || key == QLatin1String(Room))
+    if (is(Server) || is(LastPupil) || is(Room))
         return QString();
     return {};
 }

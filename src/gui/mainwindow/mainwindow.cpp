@@ -265,9 +265,9 @@ void MainWindow::offerDeskCommands()
     // the command states are otherwise those of every desk.
     if (!Settings::pupilDesk())
         return;
-    for (QAction *action : { newtest, QSave, saver, Askquestion, Multichoice, Labelling,
-                             editQuestions, importQuestions, exportTest, printTest,
-                             showClassResults, settingsItem }) {
+    for (QAction *action :
+         { newtest, QSave, saver, Askquestion, Multichoice, Labelling, editQuestions,
+           importQuestions, exportTest, printTest, showClassResults, settingsItem }) {
         action->setEnabled(false);
         for (QObject *holder : action->associatedObjects()) {
             if (auto *widget = qobject_cast<QWidget *>(holder))
@@ -275,9 +275,9 @@ void MainWindow::offerDeskCommands()
         }
     }
     NewquestonmenuAction->setVisible(false);
-    const QStringList teachers = { QStringLiteral("new"), QStringLiteral("save"),
-                                   QStringLiteral("dq"), QStringLiteral("mcq"),
-                                   QStringLiteral("lq") };
+    const QStringList teachers
+        = { QStringLiteral("new"), QStringLiteral("save"), QStringLiteral("dq"),
+            QStringLiteral("mcq"), QStringLiteral("lq") };
     bool afterSeparator = true;
     for (QAction *action : Toolbar1->actions()) {
         // One separator is left between what stays: Open and Exit, then Run.

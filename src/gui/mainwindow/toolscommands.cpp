@@ -11,6 +11,7 @@
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/print/printpreview.h"
+#include "gui/results/answertable.h"
 #include "gui/results/classresultswindow.h"
 #include "gui/results/resultscommands.h"
 #include "gui/results/resultswindow.h"

@@ -109,9 +109,9 @@ void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
         setItem(row, Question, cell(answer.question));
         setItem(row, Answered, cell(answeredText(answer)));
         if (m_rightAnswersShown) {
-            setItem(row, RightAnswer,
-                    cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)")
-                                                      : answer.rightAnswer));
+            setItem(
+                row, RightAnswer,
+                cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)") : answer.rightAnswer));
         }
 
         const bool partly = partlyRight(answer);

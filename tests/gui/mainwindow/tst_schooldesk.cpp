@@ -85,10 +85,10 @@ private slots:
         QTest::addColumn<QString>("usersOwn"); // the user's own file, before
         QTest::addColumn<bool>("isLocked");
 
-        QTest::newRow("locked") << QByteArray("results/server, results/sendToServer")
-                                << QString() << true;
-        QTest::newRow("locked over the user's own") << QByteArray("results/server")
-                                                    << QStringLiteral("host=home") << true;
+        QTest::newRow("locked") << QByteArray("results/server, results/sendToServer") << QString()
+                                << true;
+        QTest::newRow("locked over the user's own")
+            << QByteArray("results/server") << QStringLiteral("host=home") << true;
         QTest::newRow("not locked") << QByteArray() << QString() << false;
         QTest::newRow("other keys locked")
             << QByteArray("pupilDesk,room") << QStringLiteral("host=home") << false;
@@ -159,20 +159,20 @@ private slots:
             = { "&Open Test...", "Rece&nt Tests", "&Edit Questions...", "&Import...",
                 "E&xport...",    "&Print...",     "Re&sults...",        "&Class Results...",
                 "Se&ttings...",  "&About Quizmo", "About &Qt" };
-        const QStringList toolbar = { "new", "open", "save", "exit", "-", "dq", "mcq", "lq", "-",
-                                      "run" };
+        const QStringList toolbar
+            = { "new", "open", "save", "exit", "-", "dq", "mcq", "lq", "-", "run" };
         QTest::newRow("a teacher's desk") << QByteArray() << bar << file << tools << toolbar;
         QTest::newRow("pupil desk not set")
             << QByteArray("[General]\npupilDesk=false\n") << bar << file << tools << toolbar;
 
         const QStringList pupilBar = { "&File", "&Run Test", "&Tools" };
         const QStringList pupilFile = { "&Open", "-", "E&xit" };
-        const QStringList pupilTools = { "&Open Test...", "Rece&nt Tests", "Re&sults...",
-                                         "&About Quizmo", "About &Qt" };
+        const QStringList pupilTools
+            = { "&Open Test...", "Rece&nt Tests", "Re&sults...", "&About Quizmo", "About &Qt" };
         const QStringList pupilToolbar = { "open", "exit", "-", "run" };
         QTest::newRow("a pupil's desk, locked")
-            << QByteArray("[General]\nlocked=pupilDesk\npupilDesk=true\n") << pupilBar
-            << pupilFile << pupilTools << pupilToolbar;
+            << QByteArray("[General]\nlocked=pupilDesk\npupilDesk=true\n") << pupilBar << pupilFile
+            << pupilTools << pupilToolbar;
     }
 
     void aPupilsDeskOffersOnlyTakingTests()
