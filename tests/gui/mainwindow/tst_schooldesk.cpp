@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -68,9 +69,15 @@ class SchoolDeskTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_data;
+
 private slots:
     void init()
     {
+        // Each case's runs in a results history of its own.
+        static int count = 0;
+        qputenv("XDG_DATA_HOME",
+                QFile::encodeName(m_data.filePath(QStringLiteral("data%1").arg(++count))));
         // A school file written in the same second as the last one, of the
         // same size, must still be read anew: each case starts without one.
         QFile::remove(Settings::schoolFile());
