@@ -34,13 +34,15 @@ set(CPACK_PACKAGE_NAME quizmo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Quizmo developers <quizmo@quizmo.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "make short tests and take them at the same desk")
-# Paragraphs of the long description; CPack indents them for the control file.
+# The long description as it is to read, lines and paragraphs; CPack
+# indents it for the control file.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quizmo makes short tests of direct, multiple-choice and labelling questions \
-and runs them: each answer shows right or wrong, and a summary gives the \
-marks. Every run is kept, and may be sent to the school's PostgreSQL server.
+    "Quizmo makes short tests of direct, multiple-choice and labelling
+questions and runs them: each answer shows right or wrong, and a summary
+gives the marks. Every run is kept, and may be sent to the school's
+PostgreSQL server.
 
-A school sets Quizmo up once for every desk in /etc/xdg/Quizmo/Quizmo.conf, \
+A school sets Quizmo up once for every desk in /etc/xdg/Quizmo/Quizmo.conf,
 where it can lock settings and make a pupil's desk that only takes tests.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
