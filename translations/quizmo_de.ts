@@ -2698,4 +2698,11 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Der Test wäre als Datei %1 Bytes groß, und Quizmo öffnet Tests von höchstens %2 Bytes. Kürzen oder entfernen Sie einige Fragen.</translation>
     </message>
 </context>
+<context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Von der Schule festgelegt.</translation>
+    </message>
+</context>
 </TS>

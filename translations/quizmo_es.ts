@@ -2698,4 +2698,11 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>La prueba ocuparía %1 bytes como archivo, y Quizmo abre pruebas de %2 bytes como máximo. Acorte o quite algunas preguntas.</translation>
     </message>
 </context>
+<context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Fijado por el centro.</translation>
+    </message>
+</context>
 </TS>

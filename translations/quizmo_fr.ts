@@ -2698,4 +2698,11 @@ Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@hos
         <translation>Le test ferait %1 octets, et Quizmo ouvre des tests de %2 octets au plus. Raccourcissez ou supprimez des questions.</translation>
     </message>
 </context>
+<context>
+    <name>SchoolLock</name>
+    <message>
+        <source>Set by the school.</source>
+        <translation>Fixé par l'école.</translation>
+    </message>
+</context>
 </TS>

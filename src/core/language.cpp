@@ -1,8 +1,9 @@
 #include "core/language.h"
 
+#include "core/settings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -11,11 +12,6 @@
 namespace Language {
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
-}
 
 // The language part of a name such as "de-AT" or "fr_CA".
 QString languageOf(const QString &name)
@@ -66,14 +62,14 @@ QString fromDesktop()
 
 QString chosen()
 {
-    const QString value = settings().value(QLatin1String(SettingKey)).toString();
+    const QString value = Settings::value(Settings::Language).toString();
     return codes().contains(value) ? value : QString::fromLatin1(System);
 }
 
 void choose(const QString &value)
 {
-    settings().setValue(QLatin1String(SettingKey),
-                        codes().contains(value) ? value : QString::fromLatin1(System));
+    Settings::setValue(Settings::Language,
+                       codes().contains(value) ? value : QString::fromLatin1(System));
 }
 
 QString effective()

@@ -13,8 +13,8 @@
 // start.
 namespace Language {
 
-// The setting's key, and its value for "as the desktop says".
-inline constexpr char SettingKey[] = "language";
+// The setting's value for "as the desktop says" (the setting is
+// Settings::Language).
 inline constexpr char System[] = "system";
 
 // The languages offered, as codes ("en", "de", "fr", "es"), English first.
@@ -31,6 +31,7 @@ QString fromDesktop();
 // The setting as stored: "system" or one of codes(); anything else reads
 // as "system".
 QString chosen();
+// Keeps the choice, unless the school has locked the language.
 void choose(const QString &value);
 
 // The code the setting stands for: fromDesktop() for "system".

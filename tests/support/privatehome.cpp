@@ -3,7 +3,10 @@
 // empty, in a temporary folder that goes when the program ends: no test
 // reads or writes the user's results history (~/.local/share/Quizmo) or
 // settings (~/.config/Quizmo), whether CTest runs it or someone runs it by
-// hand, and no test sees what another one left there. The programs a test
+// hand, and no test sees what another one left there. The school's settings
+// folder is an empty one of its own too, so that a desk's
+// /etc/xdg/Quizmo/Quizmo.conf counts in no test; a test of the school's
+// settings writes its file there (Settings::schoolFile()). The programs a test
 // starts inherit them. A test that wants a folder of its own per case sets
 // XDG_DATA_HOME itself, later.
 // Every test program speaks English, whatever the desktop's language: the
@@ -35,6 +38,7 @@ struct PrivateHome
         }
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("school"))));
     }
 };
 

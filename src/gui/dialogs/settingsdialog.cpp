@@ -1,7 +1,10 @@
 #include "gui/dialogs/settingsdialog.h"
 
+#include "core/settings.h"
+
 #include "gui/widgets/languagechoice.h"
 #include "gui/widgets/messages.h"
+#include "gui/widgets/schoollock.h"
 #include "results/connectionstring.h"
 #include "results/resultssender.h"
 #include "results/serverstore.h"
@@ -125,6 +128,12 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     layout->addStretch(1);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // What the school's settings file locks shows as it stands, greyed.
+    SchoolLock::apply(askPupil, Settings::AskPupil);
+    SchoolLock::apply(sendToServer, Settings::SendToServer);
+    SchoolLock::apply(server, Settings::Server);
+    SchoolLock::apply(language, Settings::Language);
 }
 
 ResultsSettings SettingsDialog::settings() const

@@ -21,7 +21,8 @@ class ServerStop;
 // (settings()); it never sees the main window. Test Connection tries the
 // server as written, on a thread of its own, and says what it found; Send
 // Now and Keep on This Desk Only are asked for by signal and the sending's
-// news comes back through setSendingStatus.
+// news comes back through setSendingStatus. A setting the school has
+// locked shows greyed, "Set by the school.".
 class SettingsDialog : public QDialog
 {
     Q_OBJECT

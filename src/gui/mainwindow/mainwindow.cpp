@@ -2,6 +2,7 @@
 #include "core/labelrecord.h"
 
 #include "core/retry.h"
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "core/transcript.h"
 #include "gui/mainwindow/recovery.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
 
     buildMenus();
     buildToolbar();
+    offerDeskCommands();
     buildQuestionControls();
     nameControls();
 
@@ -251,6 +253,44 @@ void MainWindow::buildToolbar()
     }
 }
 
+void MainWindow::offerDeskCommands()
+{
+    // A pupil's desk (the setting "pupilDesk", which the school locks in its
+    // settings file) offers what taking tests needs: Run Test, Open and
+    // Exit, Open Test..., Recent Tests, Review Last Run... (without the
+    // right answers), Results... (the pupil's own runs) and About. The
+    // teacher's commands are taken out of the menus and the toolbar, not
+    // greyed, and disabled so that no shortcut reaches them; a menu left
+    // with nothing in it (New Question) leaves the menu bar. The menus and
+    // the command states are otherwise those of every desk.
+    if (!Settings::pupilDesk())
+        return;
+    for (QAction *action :
+         { newtest, QSave, saver, Askquestion, Multichoice, Labelling, editQuestions,
+           importQuestions, exportTest, printTest, showClassResults, settingsItem }) {
+        action->setEnabled(false);
+        for (QObject *holder : action->associatedObjects()) {
+            if (auto *widget = qobject_cast<QWidget *>(holder))
+                widget->removeAction(action);
+        }
+    }
+    NewquestonmenuAction->setVisible(false);
+    const QStringList teachers
+        = { QStringLiteral("new"), QStringLiteral("save"), QStringLiteral("dq"),
+            QStringLiteral("mcq"), QStringLiteral("lq") };
+    bool afterSeparator = true;
+    for (QAction *action : Toolbar1->actions()) {
+        // One separator is left between what stays: Open and Exit, then Run.
+        if (teachers.contains(action->data().toString())
+            || (action->isSeparator() && afterSeparator)) {
+            Toolbar1->removeAction(action);
+            action->setEnabled(false);
+            continue;
+        }
+        afterSeparator = action->isSeparator();
+    }
+}
+
 QToolButton *MainWindow::toolbarButton(const QString &key) const
 {
     for (QAction *action : Toolbar1->actions()) {
@@ -339,7 +379,8 @@ void MainWindow::setCommandState(CommandState state)
     m_commandState = state;
     const bool editing = state == CommandState::Editing;
     filemenuAction->setVisible(editing);
-    NewquestonmenuAction->setVisible(editing);
+    // Offered while editing, unless the desk offers none of its commands.
+    NewquestonmenuAction->setVisible(editing && !Newquestonmenu->isEmpty());
     StartTest->setVisible(editing);
     // Offered while editing, once it holds a command (its items are added
     // while the window is built).

@@ -322,6 +322,9 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
+    // Which commands this desk offers: all, or on a pupil's desk only those
+    // for taking tests.
+    void offerDeskCommands();
     void buildQuestionControls();
     // Names for screen readers where a control shows no text of its own
     // (accessibility.cpp).

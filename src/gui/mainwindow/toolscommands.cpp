@@ -4,12 +4,14 @@
 
 #include "core/question.h"
 #include "core/retry.h"
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "formats/tstformat.h"
 #include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/print/printpreview.h"
+#include "gui/results/answertable.h"
 #include "gui/results/classresultswindow.h"
 #include "gui/results/resultscommands.h"
 #include "gui/results/resultswindow.h"
@@ -133,6 +135,8 @@ void MainWindow::reviewLastRun_Click()
         return;
     }
     ReviewWindow review(this);
+    // A pupil learns how the run went, not the answers to hand round.
+    review.answers->setRightAnswersShown(!Settings::pupilDesk());
     review.setTranscript(*run);
     review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the

@@ -91,6 +91,12 @@ AnswerTable::AnswerTable(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
     });
 }
 
+void AnswerTable::setRightAnswersShown(bool shown)
+{
+    m_rightAnswersShown = shown;
+    setColumnHidden(RightAnswer, !shown);
+}
+
 void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
 {
     clearContents();
@@ -102,8 +108,11 @@ void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
         setItem(row, Number, number);
         setItem(row, Question, cell(answer.question));
         setItem(row, Answered, cell(answeredText(answer)));
-        setItem(row, RightAnswer,
+        if (m_rightAnswersShown) {
+            setItem(
+                row, RightAnswer,
                 cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)") : answer.rightAnswer));
+        }
 
         const bool partly = partlyRight(answer);
         QTableWidgetItem *result

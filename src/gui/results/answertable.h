@@ -17,6 +17,9 @@ public:
 
     explicit AnswerTable(QWidget *parent = nullptr);
     void setAnswers(const QList<RunAnswer> &answers);
+    // Whether the right answers are shown (a pupil's desk shows none: the
+    // column is hidden and left empty). Set before setAnswers().
+    void setRightAnswersShown(bool shown);
 
     // The colours of the result cell (background, text).
     static QColor rightBackground();
@@ -25,4 +28,5 @@ public:
 
 private:
     bool m_rowsDue = false; // row heights to fit again, queued
+    bool m_rightAnswersShown = true;
 };

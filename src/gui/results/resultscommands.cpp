@@ -1,5 +1,6 @@
 #include "gui/results/resultscommands.h"
 
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "core/transcript.h"
 #include "formats/tstformat.h"
@@ -264,6 +265,9 @@ ResultsWindow *ResultsCommands::resultsWindow()
         QObject::connect(m_resultsWindow, &ResultsWindow::keepOnDeskClicked, m_resultsWindow,
                          [this] { keepRefusedOnDesk(); });
     }
+    // Pupils who share a desk's login see their own runs only.
+    if (Settings::pupilDesk())
+        m_resultsWindow->showOnlyRunsOf(m_pupil);
     QString error;
     QString setAsideAs;
     const bool read = m_resultsWindow->reload(&error, &setAsideAs);

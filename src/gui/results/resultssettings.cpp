@@ -1,22 +1,11 @@
 #include "gui/results/resultssettings.h"
 
-#include <QSettings>
+#include "core/settings.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
-
-// The program's settings file, Quizmo/Quizmo.conf, as the other windows use.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
-}
-
-const QString AskPupilKey = QStringLiteral("results/askPupil");
-const QString SendKey = QStringLiteral("results/sendToServer");
-const QString ServerKey = QStringLiteral("results/server");
-const QString LastPupilKey = QStringLiteral("results/lastPupil");
 
 QString sessionPupil;
 
@@ -24,20 +13,19 @@ QString sessionPupil;
 
 ResultsSettings ResultsSettings::load()
 {
-    const QSettings stored = settings();
     ResultsSettings loaded;
-    loaded.askPupil = stored.value(AskPupilKey, false).toBool();
-    loaded.sendToServer = stored.value(SendKey, false).toBool();
-    loaded.server = stored.value(ServerKey).toString();
+    loaded.askPupil = Settings::value(Settings::AskPupil).toBool();
+    loaded.sendToServer = Settings::value(Settings::SendToServer).toBool();
+    loaded.server = Settings::value(Settings::Server).toString();
     return loaded;
 }
 
 void ResultsSettings::save() const
 {
-    QSettings stored = settings();
-    stored.setValue(AskPupilKey, askPupil);
-    stored.setValue(SendKey, sendToServer);
-    stored.setValue(ServerKey, server);
+    // What the school has locked stays the school's.
+    Settings::setValue(Settings::AskPupil, askPupil);
+    Settings::setValue(Settings::SendToServer, sendToServer);
+    Settings::setValue(Settings::Server, server);
 }
 
 QString ResultsSettings::serverFromEnvironment()
@@ -55,12 +43,12 @@ QString ResultsSettings::effectiveServer() const
 
 QString ResultsSettings::lastTypedPupil()
 {
-    return settings().value(LastPupilKey).toString();
+    return Settings::value(Settings::LastPupil).toString();
 }
 
 void ResultsSettings::setLastTypedPupil(const QString &name)
 {
-    settings().setValue(LastPupilKey, name);
+    Settings::setValue(Settings::LastPupil, name);
 }
 
 namespace Pupil {

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Who takes the tests and where their results go, as Tools > Settings...
-// sets them (kept with QSettings).
+// sets them (kept in the settings, core/settings.h).
 struct ResultsSettings
 {
     // Run Test asks "Your name:" first.

@@ -174,11 +174,19 @@ void ResultsWindow::setSendingStatus(const QString &text, bool canSendNow, bool 
     keepOnDeskButton->setVisible(hasRefused);
 }
 
+void ResultsWindow::showOnlyRunsOf(const QString &pupil)
+{
+    m_onlyPupil = pupil;
+    answers->setRightAnswersShown(false);
+}
+
 bool ResultsWindow::reload(QString *error, QString *setAsideAs)
 {
     QStringList picked = testBox->currentData().toStringList();
     QList<StoredRun> runs;
     const bool read = m_store.readRuns(&runs, error, setAsideAs);
+    if (m_onlyPupil)
+        runs.removeIf([this](const StoredRun &run) { return run.pupil != *m_onlyPupil; });
     const QString readOnly = m_store.readOnlyReason();
     readOnlyNote->setText(
         tr("The results history is shown as it is but cannot be written: %1").arg(readOnly));

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class AnswerTable;
 class PercentChart;
 class QComboBox;
@@ -41,6 +43,9 @@ public:
     // What the sending has to say; Send Now shown when runs wait for a
     // server, Keep on This Desk Only when it refused some.
     void setSendingStatus(const QString &text, bool canSendNow = false, bool hasRefused = false);
+    // A pupil's desk: only the runs of `pupil` are read, and their answers
+    // are shown without the right answers.
+    void showOnlyRunsOf(const QString &pupil);
 
     QComboBox *testBox = nullptr;
     QTableView *runsView = nullptr;
@@ -76,4 +81,5 @@ private:
     QLabel *m_answersCaption = nullptr;
     // The test the chart shows (title, file); empty when none.
     QStringList m_chartTest;
+    std::optional<QString> m_onlyPupil; // set on a pupil's desk
 };

@@ -1,27 +1,19 @@
 #include "gui/widgets/remembered.h"
 
+#include "core/settings.h"
+
 #include "gui/widgets/screenfit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace Remembered {
 
-namespace {
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
-}
-
-const QString RecentKey = QStringLiteral("recentTests");
-} // namespace
-
 QString folderFor(const QString &kind)
 {
-    const QString folder = settings().value(QStringLiteral("folders/") + kind).toString();
+    const QString folder = Settings::value(Settings::folderKey(kind)).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
     return QDir::currentPath();
@@ -29,12 +21,12 @@ QString folderFor(const QString &kind)
 
 void rememberFolder(const QString &kind, const QString &filePath)
 {
-    settings().setValue(QStringLiteral("folders/") + kind, QFileInfo(filePath).absolutePath());
+    Settings::setValue(Settings::folderKey(kind), QFileInfo(filePath).absolutePath());
 }
 
 QStringList recentTests()
 {
-    return settings().value(RecentKey).toStringList();
+    return Settings::value(Settings::RecentTests).toStringList();
 }
 
 void addRecentTest(const QString &filePath)
@@ -45,24 +37,24 @@ void addRecentTest(const QString &filePath)
     list.prepend(path);
     while (list.size() > MaxRecentTests)
         list.removeLast();
-    settings().setValue(RecentKey, list);
+    Settings::setValue(Settings::RecentTests, list);
 }
 
 void removeRecentTest(const QString &filePath)
 {
     QStringList list = recentTests();
     list.removeAll(filePath);
-    settings().setValue(RecentKey, list);
+    Settings::setValue(Settings::RecentTests, list);
 }
 
 void clearRecentTests()
 {
-    settings().remove(RecentKey);
+    Settings::remove(Settings::RecentTests);
 }
 
 void restoreGeometry(QWidget *window, const QString &key, const QSize &size)
 {
-    const QByteArray saved = settings().value(key + QStringLiteral("/geometry")).toByteArray();
+    const QByteArray saved = Settings::value(Settings::geometryKey(key)).toByteArray();
     if (saved.isEmpty() || !window->restoreGeometry(saved)) {
         ScreenFit::resizeWithin(window, size);
         return;
@@ -81,7 +73,7 @@ void restorePreviewGeometry(QWidget *preview, const QString &key)
 
 void saveGeometry(const QWidget *window, const QString &key)
 {
-    settings().setValue(key + QStringLiteral("/geometry"), window->saveGeometry());
+    Settings::setValue(Settings::geometryKey(key), window->saveGeometry());
 }
 
 } // namespace Remembered

@@ -4,6 +4,7 @@
 // German, French and Spanish; and the program taking its language from the
 // desktop, or from the setting once one is chosen.
 #include "core/language.h"
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "gui/dialogs/directquestiondialog.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -41,7 +42,7 @@ void LanguageTest::cleanup()
 {
     // The next test, and any that follow, speak English again.
     Language::install(QStringLiteral("en"));
-    QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).remove(Language::SettingKey);
+    Settings::remove(Settings::Language);
 }
 
 void LanguageTest::mainWindow_data()
@@ -192,7 +193,7 @@ void LanguageTest::followsDesktopOrSetting()
     if (!setting.isEmpty()) {
         QSettings stored(config.filePath(QStringLiteral("Quizmo/Quizmo.conf")),
                          QSettings::IniFormat);
-        stored.setValue(Language::SettingKey, setting);
+        stored.setValue(Settings::Language, setting);
     }
 
     QProcess program;
@@ -217,10 +218,10 @@ void LanguageTest::choiceStoresSetting()
 
     const QSettings settings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
     choice->setCurrentIndex(choice->findText(QStringLiteral("Français")));
-    QCOMPARE(settings.value(Language::SettingKey).toString(), QStringLiteral("fr"));
+    QCOMPARE(settings.value(Settings::Language).toString(), QStringLiteral("fr"));
     QCOMPARE(Language::effective(), QStringLiteral("fr"));
     choice->setCurrentIndex(0);
-    QCOMPARE(settings.value(Language::SettingKey).toString(), QStringLiteral("system"));
+    QCOMPARE(settings.value(Settings::Language).toString(), QStringLiteral("system"));
 
     // Another choice made later finds the setting as it was left.
     Language::choose(QStringLiteral("es"));
