@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using namespace Exchange;
 
@@ -103,14 +104,37 @@ QString sharedName(QStringView name, const QStringList &names)
     return QString();
 }
 
+// The text of the element the reader stands on, with that of any elements
+// inside it (HTML written unescaped by some programs), however deep they
+// nest: counted, not recursed into.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    for (qint64 depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 void readElement(QXmlStreamReader &xml, Node &node, int depth)
 {
     node.attributes = xml.attributes();
     node.name = sharedName(xml.name(), textElements());
     if (!node.name.isNull()) {
-        // The text, with that of any elements inside it (HTML written
-        // unescaped by some programs).
-        node.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        node.text = elementText(xml);
         return;
     }
     node.name = sharedName(xml.name(), otherElements());
@@ -711,11 +735,128 @@ QList<qint64> outsideEntityReferences(const QByteArray &bytes, const QXmlStreamR
     return found;
 }
 
+// Qt's reader compares each attribute of an element with every one before
+// it, so that an element with a hundred thousand of them takes minutes.
+// Moodle writes a few on an element; a file with an element of more than
+// this many is refused before Qt reads it.
+constexpr int MaxAttributes = 100;
+
+// Where the first start tag with more than MaxAttributes attributes begins,
+// found in one pass over the markup: the = of each start tag outside its
+// quoted values are counted, comments, CDATA sections, processing
+// instructions and the document type passed over.
+template<typename Char>
+std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
+{
+    const auto startsWith = [&](qsizetype at, std::string_view what) {
+        if (n - at < qsizetype(what.size()))
+            return false;
+        for (size_t k = 0; k < what.size(); ++k) {
+            if (text[at + qsizetype(k)] != Char(what[k]))
+                return false;
+        }
+        return true;
+    };
+    // Where what follows `what` begins, from `at`; the end when it is not there.
+    const auto after = [&](qsizetype at, std::string_view what) {
+        for (; at < n; ++at) {
+            if (text[at] == Char(what[0]) && startsWith(at, what))
+                return at + qsizetype(what.size());
+        }
+        return n;
+    };
+    for (qsizetype at = 0; at < n;) {
+        if (text[at] != Char('<')) {
+            ++at;
+            continue;
+        }
+        const qsizetype tag = at;
+        if (startsWith(at, "<!--")) {
+            at = after(at + 4, "-->");
+        } else if (startsWith(at, "<![CDATA[")) {
+            at = after(at + 9, "]]>");
+        } else if (startsWith(at, "<?")) {
+            at = after(at + 2, "?>");
+        } else if (startsWith(at, "<!")) {
+            // The document type, whose declarations between [ and ] may
+            // hold comments, instructions and quoted values.
+            bool declarations = false;
+            Char quote = 0;
+            for (at += 2; at < n; ++at) {
+                const Char c = text[at];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == Char('"') || c == Char('\'')) {
+                    quote = c;
+                } else if (c == Char('[')) {
+                    declarations = true;
+                } else if (c == Char(']')) {
+                    declarations = false;
+                } else if (c == Char('>') && !declarations) {
+                    ++at;
+                    break;
+                } else if (declarations && startsWith(at, "<!--")) {
+                    at = after(at + 4, "-->") - 1;
+                } else if (declarations && startsWith(at, "<?")) {
+                    at = after(at + 2, "?>") - 1;
+                }
+            }
+        } else {
+            int attributes = 0;
+            Char quote = 0;
+            for (++at; at < n; ++at) {
+                const Char c = text[at];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == Char('"') || c == Char('\'')) {
+                    quote = c;
+                } else if (c == Char('=')) {
+                    if (++attributes > MaxAttributes)
+                        return tag;
+                } else if (c == Char('>')) {
+                    ++at;
+                    break;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the file is refused before it is read, or nothing.
+QString tooManyAttributes(const QByteArray &bytes)
+{
+    // UTF-16 and UTF-32 files are scanned as text, all others as the bytes
+    // they are: their markup is ASCII.
+    const auto encoding = QStringConverter::encodingForData(bytes, u'<');
+    std::optional<qsizetype> line;
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        const QString text = decoder.decode(bytes);
+        if (const auto at = crowdedElement(text.utf16(), text.size()))
+            line = QStringView(text).first(*at).count(u'\n') + 1;
+    } else if (const auto at = crowdedElement(bytes.constData(), bytes.size())) {
+        line = QByteArrayView(bytes).first(*at).count('\n') + 1;
+    }
+    if (!line)
+        return QString();
+    return QCoreApplication::translate("MoodleXml",
+                                       "The file is not read: the element on line %1 has more "
+                                       "than %2 attributes, which no question file has.")
+        .arg(*line)
+        .arg(MaxAttributes);
+}
+
 } // namespace
 
 ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
 {
     ImportResult result;
+    result.error = tooManyAttributes(bytes);
+    if (!result.error.isEmpty())
+        return result;
     // Read through a device, which hands the reader the file a piece at a
     // time: given the whole file at once, it takes half as long again.
     QBuffer device;
