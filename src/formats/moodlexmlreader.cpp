@@ -740,13 +740,27 @@ QList<qint64> outsideEntityReferences(const QByteArray &bytes, const QXmlStreamR
 // Moodle writes a few on an element; a file with an element of more than
 // this many is refused before Qt reads it.
 constexpr int MaxAttributes = 100;
+// Moodle writes no document type, but a file may declare entities in one,
+// which Qt's reader puts in place of each reference to them: markup in an
+// entity would pass the count of attributes above unseen, and a long text
+// referred to many times would make a short file a vast one. A file whose
+// references could come to more than this many characters is refused.
+constexpr qint64 MaxEntityText = 8000000;
 
-// Where the first start tag with more than MaxAttributes attributes begins,
-// found in one pass over the markup: the = of each start tag outside its
-// quoted values are counted, comments, CDATA sections, processing
-// instructions and the document type passed over.
+// What one pass over the file's markup finds: where the first start tag
+// with more than MaxAttributes attributes begins (the = of each start tag
+// outside its quoted values counted; comments, CDATA sections and processing
+// instructions passed over), and what the document type's entities and the
+// references to them could come to.
+struct Markup
+{
+    std::optional<qsizetype> crowded;
+    bool entityMarkup = false;
+    qint64 entityText = 0;
+};
+
 template<typename Char>
-std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
+Markup scanMarkup(const Char *text, qsizetype n)
 {
     const auto startsWith = [&](qsizetype at, std::string_view what) {
         if (n - at < qsizetype(what.size()))
@@ -765,8 +779,19 @@ std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
         }
         return n;
     };
+    // A reference to a declared entity, not to a character or one of XML's own.
+    const auto isReference = [&](qsizetype at) {
+        return text[at] == Char('&') && !startsWith(at, "&#") && !startsWith(at, "&amp;")
+            && !startsWith(at, "&lt;") && !startsWith(at, "&gt;") && !startsWith(at, "&quot;")
+            && !startsWith(at, "&apos;");
+    };
+    Markup found;
+    qint64 references = 0;
+    qsizetype longestEntity = 0;
+    bool nestedEntities = false;
     for (qsizetype at = 0; at < n;) {
         if (text[at] != Char('<')) {
+            references += isReference(at);
             ++at;
             continue;
         }
@@ -781,21 +806,37 @@ std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
             // The document type, whose declarations between [ and ] may
             // hold comments, instructions and quoted values.
             bool declarations = false;
+            bool entity = false;
             Char quote = 0;
+            qsizetype valueStart = 0;
             for (at += 2; at < n; ++at) {
                 const Char c = text[at];
                 if (quote) {
-                    if (c == quote)
-                        quote = 0;
+                    if (c != quote)
+                        continue;
+                    quote = 0;
+                    if (entity) {
+                        longestEntity = std::max(longestEntity, at - valueStart);
+                        for (qsizetype k = valueStart; k < at; ++k) {
+                            found.entityMarkup = found.entityMarkup || text[k] == Char('<');
+                            nestedEntities = nestedEntities || isReference(k);
+                        }
+                    }
                 } else if (c == Char('"') || c == Char('\'')) {
                     quote = c;
+                    valueStart = at + 1;
                 } else if (c == Char('[')) {
                     declarations = true;
                 } else if (c == Char(']')) {
                     declarations = false;
-                } else if (c == Char('>') && !declarations) {
-                    ++at;
-                    break;
+                } else if (c == Char('>')) {
+                    entity = false;
+                    if (!declarations) {
+                        ++at;
+                        break;
+                    }
+                } else if (declarations && startsWith(at, "<!ENTITY")) {
+                    entity = true;
                 } else if (declarations && startsWith(at, "<!--")) {
                     at = after(at + 4, "-->") - 1;
                 } else if (declarations && startsWith(at, "<?")) {
@@ -810,11 +851,13 @@ std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
                 if (quote) {
                     if (c == quote)
                         quote = 0;
+                    else
+                        references += isReference(at);
                 } else if (c == Char('"') || c == Char('\'')) {
                     quote = c;
                 } else if (c == Char('=')) {
-                    if (++attributes > MaxAttributes)
-                        return tag;
+                    if (++attributes > MaxAttributes && !found.crowded)
+                        found.crowded = tag;
                 } else if (c == Char('>')) {
                     ++at;
                     break;
@@ -822,31 +865,50 @@ std::optional<qsizetype> crowdedElement(const Char *text, qsizetype n)
             }
         }
     }
-    return std::nullopt;
+    // An entity that refers to others may come to as much as Qt lets one
+    // entity expand to.
+    const qint64 eachReference = nestedEntities ? 4096 : longestEntity;
+    found.entityText = references * eachReference;
+    return found;
 }
 
-// Why the file is refused before it is read, or nothing.
-QString tooManyAttributes(const QByteArray &bytes)
+// Why the file is refused before Qt's reader reads it, or nothing.
+QString refusal(const QByteArray &bytes)
 {
     // UTF-16 and UTF-32 files are scanned as text, all others as the bytes
     // they are: their markup is ASCII.
     const auto encoding = QStringConverter::encodingForData(bytes, u'<');
-    std::optional<qsizetype> line;
+    Markup markup;
+    qsizetype line = 1;
     if (encoding && *encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(*encoding);
         const QString text = decoder.decode(bytes);
-        if (const auto at = crowdedElement(text.utf16(), text.size()))
-            line = QStringView(text).first(*at).count(u'\n') + 1;
-    } else if (const auto at = crowdedElement(bytes.constData(), bytes.size())) {
-        line = QByteArrayView(bytes).first(*at).count('\n') + 1;
+        markup = scanMarkup(text.utf16(), text.size());
+        if (markup.crowded)
+            line += QStringView(text).first(*markup.crowded).count(u'\n');
+    } else {
+        markup = scanMarkup(bytes.constData(), bytes.size());
+        if (markup.crowded)
+            line += QByteArrayView(bytes).first(*markup.crowded).count('\n');
     }
-    if (!line)
-        return QString();
-    return QCoreApplication::translate("MoodleXml",
-                                       "The file is not read: the element on line %1 has more "
-                                       "than %2 attributes, which no question file has.")
-        .arg(*line)
-        .arg(MaxAttributes);
+    if (markup.entityMarkup)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: its document type declares an "
+                                           "entity that holds markup, which no question file "
+                                           "has.");
+    if (markup.entityText > MaxEntityText)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: its references to the entities "
+                                           "it declares could come to more than %1 million "
+                                           "characters, which no question file has.")
+            .arg(MaxEntityText / 1000000);
+    if (markup.crowded)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: the element on line %1 has "
+                                           "more than %2 attributes, which no question file has.")
+            .arg(line)
+            .arg(MaxAttributes);
+    return QString();
 }
 
 } // namespace
@@ -854,7 +916,7 @@ QString tooManyAttributes(const QByteArray &bytes)
 ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
 {
     ImportResult result;
-    result.error = tooManyAttributes(bytes);
+    result.error = refusal(bytes);
     if (!result.error.isEmpty())
         return result;
     // Read through a device, which hands the reader the file a piece at a

@@ -123,8 +123,8 @@ private slots:
     void brokenFiles();
     void deepNesting_data();
     void deepNesting();
-    void crowdedElements_data();
-    void crowdedElements();
+    void hostileMarkup_data();
+    void hostileMarkup();
     void exportedFilesPassXmllint();
 };
 
@@ -803,7 +803,7 @@ void MoodleXmlTest::deepNesting()
     QCOMPARE(describe(in.questions), describe(questions));
 }
 
-void MoodleXmlTest::crowdedElements_data()
+void MoodleXmlTest::hostileMarkup_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("error"); // none when the file is read
@@ -839,6 +839,30 @@ void MoodleXmlTest::crowdedElements_data()
                      .toUtf8()
                + "\n</quiz>\n"
         << QString();
+    const auto entities = [&](const QString &value, int references) {
+        return ("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY e \"" + value
+                + "\">\n]>\n<quiz>\n"
+                + question("shortanswer", "", "Capital?",
+                           "<answer fraction=\"100\"><text>"
+                               + QStringLiteral("&e;").repeated(references) + "</text></answer>")
+                + "\n</quiz>\n")
+            .toUtf8();
+    };
+    QTest::addRow("an entity's text referred to as often as may be")
+        << entities(QString(1000, 'x'), 8000) << QString();
+    QTest::addRow("an entity's text referred to too often")
+        << entities(QString(1000, 'x'), 8001)
+        << "The file is not read: its references to the entities it declares could come to more "
+           "than 8 million characters, which no question file has.";
+    QTest::addRow("an entity's references counted in attributes too")
+        << QByteArray(entities(QString(1000, 'x'), 4000))
+               .replace("<answer ", "<answer x=\"" + QByteArray("&e;").repeated(4001) + "\" ")
+        << "The file is not read: its references to the entities it declares could come to more "
+           "than 8 million characters, which no question file has.";
+    QTest::addRow("an entity holding markup")
+        << entities("<b a='1'/>", 1)
+        << "The file is not read: its document type declares an entity that holds markup, which "
+           "no question file has.";
     QString utf16 = QString::fromUtf8(spanned(101));
     utf16.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
     QTest::addRow("UTF-16")
@@ -847,7 +871,7 @@ void MoodleXmlTest::crowdedElements_data()
         << refused.arg(3);
 }
 
-void MoodleXmlTest::crowdedElements()
+void MoodleXmlTest::hostileMarkup()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
