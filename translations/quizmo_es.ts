@@ -39,6 +39,15 @@
         <source> Wrong</source>
         <translation> Incorrecta</translation>
     </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>No right answer was kept for the question.</extracomment>
+        <translation>(ninguna)</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -399,6 +408,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Haga doble clic en un alumno, o pulse Intro, para revisar sus intentos.</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
@@ -565,6 +579,18 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>No se pudo guardar el dibujo como «%1».
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>Labels (no picture)</source>
+        <translation>Etiquetas (sin imagen)</translation>
+    </message>
+    <message>
+        <source>Labels on %1</source>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture&apos;s file name.</extracomment>
+        <translation>Etiquetas en %1</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1241,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>&amp;Review Last Run...</source>
-        <translation>&amp;Revisar último intento...</translation>
+        <translation>Re&amp;visar último intento...</translation>
     </message>
     <message>
         <source>Re&amp;sults...</source>
@@ -1286,7 +1312,7 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>&amp;About Quizmo</source>
-        <translation>A&amp;cerca de Quizmo</translation>
+        <translation>Acerca &amp;de Quizmo</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1496,6 +1522,18 @@ La prueba termina aquí.</translation>
     <message>
         <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
         <translation>su texto tenía contenido que se ha omitido: una referencia a una entidad externa, que Quizmo no lee</translation>
+    </message>
+    <message>
+        <source>The file is not read: its document type declares an entity that holds markup, which no question file has.</source>
+        <translation>El archivo no se lee: su tipo de documento declara una entidad que contiene marcado, algo que ningún archivo de preguntas tiene.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its references to the entities it declares could come to more than %1 million characters, which no question file has.</source>
+        <translation>El archivo no se lee: sus referencias a las entidades que declara podrían sumar más de %1 millones de caracteres, algo que ningún archivo de preguntas tiene.</translation>
+    </message>
+    <message>
+        <source>The file is not read: the element on line %1 has more than %2 attributes, which no question file has.</source>
+        <translation>El archivo no se lee: el elemento de la línea %1 tiene más de %2 atributos, algo que ningún archivo de preguntas tiene.</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2408,14 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     <message>
         <source>not found</source>
         <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>(1 mark)</source>
+        <translation>(1 punto)</translation>
+    </message>
+    <message>
+        <source>(%1 marks)</source>
+        <translation>(%1 puntos)</translation>
     </message>
 </context>
 <context>

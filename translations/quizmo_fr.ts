@@ -39,6 +39,15 @@
         <source> Wrong</source>
         <translation> Faux</translation>
     </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>No right answer was kept for the question.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -399,6 +408,11 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <source>Double-click a pupil, or press Enter, to review their runs.</source>
         <translation>Double-cliquez sur un élève, ou appuyez sur Entrée, pour revoir ses passages.</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
@@ -565,6 +579,18 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <translation>Le dessin n&apos;a pas pu être enregistré sous « %1 ».
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>Labels (no picture)</source>
+        <translation>Étiquettes (pas d&apos;image)</translation>
+    </message>
+    <message>
+        <source>Labels on %1</source>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture&apos;s file name.</extracomment>
+        <translation>Étiquettes sur %1</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1241,7 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
     </message>
     <message>
         <source>&amp;Review Last Run...</source>
-        <translation>&amp;Revoir la dernière passation...</translation>
+        <translation>Re&amp;voir la dernière passation...</translation>
     </message>
     <message>
         <source>Re&amp;sults...</source>
@@ -1282,11 +1308,11 @@ Le test s&apos;arrête ici.</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>Para&amp;mètres...</translation>
+        <translation>P&amp;aramètres...</translation>
     </message>
     <message>
         <source>&amp;About Quizmo</source>
-        <translation>À &amp;propos de Quizmo</translation>
+        <translation>À propos &amp;de Quizmo</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1496,6 +1522,18 @@ Le test s&apos;arrête ici.</translation>
     <message>
         <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
         <translation>son texte contenait un élément laissé de côté : une référence à une entité externe, que Quizmo ne lit pas</translation>
+    </message>
+    <message>
+        <source>The file is not read: its document type declares an entity that holds markup, which no question file has.</source>
+        <translation>Le fichier n&apos;est pas lu : son type de document déclare une entité qui contient du balisage, ce qu&apos;aucun fichier de questions ne contient.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its references to the entities it declares could come to more than %1 million characters, which no question file has.</source>
+        <translation>Le fichier n&apos;est pas lu : ses références aux entités qu&apos;il déclare pourraient atteindre plus de %1 millions de caractères, ce qu&apos;aucun fichier de questions ne contient.</translation>
+    </message>
+    <message>
+        <source>The file is not read: the element on line %1 has more than %2 attributes, which no question file has.</source>
+        <translation>Le fichier n&apos;est pas lu : l&apos;élément de la ligne %1 a plus de %2 attributs, ce qu&apos;aucun fichier de questions n&apos;a.</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2408,14 @@ Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgr
     <message>
         <source>not found</source>
         <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>(1 mark)</source>
+        <translation>(1 point)</translation>
+    </message>
+    <message>
+        <source>(%1 marks)</source>
+        <translation>(%1 points)</translation>
     </message>
 </context>
 <context>

@@ -108,8 +108,7 @@ bool resetPeakMemory()
 
 // Reads the file and reports the most memory the reading took beyond the
 // file's own bytes, in MB.
-template<typename Read>
-void readMeasured(benchmark::State &run, const QByteArray &bytes, Read read)
+template<typename Read> void readMeasured(benchmark::State &run, const QByteArray &bytes, Read read)
 {
     qint64 peak = 0;
     for (auto _ : run) {
@@ -184,8 +183,8 @@ QByteArray moodleQuestion(const QByteArray &text)
 void importMoodleXmlDeepText(benchmark::State &run)
 {
     run.SetLabel("import Moodle XML with 100,000 <b> nested in one text (700 KB)");
-    const QByteArray bytes
-        = moodleQuestion(QByteArray("<b>").repeated(100000) + "deep" + QByteArray("</b>").repeated(100000));
+    const QByteArray bytes = moodleQuestion(QByteArray("<b>").repeated(100000) + "deep"
+                                            + QByteArray("</b>").repeated(100000));
     readMeasured(run, bytes, [&](const QByteArray &bytes) {
         const Exchange::ImportResult in = MoodleXml::read(bytes);
         if (!in.ok || in.questions.size() != 1)
@@ -212,8 +211,7 @@ void importMoodleXmlCrowdedElements(benchmark::State &run)
     QByteArray attributes;
     for (int n = 0; n < 100; ++n)
         attributes += " a" + QByteArray::number(n) + "=\"1\"";
-    const QByteArray bytes
-        = moodleQuestion(repeated("<span" + attributes + ">x</span>", 2400000));
+    const QByteArray bytes = moodleQuestion(repeated("<span" + attributes + ">x</span>", 2400000));
     readMeasured(run, bytes, [&](const QByteArray &bytes) {
         if (MoodleXml::read(bytes).questions.size() != 1)
             run.SkipWithError("the question was not read");

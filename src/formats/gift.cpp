@@ -118,8 +118,7 @@ struct Block
         const auto after = std::upper_bound(starts.cbegin(), starts.cend(), at,
                                             [](qsizetype at, const Start &s) { return at < s.at; });
         const Start &start = *std::prev(after);
-        return start.line
-            + int(QStringView(text).sliced(start.at + 1, at - start.at).count(u'\n'));
+        return start.line + int(QStringView(text).sliced(start.at + 1, at - start.at).count(u'\n'));
     }
 };
 
@@ -665,8 +664,8 @@ ImportResult read(const QByteArray &bytes)
             const qsizetype lineEnd = piece.indexOf(u'\n', from);
             if (lineEnd < 0 && !lastPiece)
                 break;
-            QStringView line = QStringView(piece).sliced(
-                from, (lineEnd < 0 ? piece.size() : lineEnd) - from);
+            QStringView line
+                = QStringView(piece).sliced(from, (lineEnd < 0 ? piece.size() : lineEnd) - from);
             if (line.endsWith(u'\r'))
                 line.chop(1);
             takeLine(line, ++number);
@@ -680,9 +679,8 @@ ImportResult read(const QByteArray &bytes)
         takeQuestion();
     if (broke) {
         result = ImportResult();
-        result.error = QCoreApplication::translate("Gift", "Line %1: %2.")
-                           .arg(broke->line)
-                           .arg(broke->what);
+        result.error
+            = QCoreApplication::translate("Gift", "Line %1: %2.").arg(broke->line).arg(broke->what);
         return result;
     }
     result.ok = true;

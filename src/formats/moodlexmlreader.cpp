@@ -759,8 +759,7 @@ struct Markup
     qint64 entityText = 0;
 };
 
-template<typename Char>
-Markup scanMarkup(const Char *text, qsizetype n)
+template<typename Char> Markup scanMarkup(const Char *text, qsizetype n)
 {
     const auto startsWith = [&](qsizetype at, std::string_view what) {
         if (n - at < qsizetype(what.size()))

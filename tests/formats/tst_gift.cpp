@@ -380,12 +380,10 @@ void GiftTest::notUtf8_data()
 
     // Windows-1252 text: "é" as one byte.
     QTest::addRow("one byte, line 3") << QByteArray("ok {=a}\n\nCaf\xe9? {=yes}\n") << 3;
-    QTest::addRow("a character cut short at the end")
-        << QByteArray("ok {=a}\n\xe2\x82") << 2;
-    QTest::addRow("after 100,000 lines and a broken question")
-        << QByteArray("What {\n\n") + QByteArray("// a note\n").repeated(100000)
-            + "Caf\xe9? {=yes}\n"
-        << 100003;
+    QTest::addRow("a character cut short at the end") << QByteArray("ok {=a}\n\xe2\x82") << 2;
+    QTest::addRow("after 100,000 lines and a broken question") << QByteArray("What {\n\n")
+            + QByteArray("// a note\n").repeated(100000)
+            + "Caf\xe9? {=yes}\n" << 100003;
 }
 
 void GiftTest::notUtf8()

@@ -778,11 +778,10 @@ void MoodleXmlTest::deepNesting_data()
         << quiz("<question type=\"shortanswer\"><questiontext format=\"html\"><text>Capital? "
                 + deep("b", "Of France") + "</text></questiontext>" + paris + "</question>")
         << QList<Question> { direct("Capital? Of France", "paris") };
-    QTest::addRow("in an answer's text")
-        << quiz(question("shortanswer", "", "Capital?",
-                         "<answer fraction=\"100\"><text>" + deep("i", "Paris")
-                             + "</text></answer>"))
-        << QList<Question> { direct("Capital?", "paris") };
+    QTest::addRow("in an answer's text") << quiz(
+        question("shortanswer", "", "Capital?",
+                 "<answer fraction=\"100\"><text>" + deep("i", "Paris") + "</text></answer>"))
+                                         << QList<Question> { direct("Capital?", "paris") };
     QTest::addRow("in a question, where nothing is read")
         << quiz(question("shortanswer", "", "Capital?", deep("hint", "x") + paris))
         << QList<Question> { direct("Capital?", "paris") };
@@ -825,19 +824,18 @@ void MoodleXmlTest::hostileMarkup_data()
     const QString refused = "The file is not read: the element on line %1 has more than 100 "
                             "attributes, which no question file has.";
     QTest::addRow("101 attributes") << spanned(101) << refused.arg(3);
-    QTest::addRow("101 on a question, further down")
-        << quiz(question("shortanswer", "", "Capital?", paris) + "\n\n<question"
-                + attributes(101) + "/>")
-        << refused.arg(5);
+    QTest::addRow("101 on a question, further down") << quiz(
+        question("shortanswer", "", "Capital?", paris) + "\n\n<question" + attributes(101) + "/>")
+                                                     << refused.arg(5);
     QTest::addRow("= in quoted values, comments, CDATA, instructions and the document type")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!-- '" + QByteArray(200, '=')
                       + " -->\n<!ENTITY e \"" + QByteArray(200, '=') + "]>\">\n<?pi "
-                      + QByteArray(200, '=') + "?>\n]>\n<quiz>\n<!-- "
-                      + QByteArray(200, '=') + " -->\n<?pi " + QByteArray(200, '=') + "?>\n")
-               + question("shortanswer", "", "Capital? " + QString(200, '='),
-                          "<x" + attributes(100, "=>'=") + "/>" + paris)
-                     .toUtf8()
-               + "\n</quiz>\n"
+                      + QByteArray(200, '=') + "?>\n]>\n<quiz>\n<!-- " + QByteArray(200, '=')
+                      + " -->\n<?pi " + QByteArray(200, '=') + "?>\n")
+            + question("shortanswer", "", "Capital? " + QString(200, '='),
+                       "<x" + attributes(100, "=>'=") + "/>" + paris)
+                  .toUtf8()
+            + "\n</quiz>\n"
         << QString();
     const auto entities = [&](const QString &value, int references) {
         return ("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY e \"" + value
@@ -865,10 +863,9 @@ void MoodleXmlTest::hostileMarkup_data()
            "no question file has.";
     QString utf16 = QString::fromUtf8(spanned(101));
     utf16.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
-    QTest::addRow("UTF-16")
-        << QByteArray("\xff\xfe", 2)
+    QTest::addRow("UTF-16") << QByteArray("\xff\xfe", 2)
             + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
-        << refused.arg(3);
+                            << refused.arg(3);
 }
 
 void MoodleXmlTest::hostileMarkup()

@@ -54,16 +54,24 @@ public:
     }
 };
 
+// A figure with its decimal point as the language writes it.
+QString decimalText(double value, int decimals = 1)
+{
+    //: The decimal point of the figures in Class Results: "," where a
+    //: language writes 66,7.
+    return QString::number(value, 'f', decimals).replace(u'.', ClassResultsWindow::tr("."));
+}
+
 QString percentText(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 1) : QString();
+    return value ? decimalText(*value) : QString();
 }
 
 // A number missing: for want of pupils, or as there was no spread to tell.
 QString figureText(const std::optional<double> &value, int pupils, int decimals = 1)
 {
     if (value)
-        return QString::number(*value, 'f', decimals);
+        return decimalText(*value, decimals);
     if (pupils < ItemStatistics::MinimumRuns)
         return ClassResultsWindow::tr("needs %1 pupils").arg(ItemStatistics::MinimumRuns);
     return QStringLiteral("-");
@@ -445,16 +453,17 @@ void ClassResultsWindow::showQuestions()
             return cellItem;
         };
         cell(Number, QString::number(item.position));
-        cell(Question, item.question)->setToolTip(item.question);
+        const QString question = EntryText::shown(item.question, item.kind);
+        cell(Question, question)->setToolTip(question);
         cell(Kind,
              item.kind == u"direct"          ? tr("Direct")
                  : item.kind == u"choice"    ? tr("Multiple choice")
                  : item.kind == u"labelling" ? tr("Labelling")
                                              : QString());
-        cell(Facility, s.facility ? QString::number(*s.facility, 'f', 1) : QStringLiteral("-"));
+        cell(Facility, s.facility ? decimalText(*s.facility) : QStringLiteral("-"));
         cell(Deviation, figureText(s.deviation, pupils, 2));
         cell(Discrimination, figureText(s.discrimination, pupils));
-        cell(RandomGuess, s.randomGuess ? QString::number(*s.randomGuess, 'f', 1) : QString());
+        cell(RandomGuess, s.randomGuess ? decimalText(*s.randomGuess) : QString());
         QStringList wrong;
         for (const auto &[answer, count] : item.wrongAnswers)
             wrong.append(QStringLiteral("\"%1\" (%2)").arg(answer).arg(count));
