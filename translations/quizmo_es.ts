@@ -2215,7 +2215,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>&amp;Ask for the pupil&apos;s name before each run</source>
-        <translation>&amp;Preguntar el nombre del alumno antes de cada intento</translation>
+        <translation>Preguntar el &amp;nombre del alumno antes de cada intento</translation>
     </message>
     <message>
         <source>Also send results to a &amp;PostgreSQL server</source>

@@ -160,14 +160,14 @@ void importGiftComments(benchmark::State &run)
                  });
 }
 
-void importGiftDescriptions(benchmark::State &run)
+void importGiftLongText(benchmark::State &run)
 {
-    run.SetLabel("import 64 MiB of GIFT descriptions (nothing to answer)");
-    readMeasured(run, repeated("A description of forty-odd bytes.\n\n", SixtyFourMiB),
+    run.SetLabel("import 64 MiB of GIFT in one text with nothing to answer");
+    readMeasured(run, repeated("One line of a description that goes on and on.\n", SixtyFourMiB),
                  [&](const QByteArray &bytes) {
                      const Exchange::ImportResult in = Gift::read(bytes);
-                     if (!in.ok || !in.questions.isEmpty())
-                         run.SkipWithError("the descriptions were not passed over");
+                     if (!in.ok || in.skipped.size() != 1)
+                         run.SkipWithError("the text was not passed over as a description");
                  });
 }
 
@@ -226,7 +226,7 @@ BENCHMARK(exportGift)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(importGift)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(importGiftBlankLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(importGiftComments)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(importGiftDescriptions)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(importGiftLongText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(importMoodleXmlDeepText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(refuseMoodleXmlAttributes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(importMoodleXmlCrowdedElements)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,7 +10,9 @@
 #include "formats/tstformat.h"
 #include "results/resultsstore.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,8 +22,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -35,8 +39,6 @@ using namespace GuiTest;
 namespace {
 
 const QString Pseudo = QStringLiteral("pseudo");
-const QChar Open = u'\u27e6';
-const QChar Close = u'\u27e7';
 
 // The texts of one place where access keys must differ: a menu bar, a menu
 // or a window's controls.
@@ -57,11 +59,15 @@ QString plain(const QString &text)
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
-// Qt's own dialogs and buttons speak Qt's translations, not ours.
+// Qt's own dialogs, the print preview's toolbar and standard buttons speak
+// Qt's translations, not ours.
 bool isQtOwn(const QWidget *widget)
 {
     for (const QWidget *up = widget; up; up = up->parentWidget()) {
         if (qobject_cast<const QFileDialog *>(up))
+            return true;
+        if (qobject_cast<const QToolBar *>(up) && up->parentWidget()
+            && qobject_cast<const QPrintPreviewDialog *>(up->parentWidget()))
             return true;
     }
     const auto *button = qobject_cast<const QAbstractButton *>(widget);
@@ -113,7 +119,7 @@ public:
                 seeMenus(bar, where);
                 continue;
             }
-            if (auto *toolBar = qobject_cast<QToolBar *>(widget))
+            if (auto *toolBar = qobject_cast<QToolBar *>(widget); toolBar && !isQtOwn(toolBar))
                 seeActions(where + QStringLiteral(" toolbar"), toolBar->actions());
             if (!widget->isVisible() || isQtOwn(widget))
                 continue;
@@ -315,7 +321,10 @@ void TranslatedTextsTest::everyWindow()
                 taken.insert(key, text);
         }
     }
-    QVERIFY2(clashes.isEmpty(), qPrintable(u"Access keys used twice:\n"_qs + clashes.join(u'\n')));
+    for (const QString &clash : std::as_const(clashes))
+        qWarning("access key used twice: %s", qPrintable(clash));
+    QVERIFY2(clashes.isEmpty(),
+             qPrintable(QStringLiteral("Access keys used twice:\n") + clashes.join(u'\n')));
 
     if (language != Pseudo)
         return;
@@ -336,8 +345,10 @@ void TranslatedTextsTest::everyWindow()
             unmarked << QStringLiteral("%1: \"%2\"").arg(seen.where, seen.text);
     }
     unmarked.removeDuplicates();
+    for (const QString &text : std::as_const(unmarked))
+        qWarning("not translated: %s", qPrintable(text));
     QVERIFY2(unmarked.isEmpty(),
-             qPrintable(u"Texts shown untranslated:\n"_qs + unmarked.join(u'\n')));
+             qPrintable(QStringLiteral("Texts shown untranslated:\n") + unmarked.join(u'\n')));
     QVERIFY2(tour.visited.size() > 5, qPrintable(tour.visited.join(u", ")));
 }
 
@@ -358,7 +369,8 @@ void TranslatedTextsTest::takeTour(MainWindow &form, Tour &tour)
         if (top->menu() || !top->isVisible() || !top->isEnabled())
             continue;
         visitAction(top, QStringLiteral("menu bar"), tour, 0, &form, nullptr);
-        tour.seeWindow(&form, QStringLiteral("main window after ") + top->text());
+        tour.seeWindow(&form,
+                       QStringLiteral("main window after ") + QString(top->text()).remove(u'&'));
     }
 }
 
