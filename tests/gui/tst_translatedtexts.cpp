@@ -63,11 +63,12 @@ QString plain(const QString &text)
 // Qt's translations, not ours.
 bool isQtOwn(const QWidget *widget)
 {
+    bool inToolBar = false;
     for (const QWidget *up = widget; up; up = up->parentWidget()) {
         if (qobject_cast<const QFileDialog *>(up))
             return true;
-        if (qobject_cast<const QToolBar *>(up) && up->parentWidget()
-            && qobject_cast<const QPrintPreviewDialog *>(up->parentWidget()))
+        inToolBar = inToolBar || qobject_cast<const QToolBar *>(up);
+        if (inToolBar && qobject_cast<const QPrintPreviewDialog *>(up))
             return true;
     }
     const auto *button = qobject_cast<const QAbstractButton *>(widget);
@@ -252,7 +253,13 @@ void TranslatedTextsTest::initTestCase()
     m_userData << QStringLiteral("δοκιμή") << QStringLiteral("φύλλο") << QStringLiteral("ρίζα")
                << QStringLiteral("εικόνα.bmp") << QStringLiteral(".tst")
                << QDir::toNativeSeparators(m_dir.path()) << m_dir.path()
-               << QStringLiteral("Quizmo");
+               << QStringLiteral("Quizmo")
+               // An example in PostgreSQL's own words, which no language
+               // translates.
+               << QStringLiteral("host=school-db dbname=quizmo user=desk");
+    // Each language is offered under its own name.
+    for (const QString &code : Language::codes())
+        m_userData << Language::nativeName(code);
     QString error;
     QVERIFY2(TstFormat::writeFile(m_testFile, state, &error), qPrintable(error));
 
