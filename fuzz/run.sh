@@ -7,7 +7,9 @@
 # what they read).
 # Findings (crash-*, leak-*...) land in build-fuzz/findings/, named after the
 # target; the corpus each target grows is kept in build-fuzz/corpus-<target>/
-# between runs.
+# between runs. QUIZMO_FUZZ_TIMEOUT sets the seconds after which an input
+# counts as a finding (default 2): more on a machine so busy that the
+# fuzzer, run under nice, waits seconds for its turn.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${QUIZMO_FUZZ_BUILD:-$here/../build-fuzz}"
@@ -69,5 +71,6 @@ cd "$build/findings"
 # and all: one that takes two seconds has found time that grows faster than
 # the input (a scan to the end of the text for each of its tags, say), and is
 # kept as a finding (timeout-*).
-exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=2 \
+exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
+    -timeout="${QUIZMO_FUZZ_TIMEOUT:-2}" \
     -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus"

@@ -39,6 +39,15 @@
         <source> Wrong</source>
         <translation> Falsch</translation>
     </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>No right answer was kept for the question.</extracomment>
+        <translation>(keine)</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -520,6 +529,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     <message>
         <source>The school's server did not answer within %1 seconds.</source>
         <translation>Der Server der Schule hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the figures in Class Results: "," where a language writes 66,7.</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -1412,11 +1426,11 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>&amp;Einstellungen...</translation>
+        <translation>Ein&amp;stellungen...</translation>
     </message>
     <message>
         <source>&amp;About Quizmo</source>
-        <translation>Ü&amp;ber Quizmo</translation>
+        <translation>Übe&amp;r Quizmo</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1634,6 +1648,18 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
     <message>
         <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
         <translation>sein Text enthielt etwas, das weggelassen wurde: einen Verweis auf eine externe Entität, die Quizmo nicht liest</translation>
+    </message>
+    <message>
+        <source>The file is not read: its document type declares an entity that holds markup, which no question file has.</source>
+        <translation>Die Datei wird nicht gelesen: Ihr Dokumenttyp deklariert eine Entität, die Markup enthält; so etwas hat keine Fragedatei.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its references to the entities it declares could come to more than %1 million characters, which no question file has.</source>
+        <translation>Die Datei wird nicht gelesen: Ihre Verweise auf die Entitäten, die sie deklariert, könnten mehr als %1 Millionen Zeichen ergeben; so etwas hat keine Fragedatei.</translation>
+    </message>
+    <message>
+        <source>The file is not read: the element on line %1 has more than %2 attributes, which no question file has.</source>
+        <translation>Die Datei wird nicht gelesen: Das Element in Zeile %1 hat mehr als %2 Attribute; so etwas hat keine Fragedatei.</translation>
     </message>
 </context>
 <context>
@@ -2426,7 +2452,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation>&amp;Server:</translation>
+        <translation>Se&amp;rver:</translation>
     </message>
     <message>
         <source>a server that cannot be read</source>
@@ -2644,6 +2670,14 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <source>not found</source>
         <translation>nicht gefunden</translation>
     </message>
+    <message>
+        <source>(1 mark)</source>
+        <translation>(1 Punkt)</translation>
+    </message>
+    <message>
+        <source>(%1 marks)</source>
+        <translation>(%1 Punkte)</translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -2703,6 +2737,18 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
     <message>
         <source>Set by the school.</source>
         <translation>Von der Schule festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>Labels (no picture)</source>
+        <translation>Beschriftungen (kein Bild)</translation>
+    </message>
+    <message>
+        <source>Labels on %1</source>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
+        <translation>Beschriftungen auf %1</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,15 @@
         <source> Wrong</source>
         <translation> Incorrecta</translation>
     </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>No right answer was kept for the question.</extracomment>
+        <translation>(ninguna)</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -520,6 +529,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     <message>
         <source>The school's server did not answer within %1 seconds.</source>
         <translation>El servidor de la escuela no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the figures in Class Results: "," where a language writes 66,7.</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -1345,7 +1359,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     </message>
     <message>
         <source>&amp;Review Last Run...</source>
-        <translation>&amp;Revisar último intento...</translation>
+        <translation>Re&amp;visar último intento...</translation>
     </message>
     <message>
         <source>Re&amp;sults...</source>
@@ -1416,7 +1430,7 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>&amp;About Quizmo</source>
-        <translation>A&amp;cerca de Quizmo</translation>
+        <translation>Acerca &amp;de Quizmo</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1634,6 +1648,18 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
     <message>
         <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
         <translation>su texto tenía contenido que se ha omitido: una referencia a una entidad externa, que Quizmo no lee</translation>
+    </message>
+    <message>
+        <source>The file is not read: its document type declares an entity that holds markup, which no question file has.</source>
+        <translation>El archivo no se lee: su tipo de documento declara una entidad que contiene marcado, algo que ningún archivo de preguntas tiene.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its references to the entities it declares could come to more than %1 million characters, which no question file has.</source>
+        <translation>El archivo no se lee: sus referencias a las entidades que declara podrían sumar más de %1 millones de caracteres, algo que ningún archivo de preguntas tiene.</translation>
+    </message>
+    <message>
+        <source>The file is not read: the element on line %1 has more than %2 attributes, which no question file has.</source>
+        <translation>El archivo no se lee: el elemento de la línea %1 tiene más de %2 atributos, algo que ningún archivo de preguntas tiene.</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2440,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>&amp;Ask for the pupil's name before each run</source>
-        <translation>&amp;Preguntar el nombre del alumno antes de cada intento</translation>
+        <translation>Preguntar el &amp;nombre del alumno antes de cada intento</translation>
     </message>
     <message>
         <source>Also send results to a &amp;PostgreSQL server</source>
@@ -2644,6 +2670,14 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <source>not found</source>
         <translation>no encontrada</translation>
     </message>
+    <message>
+        <source>(1 mark)</source>
+        <translation>(1 punto)</translation>
+    </message>
+    <message>
+        <source>(%1 marks)</source>
+        <translation>(%1 puntos)</translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -2703,6 +2737,18 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     <message>
         <source>Set by the school.</source>
         <translation>Fijado por el centro.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>Labels (no picture)</source>
+        <translation>Etiquetas (sin imagen)</translation>
+    </message>
+    <message>
+        <source>Labels on %1</source>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
+        <translation>Etiquetas en %1</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,15 @@
         <source> Wrong</source>
         <translation> Faux</translation>
     </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>No right answer was kept for the question.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -520,6 +529,11 @@ Cette question n'a pas été ajoutée. Les questions déjà dans le test sont co
     <message>
         <source>The school's server did not answer within %1 seconds.</source>
         <translation>Le serveur de l'école n'a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of the figures in Class Results: "," where a language writes 66,7.</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -1345,7 +1359,7 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
     </message>
     <message>
         <source>&amp;Review Last Run...</source>
-        <translation>&amp;Revoir la dernière passation...</translation>
+        <translation>Re&amp;voir la dernière passation...</translation>
     </message>
     <message>
         <source>Re&amp;sults...</source>
@@ -1412,11 +1426,11 @@ Le test s'arrête ici.</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation>Para&amp;mètres...</translation>
+        <translation>P&amp;aramètres...</translation>
     </message>
     <message>
         <source>&amp;About Quizmo</source>
-        <translation>À &amp;propos de Quizmo</translation>
+        <translation>À propos &amp;de Quizmo</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -1634,6 +1648,18 @@ Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermetur
     <message>
         <source>its text had content that was left out: a reference to an outside entity, which Quizmo does not read</source>
         <translation>son texte contenait un élément laissé de côté : une référence à une entité externe, que Quizmo ne lit pas</translation>
+    </message>
+    <message>
+        <source>The file is not read: its document type declares an entity that holds markup, which no question file has.</source>
+        <translation>Le fichier n'est pas lu : son type de document déclare une entité qui contient du balisage, ce qu'aucun fichier de questions ne contient.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its references to the entities it declares could come to more than %1 million characters, which no question file has.</source>
+        <translation>Le fichier n'est pas lu : ses références aux entités qu'il déclare pourraient atteindre plus de %1 millions de caractères, ce qu'aucun fichier de questions ne contient.</translation>
+    </message>
+    <message>
+        <source>The file is not read: the element on line %1 has more than %2 attributes, which no question file has.</source>
+        <translation>Le fichier n'est pas lu : l'élément de la ligne %1 a plus de %2 attributs, ce qu'aucun fichier de questions n'a.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,14 @@ Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@hos
         <source>not found</source>
         <translation>introuvable</translation>
     </message>
+    <message>
+        <source>(1 mark)</source>
+        <translation>(1 point)</translation>
+    </message>
+    <message>
+        <source>(%1 marks)</source>
+        <translation>(%1 points)</translation>
+    </message>
 </context>
 <context>
     <name>TstFormat</name>
@@ -2703,6 +2737,18 @@ Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@hos
     <message>
         <source>Set by the school.</source>
         <translation>Fixé par l'école.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>Labels (no picture)</source>
+        <translation>Étiquettes (pas d'image)</translation>
+    </message>
+    <message>
+        <source>Labels on %1</source>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
+        <translation>Étiquettes sur %1</translation>
     </message>
 </context>
 </TS>

@@ -83,19 +83,42 @@ bool startsLikeGrade(const QString &text)
 
 // ---------------------------------------------------------------- reading
 
-// A question's text, each character with the line it came from.
+// A question's text, and the lines it came from: where a line begins that
+// does not follow the line before it (the first, and any after comment
+// lines, which are left out of the text), so that a character's line is
+// counted from there and a question costs no more than its text.
 struct Block
 {
+    struct Start
+    {
+        qsizetype at; // the line break before the line, or 0 for the first
+        int line;
+    };
     QString text;
     QString countText; // from a comment line of the program's own
-    QList<int> lines; // one for each character of `text`
-    int firstLine = 0;
+    QList<Start> starts;
+    int lastLine = 0; // of the last line in `text`
 
+    bool isEmpty() const { return starts.isEmpty(); }
+    int firstTextLine() const { return starts.isEmpty() ? 0 : starts.first().line; }
+    void addLine(QStringView line, int number)
+    {
+        if (!starts.isEmpty())
+            text += u'\n';
+        if (starts.isEmpty() || number != lastLine + 1)
+            starts.append({ starts.isEmpty() ? 0 : text.size() - 1, number });
+        text += line;
+        lastLine = number;
+    }
     int lineAt(qsizetype at) const
     {
-        if (lines.isEmpty())
-            return firstLine;
-        return lines[std::clamp<qsizetype>(at, 0, lines.size() - 1)];
+        if (starts.isEmpty())
+            return 0;
+        at = std::clamp<qsizetype>(at, 0, text.size() - 1);
+        const auto after = std::upper_bound(starts.cbegin(), starts.cend(), at,
+                                            [](qsizetype at, const Start &s) { return at < s.at; });
+        const Start &start = *std::prev(after);
+        return start.line + int(QStringView(text).sliced(start.at + 1, at - start.at).count(u'\n'));
     }
 };
 
@@ -404,40 +427,68 @@ Outcome readQuestion(const Block &block, QString *title)
     return outcome;
 }
 
-// The file's lines, or the first line that is no UTF-8.
-std::optional<QStringList> decodedLines(const QByteArray &bytes, int *badLine)
+// The file is read a piece of whole lines at a time, so that it is never
+// held decoded whole: GIFT keeps only its questions' texts.
+constexpr qsizetype PieceSize = 1 << 14;
+
+qsizetype pieceEnd(const QByteArray &bytes, qsizetype start)
 {
-    QStringList lines;
-    qsizetype start = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    int number = 0;
-    while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        ++number;
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString line = decoder.decode(QByteArrayView(bytes.constData() + start, end - start));
-        if (decoder.hasError()) {
-            *badLine = number;
-            return std::nullopt;
-        }
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        lines << line;
-        start = end + 1;
-    }
-    return lines;
+    if (bytes.size() - start <= PieceSize)
+        return bytes.size();
+    const qsizetype lineEnd = bytes.indexOf('\n', start + PieceSize);
+    return lineEnd < 0 ? bytes.size() : lineEnd + 1;
 }
 
-bool isComment(const QString &line)
+qsizetype textStart(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+}
+
+QString decodedPiece(QByteArrayView piece, bool *ok)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(piece);
+    *ok = !decoder.hasError();
+    return text;
+}
+
+// The first line that is no UTF-8, counted from 1; 0 when all are.
+int firstNonUtf8Line(const QByteArray &bytes)
+{
+    int linesBefore = 0;
+    for (qsizetype start = textStart(bytes); start < bytes.size();) {
+        const qsizetype end = pieceEnd(bytes, start);
+        const QByteArrayView piece(bytes.constData() + start, end - start);
+        bool ok = false;
+        decodedPiece(piece, &ok);
+        if (!ok) {
+            int number = linesBefore;
+            for (qsizetype from = 0; from <= piece.size();) {
+                qsizetype lineEnd = piece.indexOf('\n', from);
+                if (lineEnd < 0)
+                    lineEnd = piece.size();
+                ++number;
+                decodedPiece(piece.sliced(from, lineEnd - from), &ok);
+                if (!ok)
+                    return number;
+                from = lineEnd + 1;
+            }
+        }
+        linesBefore += int(piece.count('\n'));
+        start = end;
+    }
+    return 0;
+}
+
+bool isComment(QStringView line)
 {
     qsizetype i = 0;
     while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
         ++i;
-    return QStringView(line).mid(i).startsWith(u"//");
+    return line.mid(i).startsWith(u"//");
 }
 
-bool isBlank(const QString &line)
+bool isBlank(QStringView line)
 {
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return isTrimmed(c); });
 }
@@ -549,9 +600,7 @@ ExportResult write(const QList<Question> &questions)
 ImportResult read(const QByteArray &bytes)
 {
     ImportResult result;
-    int badLine = 0;
-    const std::optional<QStringList> lines = decodedLines(bytes, &badLine);
-    if (!lines) {
+    if (const int badLine = firstNonUtf8Line(bytes)) {
         result.error = QCoreApplication::translate(
                            "Gift",
                            "The file is not UTF-8 text: line %1 holds bytes that are no "
@@ -561,61 +610,78 @@ ImportResult read(const QByteArray &bytes)
     }
 
     // Questions are parted by blank lines; comment lines belong to no text.
-    QList<Block> blocks;
-    bool inBlock = false;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        const QString &line = lines->at(i);
-        const int number = int(i + 1);
-        if (isBlank(line)) {
-            inBlock = false;
-            continue;
-        }
-        if (!inBlock) {
-            blocks.append(Block());
-            blocks.last().firstLine = number;
-            inBlock = true;
-        }
-        if (isComment(line)) {
-            if (line.startsWith(CountComment))
-                blocks.last().countText = line.mid(CountComment.size());
-            continue;
-        }
-        Block &block = blocks.last();
-        if (!block.text.isEmpty() || !block.lines.isEmpty()) {
-            block.text += u'\n';
-            block.lines.append(number);
-        }
-        block.text += line;
-        block.lines.append(QList<int>(line.size(), number));
-    }
-
+    // Each is read as soon as its last line is.
+    Block block;
     int count = 0;
-    for (const Block &block : blocks) {
-        if (block.lines.isEmpty())
-            continue; // comments alone
+    std::optional<Broken> broke;
+    const auto takeQuestion = [&] {
+        if (block.isEmpty()) {
+            block = Block(); // comments alone
+            return;
+        }
         QString title;
         Outcome outcome = readQuestion(block, &title);
         if (outcome.broken) {
-            result = ImportResult();
-            result.error = QCoreApplication::translate("Gift", "Line %1: %2.")
-                               .arg(outcome.broken->line)
-                               .arg(outcome.broken->what);
-            return result;
+            broke = outcome.broken;
+            return;
         }
         QString name = QCoreApplication::translate("Gift", "question %1").arg(++count);
         if (!title.isEmpty())
             name += u' ' + quoted(title);
-        name += QCoreApplication::translate("Gift", " (line %1)").arg(block.lines.first());
+        name += QCoreApplication::translate("Gift", " (line %1)").arg(block.firstTextLine());
         if (!outcome.question) {
             result.skipped.append({ name, outcome.skipped });
-            continue;
+        } else {
+            if (!block.countText.isNull())
+                keepCountText(*outcome.question, block.countText);
+            result.questions.append(*outcome.question);
+            result.pictures.append(Picture());
+            for (const QString &change : outcome.changes)
+                result.changed.append({ name, change });
         }
-        if (!block.countText.isNull())
-            keepCountText(*outcome.question, block.countText);
-        result.questions.append(*outcome.question);
-        result.pictures.append(Picture());
-        for (const QString &change : outcome.changes)
-            result.changed.append({ name, change });
+        block = Block();
+    };
+    const auto takeLine = [&](QStringView line, int number) {
+        if (isBlank(line)) {
+            takeQuestion();
+        } else if (!isComment(line)) {
+            block.addLine(line, number);
+        } else if (line.startsWith(CountComment)) {
+            block.countText = line.mid(CountComment.size()).toString();
+        }
+    };
+
+    int number = 0;
+    bool lastPiece = false;
+    for (qsizetype start = textStart(bytes); !lastPiece && !broke;) {
+        const qsizetype end = pieceEnd(bytes, start);
+        lastPiece = end == bytes.size();
+        bool ok = false;
+        const QString piece = decodedPiece(QByteArrayView(bytes).sliced(start, end - start), &ok);
+        // A piece other than the last ends with a line break, after which
+        // its next line has not begun; the last line of the file may be empty.
+        for (qsizetype from = 0; !broke;) {
+            const qsizetype lineEnd = piece.indexOf(u'\n', from);
+            if (lineEnd < 0 && !lastPiece)
+                break;
+            QStringView line
+                = QStringView(piece).sliced(from, (lineEnd < 0 ? piece.size() : lineEnd) - from);
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            takeLine(line, ++number);
+            if (lineEnd < 0)
+                break;
+            from = lineEnd + 1;
+        }
+        start = end;
+    }
+    if (!broke)
+        takeQuestion();
+    if (broke) {
+        result = ImportResult();
+        result.error
+            = QCoreApplication::translate("Gift", "Line %1: %2.").arg(broke->line).arg(broke->what);
+        return result;
     }
     result.ok = true;
     return result;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using namespace Exchange;
 
@@ -99,14 +100,37 @@ QString sharedName(QStringView name, const QStringList &names)
     return QString();
 }
 
+// The text of the element the reader stands on, with that of any elements
+// inside it (HTML written unescaped by some programs), however deep they
+// nest: counted, not recursed into.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    for (qint64 depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 void readElement(QXmlStreamReader &xml, Node &node, int depth)
 {
     node.attributes = xml.attributes();
     node.name = sharedName(xml.name(), textElements());
     if (!node.name.isNull()) {
-        // The text, with that of any elements inside it (HTML written
-        // unescaped by some programs).
-        node.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        node.text = elementText(xml);
         return;
     }
     node.name = sharedName(xml.name(), otherElements());
@@ -728,11 +752,189 @@ QList<qint64> outsideEntityReferences(const QByteArray &bytes, const QXmlStreamR
     return found;
 }
 
+// Qt's reader compares each attribute of an element with every one before
+// it, so that an element with a hundred thousand of them takes minutes.
+// Moodle writes a few on an element; a file with an element of more than
+// this many is refused before Qt reads it.
+constexpr int MaxAttributes = 100;
+// Moodle writes no document type, but a file may declare entities in one,
+// which Qt's reader puts in place of each reference to them: markup in an
+// entity would pass the count of attributes above unseen, and a long text
+// referred to many times would make a short file a vast one. A file whose
+// references could come to more than this many characters is refused.
+constexpr qint64 MaxEntityText = 8000000;
+
+// What one pass over the file's markup finds: where the first start tag
+// with more than MaxAttributes attributes begins (the = of each start tag
+// outside its quoted values counted; comments, CDATA sections and processing
+// instructions passed over), and what the document type's entities and the
+// references to them could come to.
+struct Markup
+{
+    std::optional<qsizetype> crowded;
+    bool entityMarkup = false;
+    qint64 entityText = 0;
+};
+
+template<typename Char> Markup scanMarkup(const Char *text, qsizetype n)
+{
+    const auto startsWith = [&](qsizetype at, std::string_view what) {
+        if (n - at < qsizetype(what.size()))
+            return false;
+        for (size_t k = 0; k < what.size(); ++k) {
+            if (text[at + qsizetype(k)] != Char(what[k]))
+                return false;
+        }
+        return true;
+    };
+    // Where what follows `what` begins, from `at`; the end when it is not there.
+    const auto after = [&](qsizetype at, std::string_view what) {
+        for (; at < n; ++at) {
+            if (text[at] == Char(what[0]) && startsWith(at, what))
+                return at + qsizetype(what.size());
+        }
+        return n;
+    };
+    // A reference to a declared entity, not to a character or one of XML's own.
+    const auto isReference = [&](qsizetype at) {
+        return text[at] == Char('&') && !startsWith(at, "&#") && !startsWith(at, "&amp;")
+            && !startsWith(at, "&lt;") && !startsWith(at, "&gt;") && !startsWith(at, "&quot;")
+            && !startsWith(at, "&apos;");
+    };
+    Markup found;
+    qint64 references = 0;
+    qsizetype longestEntity = 0;
+    bool nestedEntities = false;
+    for (qsizetype at = 0; at < n;) {
+        if (text[at] != Char('<')) {
+            references += isReference(at);
+            ++at;
+            continue;
+        }
+        const qsizetype tag = at;
+        if (startsWith(at, "<!--")) {
+            at = after(at + 4, "-->");
+        } else if (startsWith(at, "<![CDATA[")) {
+            at = after(at + 9, "]]>");
+        } else if (startsWith(at, "<?")) {
+            at = after(at + 2, "?>");
+        } else if (startsWith(at, "<!")) {
+            // The document type, whose declarations between [ and ] may
+            // hold comments, instructions and quoted values.
+            bool declarations = false;
+            bool entity = false;
+            Char quote = 0;
+            qsizetype valueStart = 0;
+            for (at += 2; at < n; ++at) {
+                const Char c = text[at];
+                if (quote) {
+                    if (c != quote)
+                        continue;
+                    quote = 0;
+                    if (entity) {
+                        longestEntity = std::max(longestEntity, at - valueStart);
+                        for (qsizetype k = valueStart; k < at; ++k) {
+                            found.entityMarkup = found.entityMarkup || text[k] == Char('<');
+                            nestedEntities = nestedEntities || isReference(k);
+                        }
+                    }
+                } else if (c == Char('"') || c == Char('\'')) {
+                    quote = c;
+                    valueStart = at + 1;
+                } else if (c == Char('[')) {
+                    declarations = true;
+                } else if (c == Char(']')) {
+                    declarations = false;
+                } else if (c == Char('>')) {
+                    entity = false;
+                    if (!declarations) {
+                        ++at;
+                        break;
+                    }
+                } else if (declarations && startsWith(at, "<!ENTITY")) {
+                    entity = true;
+                } else if (declarations && startsWith(at, "<!--")) {
+                    at = after(at + 4, "-->") - 1;
+                } else if (declarations && startsWith(at, "<?")) {
+                    at = after(at + 2, "?>") - 1;
+                }
+            }
+        } else {
+            int attributes = 0;
+            Char quote = 0;
+            for (++at; at < n; ++at) {
+                const Char c = text[at];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                    else
+                        references += isReference(at);
+                } else if (c == Char('"') || c == Char('\'')) {
+                    quote = c;
+                } else if (c == Char('=')) {
+                    if (++attributes > MaxAttributes && !found.crowded)
+                        found.crowded = tag;
+                } else if (c == Char('>')) {
+                    ++at;
+                    break;
+                }
+            }
+        }
+    }
+    // An entity that refers to others may come to as much as Qt lets one
+    // entity expand to.
+    const qint64 eachReference = nestedEntities ? 4096 : longestEntity;
+    found.entityText = references * eachReference;
+    return found;
+}
+
+// Why the file is refused before Qt's reader reads it, or nothing.
+QString refusal(const QByteArray &bytes)
+{
+    // UTF-16 and UTF-32 files are scanned as text, all others as the bytes
+    // they are: their markup is ASCII.
+    const auto encoding = QStringConverter::encodingForData(bytes, u'<');
+    Markup markup;
+    qsizetype line = 1;
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        const QString text = decoder.decode(bytes);
+        markup = scanMarkup(text.utf16(), text.size());
+        if (markup.crowded)
+            line += QStringView(text).first(*markup.crowded).count(u'\n');
+    } else {
+        markup = scanMarkup(bytes.constData(), bytes.size());
+        if (markup.crowded)
+            line += QByteArrayView(bytes).first(*markup.crowded).count('\n');
+    }
+    if (markup.entityMarkup)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: its document type declares an "
+                                           "entity that holds markup, which no question file "
+                                           "has.");
+    if (markup.entityText > MaxEntityText)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: its references to the entities "
+                                           "it declares could come to more than %1 million "
+                                           "characters, which no question file has.")
+            .arg(MaxEntityText / 1000000);
+    if (markup.crowded)
+        return QCoreApplication::translate("MoodleXml",
+                                           "The file is not read: the element on line %1 has "
+                                           "more than %2 attributes, which no question file has.")
+            .arg(line)
+            .arg(MaxAttributes);
+    return QString();
+}
+
 } // namespace
 
 ImportResult read(const QByteArray &bytes, const PictureSizer &sizer)
 {
     ImportResult result;
+    result.error = refusal(bytes);
+    if (!result.error.isEmpty())
+        return result;
     // Read through a device, which hands the reader the file a piece at a
     // time: given the whole file at once, it takes half as long again.
     QBuffer device;

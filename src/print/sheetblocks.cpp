@@ -12,7 +12,8 @@ namespace {
 
 QString marksText(int marks)
 {
-    return marks == 1 ? QStringLiteral("(1 mark)") : QStringLiteral("(%1 marks)").arg(marks);
+    return marks == 1 ? QCoreApplication::translate("TestSheet", "(1 mark)")
+                      : QCoreApplication::translate("TestSheet", "(%1 marks)").arg(marks);
 }
 
 QString choiceLetter(int index)

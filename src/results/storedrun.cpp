@@ -4,6 +4,7 @@
 #include "core/teststate.h"
 #include "results/resultsschema.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QUuid>
 
@@ -11,13 +12,34 @@
 
 namespace EntryText {
 
+namespace {
+const QString LabelsOn = QStringLiteral("Labels on ");
+const QString LabelsWithoutPicture = QStringLiteral("Labels (no picture)");
+} // namespace
+
 QString question(const Question &question)
 {
     if (question.kind != QuestionKind::Labelling)
         return question.text;
     if (question.picturePath.isEmpty())
-        return QStringLiteral("Labels (no picture)");
-    return QStringLiteral("Labels on ") + QFileInfo(question.picturePath).fileName();
+        return LabelsWithoutPicture;
+    return LabelsOn + QFileInfo(question.picturePath).fileName();
+}
+
+QString shown(const QString &question, const QString &kind)
+{
+    // A history older than the kinds keeps none: its labelling questions
+    // are known by their words alone.
+    if (kind != u"labelling" && !kind.isEmpty())
+        return question;
+    if (question == LabelsWithoutPicture)
+        return QCoreApplication::translate("EntryText", "Labels (no picture)");
+    if (question.startsWith(LabelsOn))
+        //: How a labelling question, which has no text, is named in the
+        //: results: by its picture's file name.
+        return QCoreApplication::translate("EntryText", "Labels on %1")
+            .arg(question.mid(LabelsOn.size()));
+    return question;
 }
 
 QString answer(const TranscriptEntry &entry)

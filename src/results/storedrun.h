@@ -71,6 +71,10 @@ namespace EntryText {
 // The question's text; a labelling question, which has none, is named by
 // its picture ("Labels on tree.bmp", "Labels (no picture)").
 QString question(const Question &question);
+// A question's text as kept, `kind` the kind kept with it, as it is shown:
+// a labelling question's words in the language installed ("Beschriftungen
+// auf tree.bmp"), as the history keeps them in English.
+QString shown(const QString &question, const QString &kind);
 // What was answered, one line a label; empty when nothing was chosen.
 QString answer(const TranscriptEntry &entry);
 // The right answer(s), one line a label.

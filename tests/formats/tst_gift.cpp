@@ -29,7 +29,9 @@ private slots:
     void importSkips();
     void brokenFiles_data();
     void brokenFiles();
+    void notUtf8_data();
     void notUtf8();
+    void questionsAcrossPieces();
 };
 
 void GiftTest::exactText_data()
@@ -349,6 +351,16 @@ void GiftTest::brokenFiles_data()
     QTest::addRow("text before the answers' marks")
         << "Pick {\nthis\n=a ~b}"
         << "Line 2: text before the first = or ~ of the answers.";
+    QTest::addRow("lines counted past comments inside a question")
+        << "ok {=a}\n\n// one\nPick {\n// two\n\t// three\nthis\n=a ~b}"
+        << "Line 7: text before the first = or ~ of the answers.";
+    // The file is read a piece at a time: lines are counted on across pieces.
+    QTest::addRow("after 100,000 blank lines, with carriage returns")
+        << QString("\r\n").repeated(100000) + "What {\r\n=a\r\n"
+        << "Line 100001: the answer block opened by { is never closed.";
+    QTest::addRow("a question longer than a piece")
+        << "What\n" + QString("is this?\n").repeated(20000) + "// a note\nthis {=a}\n}"
+        << "Line 20004: a } that closes no answer block (write \\} for the character).";
 }
 
 void GiftTest::brokenFiles()
@@ -361,16 +373,47 @@ void GiftTest::brokenFiles()
     QVERIFY(in.questions.isEmpty());
 }
 
+void GiftTest::notUtf8_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+
+    // Windows-1252 text: "é" as one byte.
+    QTest::addRow("one byte, line 3") << QByteArray("ok {=a}\n\nCaf\xe9? {=yes}\n") << 3;
+    QTest::addRow("a character cut short at the end") << QByteArray("ok {=a}\n\xe2\x82") << 2;
+    QTest::addRow("after 100,000 lines and a broken question") << QByteArray("What {\n\n")
+            + QByteArray("// a note\n").repeated(100000)
+            + "Caf\xe9? {=yes}\n" << 100003;
+}
+
 void GiftTest::notUtf8()
 {
-    // Windows-1252 text: "é" as one byte on line 3.
-    const QByteArray file = "ok {=a}\n\nCaf\xe9? {=yes}\n";
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
     const Exchange::ImportResult in = Gift::read(file);
     QVERIFY(!in.ok);
     QCOMPARE(in.error,
-             "The file is not UTF-8 text: line 3 holds bytes that are no UTF-8 "
-             "character. GIFT files are read as UTF-8.");
+             QStringLiteral("The file is not UTF-8 text: line %1 holds bytes that are no UTF-8 "
+                            "character. GIFT files are read as UTF-8.")
+                 .arg(line));
     QVERIFY(in.questions.isEmpty());
+}
+
+void GiftTest::questionsAcrossPieces()
+{
+    // More than the piece the reader decodes at a time, each question's
+    // line still its own.
+    QByteArray file;
+    for (int n = 1; n <= 8000; ++n)
+        file += "// question " + QByteArray::number(n) + "\n::Q" + QByteArray::number(n)
+            + ":: What is " + QByteArray::number(n) + "?\n{=" + QByteArray::number(n) + "}\n\n";
+    file += "A last word.";
+    const Exchange::ImportResult in = Gift::read(file);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.questions.size(), 8000);
+    QCOMPARE(describe({ in.questions[4999] }), describe({ direct("What is 5000?", "5000") }));
+    QCOMPARE(lines(in.skipped),
+             QStringList { "question 8001 (line 32001): a description, with nothing to answer" });
 }
 
 QTEST_GUILESS_MAIN(GiftTest)

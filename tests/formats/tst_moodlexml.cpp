@@ -121,6 +121,10 @@ private slots:
     void outsideEntityIsNoted();
     void brokenFiles_data();
     void brokenFiles();
+    void deepNesting_data();
+    void deepNesting();
+    void hostileMarkup_data();
+    void hostileMarkup();
     void exportedFilesPassXmllint();
 };
 
@@ -767,6 +771,122 @@ void MoodleXmlTest::brokenFiles()
     QVERIFY(!in.ok);
     QCOMPARE(in.error, error);
     QVERIFY(in.questions.isEmpty());
+}
+
+void MoodleXmlTest::deepNesting_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<Question>>("questions");
+
+    // Elements nested 100,000 deep, as a program writing HTML unescaped
+    // might, or a file made to break the reader.
+    const auto deep = [](const QString &tag, const QString &inner) {
+        return QStringLiteral("<%1>").arg(tag).repeated(100000) + inner
+            + QStringLiteral("</%1>").arg(tag).repeated(100000);
+    };
+    const QString paris = answer("100", "Paris");
+    QTest::addRow("in a question's text")
+        << quiz("<question type=\"shortanswer\"><questiontext format=\"html\"><text>Capital? "
+                + deep("b", "Of France") + "</text></questiontext>" + paris + "</question>")
+        << QList<Question> { direct("Capital? Of France", "paris") };
+    QTest::addRow("in an answer's text") << quiz(
+        question("shortanswer", "", "Capital?",
+                 "<answer fraction=\"100\"><text>" + deep("i", "Paris") + "</text></answer>"))
+                                         << QList<Question> { direct("Capital?", "paris") };
+    QTest::addRow("in a question, where nothing is read")
+        << quiz(question("shortanswer", "", "Capital?", deep("hint", "x") + paris))
+        << QList<Question> { direct("Capital?", "paris") };
+    QTest::addRow("beside the questions")
+        << quiz(deep("note", "x") + question("shortanswer", "", "Capital?", paris))
+        << QList<Question> { direct("Capital?", "paris") };
+    QTest::addRow("HTML kept as text")
+        << quiz(question("shortanswer", "", deep("b", "Capital?"), paris))
+        << QList<Question> { direct("Capital?", "paris") };
+}
+
+void MoodleXmlTest::deepNesting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<Question>, questions);
+    const Exchange::ImportResult in = MoodleXml::read(file);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(describe(in.questions), describe(questions));
+}
+
+void MoodleXmlTest::hostileMarkup_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error"); // none when the file is read
+
+    const auto attributes = [](int count, const QString &value = "1") {
+        QString list;
+        for (int n = 1; n <= count; ++n)
+            list += QStringLiteral(" a%1=\"%2\"").arg(n).arg(value);
+        return list;
+    };
+    const QString paris = answer("100", "Paris");
+    const auto spanned = [&](int count) {
+        return quiz("<question type=\"shortanswer\"><questiontext format=\"html\"><text>"
+                    "Capital?<span"
+                    + attributes(count) + ">!</span></text></questiontext>" + paris
+                    + "</question>");
+    };
+    QTest::addRow("100 attributes") << spanned(100) << QString();
+    const QString refused = "The file is not read: the element on line %1 has more than 100 "
+                            "attributes, which no question file has.";
+    QTest::addRow("101 attributes") << spanned(101) << refused.arg(3);
+    QTest::addRow("101 on a question, further down") << quiz(
+        question("shortanswer", "", "Capital?", paris) + "\n\n<question" + attributes(101) + "/>")
+                                                     << refused.arg(5);
+    QTest::addRow("= in quoted values, comments, CDATA, instructions and the document type")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!-- '" + QByteArray(200, '=')
+                      + " -->\n<!ENTITY e \"" + QByteArray(200, '=') + "]>\">\n<?pi "
+                      + QByteArray(200, '=') + "?>\n]>\n<quiz>\n<!-- " + QByteArray(200, '=')
+                      + " -->\n<?pi " + QByteArray(200, '=') + "?>\n")
+            + question("shortanswer", "", "Capital? " + QString(200, '='),
+                       "<x" + attributes(100, "=>'=") + "/>" + paris)
+                  .toUtf8()
+            + "\n</quiz>\n"
+        << QString();
+    const auto entities = [&](const QString &value, int references) {
+        return ("<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY e \"" + value
+                + "\">\n]>\n<quiz>\n"
+                + question("shortanswer", "", "Capital?",
+                           "<answer fraction=\"100\"><text>"
+                               + QStringLiteral("&e;").repeated(references) + "</text></answer>")
+                + "\n</quiz>\n")
+            .toUtf8();
+    };
+    QTest::addRow("an entity's text referred to as often as may be")
+        << entities(QString(1000, 'x'), 8000) << QString();
+    QTest::addRow("an entity's text referred to too often")
+        << entities(QString(1000, 'x'), 8001)
+        << "The file is not read: its references to the entities it declares could come to more "
+           "than 8 million characters, which no question file has.";
+    QTest::addRow("an entity's references counted in attributes too")
+        << QByteArray(entities(QString(1000, 'x'), 4000))
+               .replace("<answer ", "<answer x=\"" + QByteArray("&e;").repeated(4001) + "\" ")
+        << "The file is not read: its references to the entities it declares could come to more "
+           "than 8 million characters, which no question file has.";
+    QTest::addRow("an entity holding markup")
+        << entities("<b a='1'/>", 1)
+        << "The file is not read: its document type declares an entity that holds markup, which "
+           "no question file has.";
+    QString utf16 = QString::fromUtf8(spanned(101));
+    utf16.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    QTest::addRow("UTF-16") << QByteArray("\xff\xfe", 2)
+            + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                            << refused.arg(3);
+}
+
+void MoodleXmlTest::hostileMarkup()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    const Exchange::ImportResult in = MoodleXml::read(file);
+    QCOMPARE(in.error, error);
+    QCOMPARE(in.ok, error.isEmpty());
+    QCOMPARE(in.questions.size(), error.isEmpty() ? 1 : 0);
 }
 
 void MoodleXmlTest::exportedFilesPassXmllint()

@@ -1,6 +1,7 @@
 // The test sheet and answer key as PDF files, read back the way a person
 // reads them: their text with pdftotext, page by page, and their pages as
 // pictures with pdftoppm.
+#include "core/language.h"
 #include "print/testsheet.h"
 #include "support/coretest.h"
 #include "support/pdftest.h"
@@ -586,6 +587,31 @@ private slots:
                       QStringLiteral("Total: 0 marks") },
                     &missing),
             qPrintable(text));
+    }
+
+    void sheetSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // in the order printed
+        QTest::addRow("de") << "de" << QStringList { "(1 Punkt)", "(2 Punkte)", "Summe: 5 Punkte" };
+        QTest::addRow("fr") << "fr"
+                            << QStringList { "(1 point)", "(2 points)", "Total : 5 points" };
+        QTest::addRow("es") << "es" << QStringList { "(1 punto)", "(2 puntos)", "Total: 5 puntos" };
+    }
+
+    void sheetSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QCOMPARE(Language::install(language), language);
+        write(QStringLiteral("sheet.pdf"), mixedTest(), Printing::Sheet::Test);
+        Language::install(QStringLiteral("en"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QString text = PdfTest::text(pdf(QStringLiteral("sheet.pdf")));
+        QString missing;
+        QVERIFY2(inOrder(text, texts, &missing),
+                 qPrintable(QStringLiteral("missing or out of order: %1\n%2").arg(missing, text)));
+        QVERIFY2(!text.contains(QStringLiteral("mark")), qPrintable(text));
     }
 
     void pageFollowsTheLocale_data()

@@ -23,10 +23,10 @@ QString answeredText(const RunAnswer &answer)
     if (answer.partsRight.size() > 1 && answer.partsRight.size() == lines.size()) {
         for (qsizetype i = 0; i < lines.size(); ++i)
             lines[i] = (answer.partsRight[i] ? RightSign : WrongSign) + QLatin1Char(' ')
-                + (lines[i].isEmpty() ? QStringLiteral("(no answer)") : lines[i]);
+                + (lines[i].isEmpty() ? AnswerTable::tr("(no answer)") : lines[i]);
         return lines.join(QLatin1Char('\n'));
     }
-    return answer.answer.isEmpty() ? QStringLiteral("(no answer)") : answer.answer;
+    return answer.answer.isEmpty() ? AnswerTable::tr("(no answer)") : answer.answer;
 }
 
 bool partlyRight(const RunAnswer &answer)
@@ -106,12 +106,12 @@ void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
         QTableWidgetItem *number = cell(QString::number(row + 1));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
         setItem(row, Number, number);
-        setItem(row, Question, cell(answer.question));
+        setItem(row, Question, cell(EntryText::shown(answer.question, answer.kind)));
         setItem(row, Answered, cell(answeredText(answer)));
         if (m_rightAnswersShown) {
-            setItem(
-                row, RightAnswer,
-                cell(answer.rightAnswer.isEmpty() ? QStringLiteral("(none)") : answer.rightAnswer));
+            //: No right answer was kept for the question.
+            setItem(row, RightAnswer,
+                    cell(answer.rightAnswer.isEmpty() ? tr("(none)") : answer.rightAnswer));
         }
 
         const bool partly = partlyRight(answer);

@@ -60,16 +60,24 @@ public:
     }
 };
 
+// A figure with its decimal point as the language writes it.
+QString decimalText(double value, int decimals = 1)
+{
+    //: The decimal point of the figures in Class Results: "," where a
+    //: language writes 66,7.
+    return figure(value, decimals).replace(u'.', ClassResultsWindow::tr("."));
+}
+
 QString percentText(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 1) : QString();
+    return value ? decimalText(*value) : QString();
 }
 
 // A number missing: for want of pupils, or as there was no spread to tell.
 QString figureText(const std::optional<double> &value, int pupils, int decimals = 1)
 {
     if (value)
-        return figure(*value, decimals);
+        return decimalText(*value, decimals);
     if (pupils < ItemStatistics::MinimumRuns)
         return ClassResultsWindow::tr("needs %1 pupils").arg(ItemStatistics::MinimumRuns);
     return QStringLiteral("-");
@@ -612,16 +620,17 @@ void ClassResultsWindow::showQuestions()
             return cellItem;
         };
         cell(Number, QString::number(item.position));
-        cell(Question, item.question)->setToolTip(UserText::toolTip(item.question));
+        const QString question = EntryText::shown(item.question, item.kind);
+        cell(Question, question)->setToolTip(UserText::toolTip(question));
         cell(Kind,
              item.kind == u"direct"          ? tr("Direct")
                  : item.kind == u"choice"    ? tr("Multiple choice")
                  : item.kind == u"labelling" ? tr("Labelling")
                                              : QString());
-        cell(Facility, s.facility ? figure(*s.facility, 1) : QStringLiteral("-"));
+        cell(Facility, s.facility ? decimalText(*s.facility) : QStringLiteral("-"));
         cell(Deviation, figureText(s.deviation, pupils, 2));
         cell(Discrimination, figureText(s.discrimination, pupils));
-        cell(RandomGuess, s.randomGuess ? QString::number(*s.randomGuess, 'f', 1) : QString());
+        cell(RandomGuess, s.randomGuess ? decimalText(*s.randomGuess) : QString());
         QStringList wrong;
         for (const auto &[answer, count] : item.wrongAnswers)
             wrong.append(QStringLiteral("\"%1\" (%2)").arg(answer).arg(count));
@@ -659,7 +668,7 @@ void ClassResultsWindow::showQuestions()
         const QString reliability = whole.kr20
             ? tr("KR-20 %1 (every question is marked right or wrong, so Cronbach's alpha is the "
                  "same)")
-                  .arg(figure(*whole.kr20, 2))
+                  .arg(decimalText(*whole.kr20, 2))
             : tr("Cronbach's alpha %1").arg(figureText(whole.alpha, pupils, 2));
         testSummary->setText(
             QStringList { tr("Whole test, over %1: mean %2 %, median %3 %, SD %4; reliability: "
@@ -722,9 +731,9 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         }
         cell(RightAnswer, choice.right ? tr("right") : QString());
         cell(Given, QString::number(choice.count));
-        cell(Share, choice.share ? figure(*choice.share, 1) : QString());
+        cell(Share, choice.share ? decimalText(*choice.share, 1) : QString());
         const bool chosen = choice.count > 0;
-        cell(MeanPercentage, choice.meanPercentage ? figure(*choice.meanPercentage, 1) : QString());
+        cell(MeanPercentage, choice.meanPercentage ? decimalText(*choice.meanPercentage, 1) : QString());
         cell(PointBiserial, !chosen ? QString() : figureText(choice.pointBiserial, pupils, 2));
         QString note;
         if (!chosen)

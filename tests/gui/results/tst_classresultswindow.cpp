@@ -2,6 +2,7 @@
 // test in the desk's history, each pupil's row, the question to look at
 // again, the CSV of each tab; the school's server read when one is set,
 // and the window still usable when that server goes away.
+#include "core/language.h"
 #include "support/guitest.h"
 
 #include "core/teststate.h"
@@ -316,6 +317,40 @@ private slots:
                      QStringList({ "needs 3 pupils", "needs 3 pupils", "needs 3 pupils" }));
             QCOMPARE(window->pupilsTable->rowCount(), 1);
         });
+    }
+
+    void figuresAndNamesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("facilities");
+        QTest::addColumn<QString>("labelling");
+        QTest::addRow("en") << "en" << QStringList { "0.0", "66.7", "33.3" }
+                            << "Labels on tree.bmp";
+        QTest::addRow("de") << "de" << QStringList { "0,0", "66,7", "33,3" }
+                            << "Beschriftungen auf tree.bmp";
+        QTest::addRow("fr") << "fr" << QStringList { "0,0", "66,7", "33,3" }
+                            << "Étiquettes sur tree.bmp";
+        QTest::addRow("es") << "es" << QStringList { "0,0", "66,7", "33,3" }
+                            << "Etiquetas en tree.bmp";
+    }
+
+    void figuresAndNamesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, facilities);
+        QFETCH(QString, labelling);
+        QCOMPARE(Language::install(language), language);
+        // A main window made in that language.
+        QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
+        withWindow([&](ClassResultsWindow *window) {
+            clickTab(window, ClassResultsWindow::QuestionsTab);
+            QTableWidget *questions = window->questionsTable;
+            QCOMPARE(column(questions, ClassResultsWindow::Facility), facilities);
+            QCOMPARE(questions->item(2, ClassResultsWindow::Question)->text(), labelling);
+            QVERIFY2(window->testSummary->text().contains(facilities[2]),
+                     qPrintable(window->testSummary->text()));
+        });
+        Language::install(QStringLiteral("en"));
     }
 
     void sortingAndOpeningAPupil()
