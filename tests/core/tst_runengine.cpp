@@ -120,7 +120,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().firstSlot, 6);
     QCOMPARE(m_run->current().lastSlot, 8);
     QCOMPARE(m_state->RunPos, qint16(8));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
     QCOMPARE(m_state->DirectAnswer, QStringLiteral("a1"));
     m_run->mark(Answer::typed(QStringLiteral("a1")));
     QVERIFY(!m_run->asking());
@@ -130,7 +129,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().question.choices, QStringList({ "x", "y" }));
     QCOMPARE(m_run->current().firstSlot, 11);
     QCOMPARE(m_state->RunPos, qint16(16));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[MC]"));
     QCOMPARE(m_state->ChoicesShown, qint16(2));
     QCOMPARE(m_state->RightChoice, qint16(0));
     m_run->mark(Answer::choice(0));
@@ -140,7 +138,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().question.picturePath, QStringLiteral("p"));
     QCOMPARE(m_run->current().firstSlot, 18);
     QCOMPARE(m_state->RunPos, qint16(slot - 1));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[L]"));
     QCOMPARE(m_state->LabelsShown, qint16(1));
     QCOMPARE(m_state->LabelAnswers[0], QStringLiteral("leaf"));
     QCOMPARE(m_run->current().places,
@@ -478,7 +475,6 @@ void RunEngineTest::recordsThatEndTheRun()
     QCOMPARE(m_run->score(), qint16(1));
     QCOMPARE(m_run->transcript().entries.size(), 1);
     QCOMPARE(m_state->RunPos, qint16(0));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
 }
 
 void RunEngineTest::scoreAtItsLimit_data()

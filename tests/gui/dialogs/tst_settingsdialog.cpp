@@ -131,7 +131,7 @@ private slots:
             QVERIFY(dialog->askPupil->isChecked());
             QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        GuiTest::chooseFromMenu(form, form.toolsMenu, form.settingsItem);
+        GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(ResultsSettings::load().askPupil);
@@ -142,7 +142,7 @@ private slots:
             dialog->askPupil->setChecked(false);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        GuiTest::chooseFromMenu(form, form.toolsMenu, form.settingsItem);
+        GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(ResultsSettings::load().askPupil);
     }
@@ -150,3 +150,5 @@ private slots:
 
 QTEST_MAIN(TestSettingsDialog)
 #include "tst_settingsdialog.moc"
+
+using namespace GuiTest;

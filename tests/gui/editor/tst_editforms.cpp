@@ -270,7 +270,7 @@ void EditFormsTest::labelBoxesAreTheMainWindows()
 {
     TestState state;
     MainWindow form(state);
-    QCOMPARE(form.Text1[0]->size(), LabelCanvas::BoxSize);
+    QCOMPARE(Text1(form, 0)->size(), LabelCanvas::BoxSize);
 }
 
 void EditFormsTest::labelFormShowsTheQuestion()

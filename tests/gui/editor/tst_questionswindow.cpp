@@ -142,8 +142,8 @@ void QuestionsWindowTest::opensFromTheToolsMenu()
     });
     // Tools > Edit Questions, as a user chooses it: Alt+T, then E.
     QTest::keyClick(form.windowHandle(), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.toolsMenu);
-    QTest::keyClick(form.toolsMenu, Qt::Key_E);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu(form, "toolsMenu"));
+    QTest::keyClick(menu(form, "toolsMenu"), Qt::Key_E);
     QTRY_VERIFY(seen);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(slotsOf(*state), mixedSlots());
@@ -152,10 +152,10 @@ void QuestionsWindowTest::opensFromTheToolsMenu()
     // Offered while editing only.
     for (CommandState shown : { CommandState::Running, CommandState::Labelling }) {
         form.setCommandState(shown);
-        QVERIFY(!form.toolsMenuAction->isVisible());
+        QVERIFY(!item(form, "toolsMenu")->isVisible());
     }
     form.setCommandState(CommandState::Editing);
-    QVERIFY(form.toolsMenuAction->isVisible());
+    QVERIFY(item(form, "toolsMenu")->isVisible());
 }
 
 void QuestionsWindowTest::listsEveryQuestion()
@@ -607,11 +607,11 @@ void QuestionsWindowTest::addLabellingPlacesOnTheMainWindow()
         menuUp->start(5);
         QTest::keyClick(window->list, Qt::Key_A, Qt::AltModifier);
     });
-    form.editQuestions->trigger();
+    item(form, "editQuestions")->trigger();
     QTRY_VERIFY(labelDialog);
     QTRY_COMPARE(form.commandState(), CommandState::Labelling);
     QCOMPARE(slotsOf(*state), (QStringList { "" } + Choice1 + Label1 + Direct2));
-    form.LabelDone->trigger();
+    item(form, "LabelDone")->trigger();
     QCOMPARE(slotsOf(*state),
              (QStringList { "" } + Choice1 + Label1 + Direct2 + QStringList { "[L]", "", "0" }));
 }
@@ -681,7 +681,7 @@ void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne()
         QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
         QTest::keyClick(window->list, Qt::Key_Escape);
     });
-    form.editQuestions->trigger();
+    item(form, "editQuestions")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(made);
     QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);

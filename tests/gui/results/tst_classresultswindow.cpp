@@ -138,7 +138,8 @@ class TestClassResultsWindow : public QObject
             act(window);
             window->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showClassResults);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"),
+                                item(*m_form, "showClassResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -378,3 +379,5 @@ private slots:
 
 QTEST_MAIN(TestClassResultsWindow)
 #include "tst_classresultswindow.moc"
+
+using namespace GuiTest;
