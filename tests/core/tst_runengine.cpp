@@ -51,6 +51,7 @@ private slots:
     void stopWhileQuestionUp();
     void stopAfterMarking();
     void markedOnce();
+    void verdictFromAnotherMarker();
     void windowEndsRun();
     void loadedScoreAndSummary();
     void sameTestTwice();
@@ -625,6 +626,71 @@ void RunEngineTest::markedOnce()
     QCOMPARE(m_run->transcript().entries.size(), 1);
     QVERIFY(m_run->next());
     QVERIFY(m_run->asking());
+}
+
+namespace {
+// A marker that keeps each request until the test answers it, as one on
+// another computer would: the verdict comes when `answer` is called.
+class HeldMarker : public AnswerMarker
+{
+public:
+    QList<MarkRequest> requests;
+    QList<Done> pending;
+
+    void mark(const MarkRequest &request, Done done) override
+    {
+        requests << request;
+        pending << std::move(done);
+    }
+    void answer(qsizetype i) { pending[i](LocalMarker::verdict(requests[i])); }
+};
+} // namespace
+
+// The verdict comes when the marker gives it: until then the question is
+// answered but not marked (a second answer is not asked about), and a
+// verdict for a run stopped meanwhile counts for nothing.
+void RunEngineTest::verdictFromAnotherMarker()
+{
+    put({ "[AQ]", "Q1", "a", "[MC]", "2", "Q2", "x", R, "y", "[AQ]", "Q3", "c" }, 3);
+    HeldMarker marker;
+    m_run->setMarker(&marker);
+    QVERIFY(m_run->start());
+    QList<Verdict> verdicts;
+    auto keep = [&verdicts](const Verdict &verdict) {
+        verdicts << verdict;
+    };
+    m_run->submit(Answer::typed(QStringLiteral("a")), keep);
+    QVERIFY(m_run->awaitingVerdict() && !m_run->asking());
+    m_run->submit(Answer::typed(QStringLiteral("b")), keep);
+    QCOMPARE(marker.requests.size(), 1);
+    QCOMPARE(marker.requests[0].directAnswer, QStringLiteral("a"));
+    QVERIFY(verdicts.isEmpty());
+    QCOMPARE(m_state->Score, qint16(0));
+    marker.answer(0);
+    QCOMPARE(verdicts.size(), 1);
+    QCOMPARE(verdicts[0].gained, 1);
+    QCOMPARE(m_state->Score, qint16(1));
+    QVERIFY(!m_run->awaitingVerdict());
+    QCOMPARE(m_run->transcript().entries.size(), 1);
+
+    // The request carries what the run holds as right.
+    QVERIFY(m_run->next());
+    m_run->submit(Answer::choice(0), keep);
+    QCOMPARE(marker.requests[1].choicesShown, 2);
+    QCOMPARE(marker.requests[1].rightChoice, 0);
+    marker.answer(1);
+    QCOMPARE(m_state->Score, qint16(2));
+
+    // Stopped while the third verdict is awaited: it comes, and is dropped.
+    QVERIFY(m_run->next());
+    m_run->submit(Answer::typed(QStringLiteral("c")), keep);
+    m_run->stop();
+    marker.answer(2);
+    QCOMPARE(verdicts.size(), 2);
+    QCOMPARE(m_run->transcript().entries.size(), 2);
+    QCOMPARE(m_run->transcript().score, qint16(2));
+    QCOMPARE(m_run->transcript().finished, false);
+    m_run->setMarker(nullptr);
 }
 
 void RunEngineTest::windowEndsRun()

@@ -234,6 +234,13 @@ inline void addDirect(TestState &state, const QString &question, const QString &
     state.addPossible(1);
 }
 
+// For tests that do not look at the pause: a run's verdicts show for 50 ms
+// rather than the half second, still long enough for a look inside each.
+inline void quickPause(MainWindow &form)
+{
+    runView(form)->setPauseLength(50);
+}
+
 // After OK: waits until the verdict has come, the half-second pause is over
 // and the run has gone on (the next question up, or the summary shown and
 // answered).

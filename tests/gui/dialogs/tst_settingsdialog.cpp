@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace GuiTest;
+
 // Tools > Settings...: the pupil's name asked before each run, and the
 // school's server the runs are also sent to.
 class TestSettingsDialog : public QObject
@@ -150,5 +152,3 @@ private slots:
 
 QTEST_MAIN(TestSettingsDialog)
 #include "tst_settingsdialog.moc"
-
-using namespace GuiTest;

@@ -61,6 +61,7 @@ void RunControlTest::cleanup()
 
 void RunControlTest::scanPassesOverLeftovers()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // Slots that only look like markers, leftovers and gaps between records;
     // LastItem an empty slot just past the last record.
     const QStringList content { "",   "", "junk",  "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1",
@@ -94,6 +95,7 @@ void RunControlTest::recordCutShortEndsRun_data()
 
 void RunControlTest::recordCutShortEndsRun()
 {
+    quickPause(*m_form); // the pause is not looked at here
     QFETCH(int, marker);
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a1"));
     m_state->Items[marker] = QStringLiteral("[AQ]");
@@ -206,6 +208,7 @@ void RunControlTest::secondOkDuringPause()
 
 void RunControlTest::sameTestTwice()
 {
+    quickPause(*m_form); // the pause is not looked at here
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
     addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
     m_state->Items[m_state->LastItem + 1] = QStringLiteral("[AQ]"); // left over beyond the test
@@ -229,6 +232,7 @@ void RunControlTest::sameTestTwice()
 
 void RunControlTest::lastRecordEndsWithoutScan()
 {
+    quickPause(*m_form); // the pause is not looked at here
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
     BoxAnswerer boxes;
     clickMenuBar(*m_form, item(*m_form, "StartTest"));
@@ -253,6 +257,7 @@ void RunControlTest::nothingPossible_data()
 
 void RunControlTest::nothingPossible()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // No questions at all: no percentage is made up. Questions that a longer
     // test left beyond LastItem are not part of this one and are not put up.
     QFETCH(bool, leftBehind);
@@ -286,6 +291,7 @@ void RunControlTest::listFullToTheLastSlot_data()
 
 void RunControlTest::listFullToTheLastSlot()
 {
+    quickPause(*m_form); // the pause is not looked at here
     QFETCH(int, marker);
     m_state->Items[2] = QStringLiteral("[AQ]");
     m_state->Items[3] = QStringLiteral("Q1");
@@ -317,6 +323,7 @@ void RunControlTest::listFullToTheLastSlot()
 
 void RunControlTest::scoreAtItsLimit()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // A loaded test can bring a score along; a mark past the 16-bit range
     // ends the run with the summary rather than wrapping or crashing.
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));

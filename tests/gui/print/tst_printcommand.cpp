@@ -17,6 +17,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace GuiTest;
+
 Q_DECLARE_METATYPE(CommandState)
 
 class PrintCommandTest : public QObject
@@ -156,5 +158,3 @@ private slots:
 
 QTEST_MAIN(PrintCommandTest)
 #include "tst_printcommand.moc"
-
-using namespace GuiTest;

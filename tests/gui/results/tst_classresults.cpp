@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace GuiTest;
+
 using namespace ResultsTest;
 
 class TestClassResults : public QObject
@@ -233,5 +235,3 @@ private slots:
 
 QTEST_MAIN(TestClassResults)
 #include "tst_classresults.moc"
-
-using namespace GuiTest;

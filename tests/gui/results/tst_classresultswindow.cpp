@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace GuiTest;
+
 using namespace ResultsTest;
 
 class TestClassResultsWindow : public QObject
@@ -379,5 +381,3 @@ private slots:
 
 QTEST_MAIN(TestClassResultsWindow)
 #include "tst_classresultswindow.moc"
-
-using namespace GuiTest;

@@ -17,6 +17,8 @@
 
 #include <csignal>
 
+using namespace GuiTest;
+
 using namespace ResultsTest;
 
 // Tools > Review Last Run... and Tools > Results... on the main window, and
@@ -97,6 +99,7 @@ private slots:
         m_data = m_dir.filePath(QStringLiteral("data%1").arg(++count));
         qputenv("XDG_DATA_HOME", m_data.toUtf8());
         QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
+        GuiTest::quickPause(*m_form);
     }
 
     void cleanup()
@@ -340,5 +343,3 @@ private slots:
 
 QTEST_MAIN(TestResultsCommands)
 #include "tst_resultscommands.moc"
-
-using namespace GuiTest;
