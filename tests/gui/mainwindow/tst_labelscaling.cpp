@@ -146,7 +146,7 @@ void LabelScalingTest::toolbarPicturesStayCrisp()
                                  .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(24, 21) * scale);
 
-        const QImage picture = w.form->ImageList1->picture(index).toImage();
+        const QImage picture = ImageList().picture(index).toImage();
         QSet<QRgb> own;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)

@@ -665,7 +665,7 @@ void MainWindowTest::pictures()
     QFETCH(QString, key);
     QFETCH(int, index);
     Window w;
-    const QImage picture = w.form->ImageList1->picture(index).toImage();
+    const QImage picture = ImageList().picture(index).toImage();
     QCOMPARE(picture.size(), QSize(24, 21));
     QVERIFY(!picture.hasAlphaChannel()); // plain colour; grey is the mask
     QCOMPARE(picture.pixel(0, 0), QRgb(0xffc0c0c0));
