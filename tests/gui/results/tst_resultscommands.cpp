@@ -60,17 +60,23 @@ class TestResultsCommands : public QObject
 
     // A real run of the test: Run Test, `answers` typed into the questions
     // in turn, then Stop Test unless the run has ended by itself. The
-    // summary and any message are answered.
-    void takeRun(const QStringList &answers, bool stop)
+    // summary and any message are answered by `boxes`, or here.
+    void takeRun(const QStringList &answers, bool stop, GuiTest::BoxAnswerer *boxes = nullptr)
     {
-        GuiTest::BoxAnswerer boxes;
+        std::unique_ptr<GuiTest::BoxAnswerer> own;
+        if (!boxes) {
+            own = std::make_unique<GuiTest::BoxAnswerer>();
+            boxes = own.get();
+        }
+        const qsizetype before = boxes->summaries().size();
         GuiTest::clickMenuBar(*m_form, item(*m_form, "StartTest"));
         for (const QString &answer : answers)
             GuiTest::answer(*m_form, answer);
         if (stop)
             GuiTest::clickMenuBar(*m_form, item(*m_form, "HaltTest"));
         QTRY_COMPARE(m_form->commandState(), CommandState::Editing);
-        QTRY_VERIFY(boxes.names().contains(QStringLiteral("summary")));
+        QTRY_COMPARE(boxes->summaries().size(), before + 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
     // The history file made unreadable: the next run stored sets it aside,
@@ -158,8 +164,8 @@ private slots:
         m_state->FilePath = QStringLiteral("nature.tst");
         addQuestions(3);
         GuiTest::BoxAnswerer boxes;
-        takeRun({ "a1", "x", "a3" }, false);
-        takeRun({ "a1" }, true);
+        takeRun({ "a1", "x", "a3" }, false, &boxes);
+        takeRun({ "a1" }, true, &boxes);
         // Retry Missed Questions, from the Review window.
         GuiTest::whenModal<ReviewWindow>(
             [](ReviewWindow *review) { QTest::mouseClick(review->retryButton, Qt::LeftButton); });
@@ -197,7 +203,7 @@ private slots:
         QVERIFY(CoreTest::putFile(m_data, "not a folder"));
         addQuestions(1);
         GuiTest::BoxAnswerer boxes;
-        takeRun({ "a1" }, false);
+        takeRun({ "a1" }, false, &boxes);
         QTRY_COMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.titles(), QStringList({ "MARKS!!", "Results History" }));
         const QString said = boxes.texts().last();
@@ -208,13 +214,13 @@ private slots:
         // The run can still be reviewed.
         QVERIFY(item(*m_form, "reviewLastRun")->isVisible());
 
-        takeRun({ "a1" }, false);
+        takeRun({ "a1" }, false, &boxes);
         QTest::qWait(100);
         QCOMPARE(boxes.names(),
                  QStringList({ "summary", "historyNotStored", "summary" })); // said once
 
         QVERIFY(QFile::remove(m_data));
-        takeRun({ "a1" }, false);
+        takeRun({ "a1" }, false, &boxes);
         QCOMPARE(boxes.boxes.size(), 4);
         QCOMPARE(ResultsTest::storedRuns().size(), 3);
     }
