@@ -171,8 +171,8 @@ void ExchangeCommandsTest::startsInTheFolderLastUsed()
     const QString bank = banks.filePath("bank.gift");
     QVERIFY(putFile(bank, "Capital of France? {=Paris}\n"));
     for (const char *kind : { "import", "export" }) {
-        QAction *item = QByteArray(kind) == "import" ? item(*m_form, "importQuestions")
-                                                     : item(*m_form, "exportTest");
+        QAction *command = QByteArray(kind) == "import" ? item(*m_form, "importQuestions")
+                                                        : item(*m_form, "exportTest");
         BoxAnswerer boxes(m_state.get());
         const QString path = QByteArray(kind) == "import" ? bank : banks.filePath("out.gift");
         whenModal<QFileDialog>([path](QFileDialog *dialog) {
@@ -181,13 +181,13 @@ void ExchangeCommandsTest::startsInTheFolderLastUsed()
             edit->setText(path); // a whole path, as pasted
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        chooseTool(item);
+        chooseTool(command);
         QString startedIn;
         whenModal<QFileDialog>([&startedIn](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             dialog->reject();
         });
-        chooseTool(item);
+        chooseTool(command);
         QCOMPARE(QDir(startedIn).canonicalPath(), QDir(banks.path()).canonicalPath());
     }
 }

@@ -61,7 +61,7 @@ QString pauseColours(const MainWindow &form)
         if (option->isVisible())
             look(option);
     }
-    for (const QLineEdit *box : form.Text1) {
+    for (const QLineEdit *box : surface(form)->Text1) {
         if (box->isVisible())
             look(box);
     }
