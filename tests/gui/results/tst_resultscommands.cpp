@@ -164,8 +164,9 @@ private slots:
         m_state->FilePath = QStringLiteral("nature.tst");
         addQuestions(3);
         GuiTest::BoxAnswerer boxes;
-        takeRun({ "a1", "x", "a3" }, false, &boxes);
         takeRun({ "a1" }, true, &boxes);
+        // The last run before the retry missed question 2.
+        takeRun({ "a1", "x", "a3" }, false, &boxes);
         // Retry Missed Questions, from the Review window.
         GuiTest::whenModal<ReviewWindow>(
             [](ReviewWindow *review) { QTest::mouseClick(review->retryButton, Qt::LeftButton); });
@@ -182,9 +183,10 @@ private slots:
         QCOMPARE(runs[1].retry, false);
         QCOMPARE(runs[0].title, QStringLiteral("nature"));
         QCOMPARE(runs[0].file, QFileInfo(QStringLiteral("nature.tst")).absoluteFilePath());
-        QCOMPARE(runs[0].score, 2);
-        QCOMPARE(runs[0].finished, true);
-        QCOMPARE(runs[1].finished, false);
+        QCOMPARE(runs[0].score, 1);
+        QCOMPARE(runs[0].finished, false);
+        QCOMPARE(runs[1].score, 2);
+        QCOMPARE(runs[1].finished, true);
         QVERIFY(QFileInfo::exists(m_data + QStringLiteral("/Quizmo/results.sqlite")));
 
         // Tools > Results... shows them.
