@@ -1198,18 +1198,6 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Test starten</translation>
     </message>
     <message>
-        <source>Question area</source>
-        <translation>Fragebereich</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Label %1</source>
-        <translation>Beschriftung %1</translation>
-    </message>
-    <message>
         <source>Save Test</source>
         <translation>Test speichern</translation>
     </message>
@@ -1280,14 +1268,6 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
-        <translation>Der Test ist voll: Für eine weitere Beschriftung ist kein Platz. „Beschriften beenden“ wählen, um die bisher gesetzten Beschriftungen zu behalten.</translation>
-    </message>
-    <message>
-        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
-        <translation>Im Test ist kein Platz mehr für diese Beschriftungsfrage (%1 Einträge), daher wurde sie nicht gespeichert. Ihre Beschriftungen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Quizmo - New Test</source>
@@ -1374,20 +1354,6 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
         <translation>Test a&amp;bbrechen</translation>
     </message>
     <message>
-        <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
-        <translation>Label1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
-        <translation>Option1</translation>
-    </message>
-    <message>
         <source>Test Full</source>
         <translation>Test voll</translation>
     </message>
@@ -1398,23 +1364,6 @@ This question has not been added. The questions already in the test are kept.</s
         <translation>Der Test ist voll: Für eine weitere Frage ist darin kein Platz mehr.
 
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
-        <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>
-
-The test ends here.</source>
-        <translation>
-
-Der Test endet hier.</translation>
-    </message>
-    <message>
-        <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
-        <translation>PUNKTE!!</translation>
     </message>
     <message>
         <source>&amp;Open Test...</source>
@@ -2749,6 +2698,74 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <source>Labels on %1</source>
         <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
         <translation>Beschriftungen auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Labelling</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>Der Test ist voll: Für eine weitere Beschriftung ist kein Platz. „Beschriften beenden“ wählen, um die bisher gesetzten Beschriftungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>Im Test ist kein Platz mehr für diese Beschriftungsfrage (%1 Einträge), daher wurde sie nicht gespeichert. Ihre Beschriftungen bleiben, wie sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSurface</name>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Fragebereich</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Beschriftung %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunView</name>
+    <message>
+        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+Der Test endet hier.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>PUNKTE!!</translation>
     </message>
 </context>
 </TS>

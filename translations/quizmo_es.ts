@@ -1198,18 +1198,6 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Iniciar prueba</translation>
     </message>
     <message>
-        <source>Question area</source>
-        <translation>Zona de la pregunta</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Respuesta</translation>
-    </message>
-    <message>
-        <source>Label %1</source>
-        <translation>Etiqueta %1</translation>
-    </message>
-    <message>
         <source>Save Test</source>
         <translation>Guardar prueba</translation>
     </message>
@@ -1280,14 +1268,6 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
-    </message>
-    <message>
-        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
-        <translation>La prueba está llena: no queda sitio para otra etiqueta. Elija Etiquetado terminado para conservar las etiquetas colocadas hasta ahora.</translation>
-    </message>
-    <message>
-        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
-        <translation>No queda sitio en la prueba para esta pregunta de etiquetado (%1 elementos), así que no se ha guardado. Sus etiquetas siguen como están.</translation>
     </message>
     <message>
         <source>Quizmo - New Test</source>
@@ -1374,20 +1354,6 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
         <translation>&amp;Detener prueba</translation>
     </message>
     <message>
-        <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
-        <translation>Label1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
-        <translation>Option1</translation>
-    </message>
-    <message>
         <source>Test Full</source>
         <translation>Prueba llena</translation>
     </message>
@@ -1398,23 +1364,6 @@ This question has not been added. The questions already in the test are kept.</s
         <translation>La prueba está llena: no queda sitio para otra pregunta.
 
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
-    </message>
-    <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
-        <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
-    </message>
-    <message>
-        <source>
-
-The test ends here.</source>
-        <translation>
-
-La prueba termina aquí.</translation>
-    </message>
-    <message>
-        <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
-        <translation>¡¡PUNTOS!!</translation>
     </message>
     <message>
         <source>&amp;Open Test...</source>
@@ -2749,6 +2698,74 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <source>Labels on %1</source>
         <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
         <translation>Etiquetas en %1</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Labelling</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>La prueba está llena: no queda sitio para otra etiqueta. Elija Etiquetado terminado para conservar las etiquetas colocadas hasta ahora.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>No queda sitio en la prueba para esta pregunta de etiquetado (%1 elementos), así que no se ha guardado. Sus etiquetas siguen como están.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSurface</name>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Zona de la pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunView</name>
+    <message>
+        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+La prueba termina aquí.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>¡¡PUNTOS!!</translation>
     </message>
 </context>
 </TS>

@@ -1198,18 +1198,6 @@ Choisissez un test dans la liste, puis appuyez sur OK.</translation>
         <translation>Lancer le test</translation>
     </message>
     <message>
-        <source>Question area</source>
-        <translation>Zone de la question</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Label %1</source>
-        <translation>Étiquette %1</translation>
-    </message>
-    <message>
         <source>Save Test</source>
         <translation>Enregistrer le test</translation>
     </message>
@@ -1280,14 +1268,6 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
-    </message>
-    <message>
-        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
-        <translation>Le test est plein : il n'y a plus de place pour une autre étiquette. Choisissez Étiquetage terminé pour garder les étiquettes déjà placées.</translation>
-    </message>
-    <message>
-        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
-        <translation>Il n'y a plus de place dans le test pour cette question d'étiquetage (%1 éléments) : elle n'a pas été enregistrée. Ses étiquettes restent telles quelles.</translation>
     </message>
     <message>
         <source>Quizmo - New Test</source>
@@ -1374,20 +1354,6 @@ Le test est toujours en mémoire, et tout fichier de ce nom est inchangé.</tran
         <translation>&amp;Arrêter le test</translation>
     </message>
     <message>
-        <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
-        <translation>Label1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
-        <translation>Option1</translation>
-    </message>
-    <message>
         <source>Test Full</source>
         <translation>Test plein</translation>
     </message>
@@ -1398,23 +1364,6 @@ This question has not been added. The questions already in the test are kept.</s
         <translation>Le test est plein : il n'y a plus de place pour une autre question.
 
 Cette question n'a pas été ajoutée. Les questions déjà dans le test sont conservées.</translation>
-    </message>
-    <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
-        <translation>L'image « %1 » d'une question d'étiquetage ne peut pas être chargée.</translation>
-    </message>
-    <message>
-        <source>
-
-The test ends here.</source>
-        <translation>
-
-Le test s'arrête ici.</translation>
-    </message>
-    <message>
-        <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
-        <translation>POINTS !!</translation>
     </message>
     <message>
         <source>&amp;Open Test...</source>
@@ -2749,6 +2698,74 @@ Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@hos
         <source>Labels on %1</source>
         <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
         <translation>Étiquettes sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Labelling</source>
+        <translation>Étiquetage</translation>
+    </message>
+    <message>
+        <source>The test is full: there is no room for another label. Choose Finished Labelling to keep the labels placed so far.</source>
+        <translation>Le test est plein : il n'y a plus de place pour une autre étiquette. Choisissez Étiquetage terminé pour garder les étiquettes déjà placées.</translation>
+    </message>
+    <message>
+        <source>There is no room left in the test for this labelling question (%1 items), so it has not been stored. Its labels stay as they are.</source>
+        <translation>Il n'y a plus de place dans le test pour cette question d'étiquetage (%1 éléments) : elle n'a pas été enregistrée. Ses étiquettes restent telles quelles.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSurface</name>
+    <message>
+        <source>Label1</source>
+        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Option1</source>
+        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <translation>Option1</translation>
+    </message>
+    <message>
+        <source>Question area</source>
+        <translation>Zone de la question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Étiquette %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunView</name>
+    <message>
+        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <translation>L'image « %1 » d'une question d'étiquetage ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>Run Test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message>
+        <source>
+
+The test ends here.</source>
+        <translation>
+
+Le test s'arrête ici.</translation>
+    </message>
+    <message>
+        <source>MARKS!!</source>
+        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <translation>POINTS !!</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,16 @@
 RunEngine::RunEngine(TestState &state) : m_state(state)
 { }
 
+RunEngine::~RunEngine()
+{
+    *m_alive = false;
+}
+
+void RunEngine::setMarker(AnswerMarker *marker)
+{
+    m_marker = marker;
+}
+
 int RunEngine::lastSlot() const
 {
     return std::min<int>(m_state.LastItem, ItemList::LastSlot);
@@ -20,6 +30,8 @@ bool RunEngine::start()
         summaryClosed();
     m_running = true;
     m_marked = false;
+    m_awaiting = false;
+    ++m_asked;
     m_scoreLimit = false;
     m_ending = Ending::None;
     m_endReason.clear();
@@ -75,6 +87,8 @@ bool RunEngine::putUp(int marker)
     m_current.firstSlot = marker;
     m_current.lastSlot = marker + int(read.length) - 1;
     m_marked = false;
+    m_awaiting = false;
+    ++m_asked;
     m_verdict = Verdict();
 
     const Question &question = m_current.question;
@@ -95,81 +109,104 @@ bool RunEngine::putUp(int marker)
     case QuestionKind::Unreadable:
         break;
     }
-    m_state.CurrentKind = m_state.Items[marker];
     m_state.RunPos = qint16(m_current.lastSlot);
     return true;
 }
 
+MarkRequest RunEngine::request(const Answer &answer) const
+{
+    MarkRequest request;
+    request.question = m_current.question;
+    request.answer = answer;
+    switch (m_current.question.kind) {
+    case QuestionKind::Direct:
+        request.directAnswer = m_state.DirectAnswer;
+        break;
+    case QuestionKind::Choice:
+        request.choicesShown = m_state.ChoicesShown;
+        request.rightChoice = m_state.RightChoice;
+        break;
+    case QuestionKind::Labelling: {
+        const int shown = std::clamp<int>(m_state.LabelsShown, 0, LabelRecord::MaxLabels);
+        for (int i = 0; i < shown; ++i)
+            request.labelAnswers << m_state.LabelAnswers[size_t(i)];
+        break;
+    }
+    case QuestionKind::Unreadable:
+        break;
+    }
+    return request;
+}
+
+void RunEngine::submit(const Answer &answer, std::function<void(const Verdict &)> done)
+{
+    if (!m_running) {
+        done(Verdict());
+        return;
+    }
+    if (m_marked) {
+        done(m_verdict);
+        return;
+    }
+    if (m_awaiting)
+        return;
+    m_awaiting = true;
+    static LocalMarker local;
+    AnswerMarker &marker = m_marker ? *m_marker : local;
+    const quint64 asked = m_asked;
+    const std::weak_ptr<bool> alive = m_alive;
+    marker.mark(request(answer),
+                [this, alive, asked, answer, done = std::move(done)](const Verdict &verdict) {
+                    // The engine is gone, or the run stopped or went on.
+                    if (alive.expired() || asked != m_asked || !m_awaiting)
+                        return;
+                    marked(answer, verdict);
+                    done(m_verdict);
+                });
+}
+
 Verdict RunEngine::mark(const Answer &answer)
 {
-    if (!m_running)
-        return Verdict();
-    if (m_marked)
-        return m_verdict;
+    // Shared: a marker that answers later calls back after this returns.
+    const auto given = std::make_shared<Verdict>();
+    submit(answer, [given](const Verdict &verdict) { *given = verdict; });
+    return *given;
+}
 
+void RunEngine::marked(const Answer &answer, Verdict verdict)
+{
+    m_awaiting = false;
     // A mark that would take Score past its 16 bits is not added; the run
     // ends after this question.
-    auto gain = [this] {
-        if (m_scoreLimit)
-            return false;
+    const int earned = verdict.gained;
+    verdict.gained = 0;
+    for (int i = 0; i < earned && !m_scoreLimit; ++i) {
         try {
             m_state.gainMark();
-            return true;
+            ++verdict.gained;
         } catch (const CounterOverflow &) {
             m_scoreLimit = true;
-            return false;
         }
-    };
+    }
 
     const Question &question = m_current.question;
     TranscriptEntry entry;
     entry.question = question;
     entry.firstSlot = m_current.firstSlot;
-    Verdict verdict;
-
     switch (question.kind) {
-    case QuestionKind::Direct: {
-        // Exact: blanks count, and both sides are lower-case as made and typed.
-        const bool right = answer.text == m_state.DirectAnswer;
-        verdict.partsRight << right;
-        verdict.possible = 1;
-        if (right && gain())
-            verdict.gained = 1;
-        verdict.rightAnswers << m_state.DirectAnswer;
+    case QuestionKind::Direct:
         entry.answers << answer.text;
         break;
-    }
     case QuestionKind::Choice: {
-        const int shown = m_state.ChoicesShown;
-        const int rightChoice = m_state.RightChoice;
-        const bool chosen = answer.chosen >= 0 && answer.chosen < shown;
-        // Without a right choice in the record no answer gains the mark.
-        const bool right = chosen && answer.chosen == rightChoice;
-        verdict.partsRight << right;
-        verdict.possible = 1;
-        if (right && gain())
-            verdict.gained = 1;
-        if (rightChoice >= 0 && rightChoice < shown)
-            verdict.rightAnswers << question.choices.value(rightChoice);
+        const bool chosen = answer.chosen >= 0 && answer.chosen < m_state.ChoicesShown;
         entry.chosen = chosen ? answer.chosen : -1;
         entry.answers << (chosen ? question.choices.value(answer.chosen) : QString());
         break;
     }
-    case QuestionKind::Labelling: {
-        const int shown = std::clamp<int>(m_state.LabelsShown, 0, LabelRecord::MaxLabels);
-        for (int i = 0; i < shown; ++i) {
-            const QString typed = answer.labels.value(i);
-            const QString &expected = m_state.LabelAnswers[size_t(i)];
-            const bool right = typed == expected;
-            verdict.partsRight << right;
-            if (right && gain())
-                ++verdict.gained;
-            verdict.rightAnswers << expected;
-            entry.answers << typed;
-        }
-        verdict.possible = shown;
+    case QuestionKind::Labelling:
+        for (qsizetype i = 0; i < verdict.partsRight.size(); ++i)
+            entry.answers << answer.labels.value(i);
         break;
-    }
     case QuestionKind::Unreadable:
         break;
     }
@@ -179,7 +216,6 @@ Verdict RunEngine::mark(const Answer &answer)
     entry.verdict = verdict;
     m_transcript.entries << entry;
     m_transcript.score = m_state.Score;
-    return verdict;
 }
 
 bool RunEngine::next()
@@ -217,6 +253,8 @@ void RunEngine::end(const QString &reason)
 void RunEngine::finish(Ending ending, const QString &reason)
 {
     m_running = false;
+    m_awaiting = false;
+    ++m_asked;
     m_ending = ending;
     m_endReason = reason;
     m_state.RunPos = 0;

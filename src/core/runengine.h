@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/answermarker.h"
 #include "core/labelrecord.h"
 #include "core/question.h"
 #include "core/transcript.h"
@@ -8,19 +9,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 struct TestState;
 
 // A run of the test, without a window: it walks the records of the item list
 // from the front, puts up one question at a time, marks the answers and keeps
-// the score, all in the shared TestState (RunPos, CurrentKind, DirectAnswer,
-// RightChoice, ChoicesShown, LabelAnswers, LabelsShown, Score), and keeps a
-// transcript of what was asked and answered. The window shows what the
-// engine has put up, passes the answer in, shows the verdict and the summary.
+// the score, all in the shared TestState (RunPos, DirectAnswer, RightChoice,
+// ChoicesShown, LabelAnswers, LabelsShown, Score), and keeps a transcript of
+// what was asked and answered. The verdict on each answer comes from a
+// marker (LocalMarker unless another is set), at once or later. The window
+// shows what the engine has put up, passes the answer in, shows the verdict
+// once it comes and the summary.
 //
 //     if (engine.start())            // Run Test
 //         show(engine.current());    // else the run is over: the summary
 //     ...
-//     Verdict v = engine.mark(answer);   // OK
+//     engine.submit(answer, [](const Verdict &v) { ... });   // OK
 //     if (engine.next())
 //         show(engine.current());
 //     else
@@ -54,16 +60,7 @@ public:
     };
 
     // What the taker answered.
-    struct Answer
-    {
-        QString text; // a direct question: the answer box's text
-        int chosen = -1; // a multiple-choice question: the option chosen, -1 for none
-        QStringList labels; // a labelling question: the boxes' texts, box 0 first
-
-        static Answer typed(const QString &text) { return { text, -1, {} }; }
-        static Answer choice(int chosen) { return { {}, chosen, {} }; }
-        static Answer labelTexts(const QStringList &texts) { return { {}, -1, texts }; }
-    };
+    using Answer = GivenAnswer;
 
     // The question up, and what the window needs to show it.
     struct Shown
@@ -80,6 +77,13 @@ public:
     };
 
     explicit RunEngine(TestState &state);
+    ~RunEngine();
+    RunEngine(const RunEngine &) = delete;
+    RunEngine &operator=(const RunEngine &) = delete;
+
+    // The marker asked for each verdict from the next answer on; nullptr
+    // for the local one. It must outlive the engine or be set back first.
+    void setMarker(AnswerMarker *marker);
 
     // Run Test. Starts a run with RunPos at 0 and Score as it stands (a
     // loaded test brings its own), and empties the transcript. Returns true
@@ -88,25 +92,33 @@ public:
 
     // Between start() and the end of the run.
     bool running() const { return m_running; }
-    // A question is up and not yet marked.
-    bool asking() const { return m_running && !m_marked; }
+    // A question is up and not yet answered.
+    bool asking() const { return m_running && !m_marked && !m_awaiting; }
+    // The question up was answered and its verdict has not yet come.
+    bool awaitingVerdict() const { return m_running && m_awaiting; }
     // The question up (or the last one put up, once the run has ended).
     const Shown &current() const { return m_current; }
 
-    // Marks the question up: adds the marks gained to Score and keeps the
-    // question, the answer and the verdict in the transcript. The answer is
-    // compared exactly as given, blanks and letter case counting (the
-    // window's boxes lower-case what is typed). A question is marked once:
-    // marking it again changes nothing and gives the same verdict. Without a
-    // question up it gives an empty verdict.
+    // Hands the answer to the question up to the marker. Once the verdict
+    // comes, the marks gained are added to Score, the question, the answer
+    // and the verdict are kept in the transcript, and `done` is called with
+    // the verdict (before submit returns, with the local marker). A question
+    // is answered once: submitting again while its verdict is awaited does
+    // nothing, and once marked gives the same verdict. Without a question up
+    // `done` gets an empty verdict. A verdict that comes after the run has
+    // stopped or moved on is dropped, and `done` is not called.
+    void submit(const Answer &answer, std::function<void(const Verdict &)> done);
+    // submit() for a marker that answers at once (the local one): the
+    // verdict, or an empty one while it is still awaited.
     Verdict mark(const Answer &answer);
 
     // On from the question up (marked or not): returns true when the next
     // question is up, false when the run has ended.
     bool next();
 
-    // Stop Test: ends the run; the question up, if not yet marked, is not
-    // marked and not kept in the transcript.
+    // Stop Test: ends the run; the question up, if not yet marked (its
+    // verdict awaited included), is not marked and not kept in the
+    // transcript.
     void stop();
     // Ends the run because the window could not put the question up (its
     // picture cannot be loaded...); `reason` is kept as endReason().
@@ -136,6 +148,8 @@ public:
 
 private:
     bool scan();
+    MarkRequest request(const Answer &answer) const;
+    void marked(const Answer &answer, Verdict verdict);
     bool putUp(int marker);
     void finish(Ending ending, const QString &reason = QString());
     int lastSlot() const;
@@ -143,6 +157,13 @@ private:
     TestState &m_state;
     bool m_running = false;
     bool m_marked = false;
+    bool m_awaiting = false;
+    // Tells a verdict for this question of this run from a late one: moved
+    // on by every question put up and every end of a run.
+    quint64 m_asked = 0;
+    // Cleared when the engine goes, for verdicts still on their way.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    AnswerMarker *m_marker = nullptr;
     bool m_scoreLimit = false;
     bool m_summaryDue = false;
     Ending m_ending = Ending::None;

@@ -75,10 +75,7 @@ void TestState::startUp()
     FilePath.clear();
     Possible = 0;
     LastItem = 1;
-    LabelMode = false;
-    PlaceStep = 1;
-    LabelsPlaced = 0;
-    // (the window hides Finished Labelling here)
+    // (the window's label placer starts afresh and hides Finished Labelling here)
     RunPos = 0;
     setModified(false);
 }
@@ -89,13 +86,9 @@ void TestState::newTest()
     Items.clear();
     HasFile = false;
     FilePath.clear();
-    // (the window's caption becomes "Quizmo - New Test" here)
-    LabelMode = false;
-    PlaceStep = 1;
-    LabelsPlaced = 0;
-    // (the window hides Finished Labelling here)
+    // (the window's caption becomes "Quizmo - New Test" here; its label
+    // placer starts afresh and it hides Finished Labelling)
     RunPos = 0;
-    CurrentKind.clear();
     DirectAnswer.clear();
     Score = 0;
     Possible = 0;

@@ -88,22 +88,15 @@ private:
 // Adds to a 16-bit counter, throwing CounterOverflow rather than wrapping.
 qint16 checkedAdd(qint16 value, int delta);
 
-// Everything the windows share, for the life of the program. The windows read
-// and write the fields directly; the helpers below hold the slot conventions
-// so that no window does its own index arithmetic.
+// The test and the run's fields, for the life of the program. The windows
+// read and write the fields directly; the helpers below hold the slot
+// conventions so that no window does its own index arithmetic. What a window
+// only works with (placing labels, the pause) is that window's own.
 struct TestState
 {
-    bool TimerUp = false;
     qint16 LastItem = 0;
     ItemList Items;
-    bool LabelMode = false;
-    qint16 PlaceStep = 0;
-    qint16 LabelsPlaced = 0;
-    QString PicturePath;
-    qint16 MouseX = 0;
-    qint16 MouseY = 0;
     qint16 RunPos = 0;
-    QString CurrentKind;
     QString DirectAnswer;
     qint16 RightChoice = 0;
     std::array<QString, 13> LabelAnswers;
@@ -119,7 +112,8 @@ struct TestState
     bool Modified = false;
 
     // The state's part of start-up and of File > New, each in its order.
-    // The window does its own steps (hiding Finished Labelling, the caption).
+    // The window does its own steps (hiding Finished Labelling, the caption,
+    // the label placer's fields).
     void startUp();
     void newTest();
 

@@ -191,7 +191,6 @@ private slots:
         QCOMPARE(state.FilePath, before.FilePath);
         QCOMPARE(state.Modified, before.Modified);
         QCOMPARE(state.RunPos, before.RunPos);
-        QCOMPARE(state.CurrentKind, before.CurrentKind);
         QCOMPARE(state.DirectAnswer, before.DirectAnswer);
         QCOMPARE(state.LabelsShown, before.LabelsShown);
         QCOMPARE(state.LabelAnswers, before.LabelAnswers);

@@ -51,6 +51,7 @@ private slots:
     void stopWhileQuestionUp();
     void stopAfterMarking();
     void markedOnce();
+    void verdictFromAnotherMarker();
     void windowEndsRun();
     void loadedScoreAndSummary();
     void sameTestTwice();
@@ -120,7 +121,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().firstSlot, 6);
     QCOMPARE(m_run->current().lastSlot, 8);
     QCOMPARE(m_state->RunPos, qint16(8));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
     QCOMPARE(m_state->DirectAnswer, QStringLiteral("a1"));
     m_run->mark(Answer::typed(QStringLiteral("a1")));
     QVERIFY(!m_run->asking());
@@ -130,7 +130,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().question.choices, QStringList({ "x", "y" }));
     QCOMPARE(m_run->current().firstSlot, 11);
     QCOMPARE(m_state->RunPos, qint16(16));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[MC]"));
     QCOMPARE(m_state->ChoicesShown, qint16(2));
     QCOMPARE(m_state->RightChoice, qint16(0));
     m_run->mark(Answer::choice(0));
@@ -140,7 +139,6 @@ void RunEngineTest::walksTheRecords()
     QCOMPARE(m_run->current().question.picturePath, QStringLiteral("p"));
     QCOMPARE(m_run->current().firstSlot, 18);
     QCOMPARE(m_state->RunPos, qint16(slot - 1));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[L]"));
     QCOMPARE(m_state->LabelsShown, qint16(1));
     QCOMPARE(m_state->LabelAnswers[0], QStringLiteral("leaf"));
     QCOMPARE(m_run->current().places,
@@ -478,7 +476,6 @@ void RunEngineTest::recordsThatEndTheRun()
     QCOMPARE(m_run->score(), qint16(1));
     QCOMPARE(m_run->transcript().entries.size(), 1);
     QCOMPARE(m_state->RunPos, qint16(0));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
 }
 
 void RunEngineTest::scoreAtItsLimit_data()
@@ -629,6 +626,71 @@ void RunEngineTest::markedOnce()
     QCOMPARE(m_run->transcript().entries.size(), 1);
     QVERIFY(m_run->next());
     QVERIFY(m_run->asking());
+}
+
+namespace {
+// A marker that keeps each request until the test answers it, as one on
+// another computer would: the verdict comes when `answer` is called.
+class HeldMarker : public AnswerMarker
+{
+public:
+    QList<MarkRequest> requests;
+    QList<Done> pending;
+
+    void mark(const MarkRequest &request, Done done) override
+    {
+        requests << request;
+        pending << std::move(done);
+    }
+    void answer(qsizetype i) { pending[i](LocalMarker::verdict(requests[i])); }
+};
+} // namespace
+
+// The verdict comes when the marker gives it: until then the question is
+// answered but not marked (a second answer is not asked about), and a
+// verdict for a run stopped meanwhile counts for nothing.
+void RunEngineTest::verdictFromAnotherMarker()
+{
+    put({ "[AQ]", "Q1", "a", "[MC]", "2", "Q2", "x", R, "y", "[AQ]", "Q3", "c" }, 3);
+    HeldMarker marker;
+    m_run->setMarker(&marker);
+    QVERIFY(m_run->start());
+    QList<Verdict> verdicts;
+    auto keep = [&verdicts](const Verdict &verdict) {
+        verdicts << verdict;
+    };
+    m_run->submit(Answer::typed(QStringLiteral("a")), keep);
+    QVERIFY(m_run->awaitingVerdict() && !m_run->asking());
+    m_run->submit(Answer::typed(QStringLiteral("b")), keep);
+    QCOMPARE(marker.requests.size(), 1);
+    QCOMPARE(marker.requests[0].directAnswer, QStringLiteral("a"));
+    QVERIFY(verdicts.isEmpty());
+    QCOMPARE(m_state->Score, qint16(0));
+    marker.answer(0);
+    QCOMPARE(verdicts.size(), 1);
+    QCOMPARE(verdicts[0].gained, 1);
+    QCOMPARE(m_state->Score, qint16(1));
+    QVERIFY(!m_run->awaitingVerdict());
+    QCOMPARE(m_run->transcript().entries.size(), 1);
+
+    // The request carries what the run holds as right.
+    QVERIFY(m_run->next());
+    m_run->submit(Answer::choice(0), keep);
+    QCOMPARE(marker.requests[1].choicesShown, 2);
+    QCOMPARE(marker.requests[1].rightChoice, 0);
+    marker.answer(1);
+    QCOMPARE(m_state->Score, qint16(2));
+
+    // Stopped while the third verdict is awaited: it comes, and is dropped.
+    QVERIFY(m_run->next());
+    m_run->submit(Answer::typed(QStringLiteral("c")), keep);
+    m_run->stop();
+    marker.answer(2);
+    QCOMPARE(verdicts.size(), 2);
+    QCOMPARE(m_run->transcript().entries.size(), 2);
+    QCOMPARE(m_run->transcript().score, qint16(2));
+    QCOMPARE(m_run->transcript().finished, false);
+    m_run->setMarker(nullptr);
 }
 
 void RunEngineTest::windowEndsRun()

@@ -31,8 +31,7 @@ void TestStateTest::startsEmpty()
 {
     const auto state = std::make_unique<TestState>();
     QCOMPARE(state->LastItem, qint16(0));
-    QCOMPARE(state->PlaceStep, qint16(0));
-    QVERIFY(!state->TimerUp && !state->LabelMode && !state->HasFile);
+    QVERIFY(!state->HasFile);
     for (int i = 0; i <= ItemList::LastSlot; ++i)
         QVERIFY(state->Items[i].isEmpty());
 }
@@ -85,9 +84,6 @@ void TestStateTest::startUpValues()
     QCOMPARE(state.FilePath, QString());
     QCOMPARE(state.Possible, qint16(0));
     QCOMPARE(state.LastItem, qint16(1));
-    QCOMPARE(state.LabelMode, false);
-    QCOMPARE(state.PlaceStep, qint16(1));
-    QCOMPARE(state.LabelsPlaced, qint16(0));
     QCOMPARE(state.RunPos, qint16(0));
 }
 

@@ -370,7 +370,6 @@ void TstFormatTest::loadSteps()
     state->startUp();
     fillAllSlots(*state, QStringLiteral("old "));
     state->RunPos = 0;
-    state->LabelsPlaced = 0;
     TstFormat::load(content, QStringLiteral("t.tst"), *state);
 
     QCOMPARE(state->Items[0], QStringLiteral("old 0"));

@@ -149,7 +149,7 @@ void FullDiskTest::writerKeepsTheOldFileAndSaysWhy()
         // The test's own file, as an earlier save left it.
         m_state->HasFile = true;
         m_state->FilePath = path;
-        m_form->QSave->trigger();
+        item(*m_form, "QSave")->trigger();
         QVERIFY(!m_state->Modified);
         old = fileBytes(path);
         addDirect(*m_state, QStringLiteral("One more?"), QStringLiteral("yes"));
@@ -165,10 +165,10 @@ void FullDiskTest::writerKeepsTheOldFileAndSaysWhy()
         if (writer == u"save") {
             m_state->HasFile = true;
             m_state->FilePath = path;
-            m_form->QSave->trigger();
+            item(*m_form, "QSave")->trigger();
         } else if (writer == u"export") {
             chooseFile(file);
-            m_form->exportTest->trigger();
+            item(*m_form, "exportTest")->trigger();
         } else if (writer == u"csv") {
             QList<QStringList> rows { { "Date", "Test", "Score" } };
             for (int i = 0; i < questions * 10; ++i)

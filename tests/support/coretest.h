@@ -80,10 +80,9 @@ private:
 
 // Fills the state as a long test, a run and a labelling question would leave
 // it, with a distinct value in every field: every slot "old <n>", LastItem 40,
-// a file "maths.tst", label mode on (step 2, five placed), a run at slot 7
-// on a direct question answered "paris" scoring 3 of 9, every label answer
-// "x", TimerUp set, picture "tree.bmp", the mouse at (11, 12), RightChoice 2,
-// three choices and four labels shown.
+// a file "maths.tst", a run at slot 7 on a direct question answered "paris"
+// scoring 3 of 9, every label answer "x", RightChoice 2, three choices and
+// four labels shown.
 inline void fillEveryField(TestState &state)
 {
     for (int i = 0; i <= ItemList::LastSlot; ++i)
@@ -91,27 +90,19 @@ inline void fillEveryField(TestState &state)
     state.LastItem = 40;
     state.HasFile = true;
     state.FilePath = QStringLiteral("maths.tst");
-    state.LabelMode = true;
-    state.PlaceStep = 2;
-    state.LabelsPlaced = 5;
     state.RunPos = 7;
-    state.CurrentKind = Marker::Direct;
     state.DirectAnswer = QStringLiteral("paris");
     state.Score = 3;
     state.Possible = 9;
     state.LabelAnswers.fill(QStringLiteral("x"));
-    state.TimerUp = true;
-    state.PicturePath = QStringLiteral("tree.bmp");
-    state.MouseX = 11;
-    state.MouseY = 12;
     state.RightChoice = 2;
     state.ChoicesShown = 3;
     state.LabelsShown = 4;
 }
 
 // Checks what New made of a state that fillEveryField filled: an empty test
-// with no file, no run and no labelling under way, and the seven fields New
-// leaves alone as they were.
+// with no file and no run under way, and the three fields New leaves alone
+// as they were.
 inline void checkNewTestOf(const TestState &state)
 {
     QCOMPARE(state.LastItem, qint16(1));
@@ -119,28 +110,20 @@ inline void checkNewTestOf(const TestState &state)
         QVERIFY2(state.Items[i].isEmpty(), qPrintable(QStringLiteral("slot %1").arg(i)));
     QCOMPARE(state.HasFile, false);
     QCOMPARE(state.FilePath, QString());
-    QCOMPARE(state.LabelMode, false);
-    QCOMPARE(state.PlaceStep, qint16(1));
-    QCOMPARE(state.LabelsPlaced, qint16(0));
     QCOMPARE(state.RunPos, qint16(0));
-    QCOMPARE(state.CurrentKind, QString());
     QCOMPARE(state.DirectAnswer, QString());
     QCOMPARE(state.Score, qint16(0));
     QCOMPARE(state.Possible, qint16(0));
     for (const QString &answer : state.LabelAnswers)
         QVERIFY(answer.isEmpty());
 
-    QCOMPARE(state.TimerUp, true);
-    QCOMPARE(state.PicturePath, QStringLiteral("tree.bmp"));
-    QCOMPARE(state.MouseX, qint16(11));
-    QCOMPARE(state.MouseY, qint16(12));
     QCOMPARE(state.RightChoice, qint16(2));
     QCOMPARE(state.ChoicesShown, qint16(3));
     QCOMPARE(state.LabelsShown, qint16(4));
 }
 
 // Checks that `now` is `before` in every field: the 5001 slots, the test's
-// counters, file and changed flag, and the run's and labelling's fields.
+// counters, file and changed flag, and the run's fields.
 inline void checkSameState(const TestState &now, const TestState &before)
 {
     for (int i = 0; i <= ItemList::LastSlot; ++i)
@@ -151,15 +134,7 @@ inline void checkSameState(const TestState &now, const TestState &before)
     QCOMPARE(now.HasFile, before.HasFile);
     QCOMPARE(now.FilePath, before.FilePath);
     QCOMPARE(now.Modified, before.Modified);
-    QCOMPARE(now.TimerUp, before.TimerUp);
-    QCOMPARE(now.LabelMode, before.LabelMode);
-    QCOMPARE(now.PlaceStep, before.PlaceStep);
-    QCOMPARE(now.LabelsPlaced, before.LabelsPlaced);
-    QCOMPARE(now.PicturePath, before.PicturePath);
-    QCOMPARE(now.MouseX, before.MouseX);
-    QCOMPARE(now.MouseY, before.MouseY);
     QCOMPARE(now.RunPos, before.RunPos);
-    QCOMPARE(now.CurrentKind, before.CurrentKind);
     QCOMPARE(now.DirectAnswer, before.DirectAnswer);
     QCOMPARE(now.RightChoice, before.RightChoice);
     QCOMPARE(now.LabelAnswers, before.LabelAnswers);

@@ -8,10 +8,12 @@
 #include "gui/dialogs/choicequestiondialog.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/widgets/feedback.h"
+#include "support/formparts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -19,9 +21,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -208,10 +212,11 @@ inline void askToExit(MainWindow &form, QStringView how)
 {
     if (how == u"menu") {
         QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::activePopupWidget(), form.filemenu);
-        QTest::keyClick(form.filemenu, Qt::Key_X);
+        QMenu *filemenu = menu(form, "filemenu");
+        QTRY_COMPARE(QApplication::activePopupWidget(), filemenu);
+        QTest::keyClick(filemenu, Qt::Key_X);
     } else if (how == u"toolbar") {
-        QTest::mouseClick(form.toolbarButton(QStringLiteral("exit")), Qt::LeftButton);
+        QTest::mouseClick(toolbarButton(form, QStringLiteral("exit")), Qt::LeftButton);
     } else {
         form.windowHandle()->close(); // as the desktop asks a window to close
     }
@@ -242,19 +247,28 @@ inline void addDirect(TestState &state, const QString &question, const QString &
     state.addPossible(1);
 }
 
-// After OK: waits until the half-second pause is over and the run has gone
-// on (the next question up, or the summary shown and answered).
+// For tests that do not look at the pause: a run's verdicts show for 50 ms
+// rather than the half second, still long enough for a look inside each.
+inline void quickPause(MainWindow &form)
+{
+    runView(form)->setPauseLength(50);
+}
+
+// After OK: waits until the verdict has come, the half-second pause is over
+// and the run has gone on (the next question up, or the summary shown and
+// answered).
 inline void waitForPause(MainWindow &form)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!form.isPausing(), 5000);
+    const RunView *view = runView(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isPausing() && !view->awaitingVerdict(), 5000);
 }
 
 // Types an answer into the main window's answer box, presses Enter and
 // waits for the pause.
 inline void answer(MainWindow &form, const QString &keys)
 {
-    QTest::keyClicks(form.Text2, keys);
-    QTest::keyClick(form.Text2, Qt::Key_Return);
+    QTest::keyClicks(Text2(form), keys);
+    QTest::keyClick(Text2(form), Qt::Key_Return);
     waitForPause(form);
 }
 
@@ -288,14 +302,15 @@ public:
     {
         // Each pause ends with the one tick of Timer1, so two pauses with no
         // look in between are still told apart.
-        connect(form.Timer1, &QTimer::timeout, this, [this] { m_inPause = false; });
+        QTimer *tick = Timer1(form);
+        connect(tick, &QTimer::timeout, this, [this] { m_inPause = false; });
         m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            // Between the tick and the end of the pause the flag is already up.
-            if (!m_form.isPausing() || m_form.state().TimerUp || m_inPause)
+        connect(&m_poll, &QTimer::timeout, this, [this, tick] {
+            // Between the tick and the end of the pause the timer is idle.
+            if (!runView(m_form)->isPausing() || !tick->isActive() || m_inPause)
                 return;
             m_inPause = true;
-            colours.append(Feedback::background(m_form.Text2));
+            colours.append(Feedback::background(Text2(m_form)));
             if (onPause)
                 onPause(int(colours.size()) - 1);
         });

@@ -6,7 +6,7 @@
 #include "core/teststate.h"
 #include "gui/dialogs/labeldialog.h"
 #include "gui/mainwindow/mainwindow.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "support/guitest.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ struct Window
         form->activateWindow();
     }
 
-    Surface *surface() const { return form->surface; }
+    QuestionSurface *surface() const { return GuiTest::surface(*form); }
 
     // New Question > Labelling, the path typed into the emptied path box, OK.
     void startLabelling(const QString &path)
@@ -133,7 +133,7 @@ struct Window
             QTest::keyClicks(dialog->Text1, path);
             QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         });
-        form->Labelling->trigger();
+        GuiTest::item(*form, "Labelling")->trigger();
     }
 
     // A pointer move over the surface at a precise, possibly fractional, place.
@@ -156,7 +156,7 @@ struct Window
             QTest::keyClicks(form->focusWidget(), text);
     }
 
-    void finishLabelling() const { form->LabelDone->trigger(); }
+    void finishLabelling() const { GuiTest::item(*form, "LabelDone")->trigger(); }
 
     // The slots of the record from `first` to LastItem.
     QStringList slotsFrom(int first) const

@@ -2,12 +2,11 @@
 // window keeps up with while a label is dragged (each move handled and its
 // line and box repainted before the next), and how long placing all twelve
 // takes, each one anchored, dragged and fixed with the mouse.
-#include "core/testroom.h"
 #include "core/teststate.h"
 #include "gui/dialogs/labeldialog.h"
 #include "gui/mainwindow/mainwindow.h"
-#include "gui/mainwindow/surface.h"
 #include "support/benchmain.h"
+#include "support/formparts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <string>
 #include <vector>
+
+using namespace GuiTest;
 
 namespace {
 
@@ -92,7 +94,7 @@ struct Window
     Window()
     {
         form.showMaximized(); // as the program starts
-        form.surface->installEventFilter(&counter);
+        surface(form)->installEventFilter(&counter);
         QCoreApplication::processEvents();
     }
 
@@ -103,38 +105,41 @@ struct Window
         // The labels of the last round are let go as if saved: New would
         // otherwise ask "Save changes to the test?" and wait for an answer.
         state.setModified(false);
-        form.newtest_Click();
+        item(form, "newtest")->trigger();
         LabelDialog *dialog = form.form5();
-        dialog->setRoom(TestRoom::of(state));
-        dialog->Text1->setText(picturePath);
-        dialog->Command2_Click();
+        // Answered once it is up, from within its own event loop.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            dialog->Text1->setText(picturePath);
+            dialog->Command2_Click();
+        });
+        item(form, "Labelling")->trigger();
         if (dialog->result() != QDialog::Accepted)
             return false;
-        form.startLabelling(dialog->path(), dialog->picture());
         QCoreApplication::processEvents();
-        const QSize picture = form.surface->picture().size();
-        return state.LabelMode && form.hasPicture() && form.surface->width() >= picture.width()
-            && form.surface->height() >= picture.height();
+        const QSize picture = surface(form)->picture().size();
+        return placer(form)->placing() && surface(form)->hasPicture()
+            && surface(form)->width() >= picture.width()
+            && surface(form)->height() >= picture.height();
     }
 
     // One pointer move over the surface, handled and painted.
     void move(QPointF at)
     {
-        QMouseEvent event(QEvent::MouseMove, at, form.surface->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent event(QEvent::MouseMove, at, surface(form)->mapToGlobal(at), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form.surface, &event);
+        QApplication::sendEvent(surface(form), &event);
         QCoreApplication::processEvents();
     }
 
     void click(QPointF at)
     {
-        const QPointF global = form.surface->mapToGlobal(at);
+        const QPointF global = surface(form)->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(form.surface, &press);
+        QApplication::sendEvent(surface(form), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(form.surface, &release);
+        QApplication::sendEvent(surface(form), &release);
         QCoreApplication::processEvents();
     }
 
@@ -157,10 +162,10 @@ struct Window
 
     bool placedAsMeant(int count) const
     {
-        if (state.LabelsPlaced != count)
+        if (placer(form)->labelsPlaced() != count)
             return false;
         for (int n = 0; n < count; ++n) {
-            const LineShape &line = form.Line1[n];
+            const LineShape &line = Line1(form, n);
             if (QPointF(line.X2, line.Y2) != anchorOf(n)
                 || QPointF(line.X1, line.Y1) != boxPlaceOf(n) - QPointF(0, 20))
                 return false;
@@ -203,7 +208,7 @@ void PointerMovesWhileDragging(benchmark::State &run)
     run.SetItemsProcessed(int64_t(run.iterations()));
     if (w.counter.paints < run.iterations())
         run.SkipWithError("not every move was painted");
-    if (w.state.PlaceStep != 2 || w.state.LabelsPlaced != placed)
+    if (placer(*w.form)->placeStep() != 2 || placer(*w.form)->labelsPlaced() != placed)
         run.SkipWithError("the label was not being dragged");
 }
 
@@ -217,7 +222,7 @@ void PlaceTwelveLabels(benchmark::State &run)
     bool ok = true;
     for (auto _ : run) {
         run.PauseTiming();
-        w.form.LabelDone_Click();
+        item(w.form, "LabelDone")->trigger();
         ok = w.startLabelling() && ok;
         run.ResumeTiming();
         for (int n = 0; n < Labels; ++n)

@@ -3,11 +3,14 @@
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/benchmain.h"
+#include "support/formparts.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+
+using namespace GuiTest;
 
 namespace {
 
@@ -34,7 +37,7 @@ void NewOnFullList(benchmark::State &run)
         run.PauseTiming();
         fillEverySlot(state);
         run.ResumeTiming();
-        form.newtest->trigger(); // the menu command, as File > New
+        item(form, "newtest")->trigger(); // the menu command, as File > New
         QCoreApplication::processEvents(); // the new caption taken in
     }
     if (state.LastItem != 1 || !state.Items[ItemList::LastSlot].isEmpty())

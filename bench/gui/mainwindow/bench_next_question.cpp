@@ -7,6 +7,7 @@
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/benchmain.h"
+#include "support/formparts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <string>
+
+using namespace GuiTest;
 
 namespace {
 
@@ -36,8 +39,8 @@ struct Fixture
             state.addPossible(1);
         }
         form.showMaximized();
-        form.Timer1->setInterval(0);
-        form.StartTest_Click(); // question 1 up; the run goes on to the end
+        Timer1(form)->setInterval(0);
+        item(form, "StartTest")->trigger(); // question 1 up; the run goes on to the end
         QCoreApplication::processEvents();
     }
 
@@ -45,13 +48,16 @@ struct Fixture
     static int marker(int n) { return 2 + 3 * n; }
 
     // Puts question `n` up with its right answer typed, as after the taker
-    // has answered it: the engine's scan goes on from the slot before it.
+    // has answered it: OK on the question up, with the engine's scan going
+    // on from the slot before question `n`.
     void answered(int n)
     {
         state.RunPos = qint16(marker(n) - 1);
+        Command1(form)->click();
+        while (runView(form)->isPausing()) // the pause's tick, at once here
+            QCoreApplication::processEvents();
         state.Score = 0;
-        form.NextQuestion();
-        form.Text2->setText(state.DirectAnswer);
+        Text2(form)->setText(state.DirectAnswer);
         QCoreApplication::processEvents();
     }
 };
@@ -68,28 +74,14 @@ void OkToNextQuestion(benchmark::State &run)
         run.PauseTiming();
         fixture->answered(n);
         run.ResumeTiming();
-        fixture->form.Command1_Click();
-        while (fixture->form.isPausing()) // the pause's tick, at once here
+        Command1(fixture->form)->click();
+        while (runView(fixture->form)->isPausing()) // the pause's tick, at once here
             QCoreApplication::processEvents();
         QCoreApplication::processEvents(); // the new question painted
         benchmark::DoNotOptimize(fixture->state.RunPos);
     }
     if (fixture->state.RunPos != Fixture::marker(n + 1) + 2)
         run.SkipWithError("the next question did not come up");
-}
-
-// The engine's scan and ShowDirect alone: from the answer slot of question
-// n - 1 to question n on show.
-void NextQuestionUp(benchmark::State &run)
-{
-    const int n = int(run.range(0));
-    run.SetLabel("next question found and put up: question " + std::to_string(n + 1) + " of "
-                 + std::to_string(Questions));
-    for (auto _ : run) {
-        fixture->state.RunPos = qint16(Fixture::marker(n) - 1);
-        fixture->form.NextQuestion();
-        benchmark::DoNotOptimize(fixture->state.RunPos);
-    }
 }
 
 } // namespace
@@ -100,12 +92,6 @@ BENCHMARK(OkToNextQuestion)
     ->ArgName("marked")
     ->Arg(0)
     ->Arg(Questions - 2)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK(NextQuestionUp)
-    ->ArgName("shown")
-    ->Arg(0)
-    ->Arg(Questions - 1)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

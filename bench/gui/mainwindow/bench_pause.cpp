@@ -6,6 +6,7 @@
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/benchmain.h"
+#include "support/formparts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+
+using namespace GuiTest;
 
 namespace {
 
@@ -45,25 +48,25 @@ void PauseCpuShare(benchmark::State &run)
         state.addPossible(1);
     }
     form.showMaximized();
-    form.StartTest_Click();
+    item(form, "StartTest")->trigger();
     QCoreApplication::processEvents();
 
     double cpu = 0, wall = 0;
     for (auto _ : run) {
-        form.Text2->setText(QStringLiteral("a"));
+        Text2(form)->setText(QStringLiteral("a"));
         QCoreApplication::processEvents();
         QEventLoop untilNext; // the benchmark's own wait for the tick
-        QObject::connect(form.Timer1, &QTimer::timeout, &untilNext, &QEventLoop::quit,
+        QObject::connect(Timer1(form), &QTimer::timeout, &untilNext, &QEventLoop::quit,
                          Qt::QueuedConnection);
         QElapsedTimer clock;
         const double before = cpuSeconds();
         clock.start();
-        form.Command1_Click();
+        Command1(form)->click();
         untilNext.exec();
         wall += double(clock.nsecsElapsed()) / 1e9;
         cpu += cpuSeconds() - before;
     }
-    if (form.isPausing() || !form.Text2->isVisible())
+    if (runView(form)->isPausing() || !Text2(form)->isVisible())
         run.SkipWithError("the next question did not come up after the pause");
     run.counters["cpu_percent"] = wall > 0 ? 100 * cpu / wall : 0;
 }

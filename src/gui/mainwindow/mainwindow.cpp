@@ -1,33 +1,25 @@
 #include "gui/mainwindow/mainwindow.h"
-#include "core/labelrecord.h"
 
-#include "core/retry.h"
+#include "core/labelrecord.h"
 #include "core/settings.h"
 #include "core/teststate.h"
-#include "core/transcript.h"
+#include "gui/mainwindow/labelplacer.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "gui/mainwindow/recovery.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/runview.h"
 #include "gui/results/resultscommands.h"
-#include "gui/widgets/feedback.h"
 #include "gui/widgets/imagelist.h"
-#include "gui/widgets/keeplowercase.h"
-#include "print/picturefile.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -36,59 +28,7 @@
 
 namespace {
 const char *const NewTestCaption = QT_TRANSLATE_NOOP("MainWindow", "Quizmo - New Test");
-
-// Every shown option is a stop of its own in the Tab order. Qt makes an
-// exclusive group a single stop by taking Tab focus away from all but the
-// option that last had the focus; when a later question hid that option, the
-// shown ones could no longer be reached with Tab at all.
-class OptionButton : public QRadioButton
-{
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QRadioButton::focusInEvent(event);
-        if (QButtonGroup *options = group()) {
-            for (QAbstractButton *option : options->buttons())
-                option->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
-};
 } // namespace
-
-bool MainWindow::isPauseInput(QObject *watched, QEvent *event) const
-{
-    // While a marking step pauses, the question's controls and the OK button
-    // take no input: a second OK would mark the same question again. The menu
-    // bar stays live so that Stop Test can be chosen; it acts once the marking
-    // step has finished.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        break;
-    default:
-        return false;
-    }
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    QMenuBar *bar = menuBar();
-    if (widget == bar || bar->isAncestorOf(widget))
-        return false;
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        // Alt and its access keys reach the menu bar through the window.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & Qt::AltModifier || key->key() == Qt::Key_Alt)
-            return false;
-    }
-    return true;
-}
 
 MainWindow::MainWindow(TestState &state, QWidget *parent)
     : QMainWindow(parent,
@@ -96,33 +36,26 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
                   // minimise, maximise or close button. The frame stays sizable.
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state),
-      m_engine(state),
       m_results(std::make_unique<ResultsCommands>(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
-    surface = new Surface(this);
-    setCentralWidget(surface);
-    connect(surface, &Surface::clicked, this, &MainWindow::Form_Click);
-    connect(surface, &Surface::mouseMoved, this, &MainWindow::Form_MouseMove);
+    m_surface = new QuestionSurface(this);
+    setCentralWidget(m_surface);
+    m_runView = new RunView(m_state, *m_surface, *m_results, *this);
+    m_placer = new LabelPlacer(m_state, *m_surface, *this);
+    // The window follows the run: its commands while it goes, back to
+    // editing when it ends, before its summary.
+    connect(m_runView, &RunView::started, this, [this] { setCommandState(CommandState::Running); });
+    connect(m_runView, &RunView::ended, this, [this] { setCommandState(CommandState::Editing); });
+    // A run stored, or the test changed: Review Last Run... follows.
+    connect(m_results.get(), &ResultsCommands::lastRunChanged, this,
+            [this] { reviewLastRun->setVisible(hasLastRun()); });
 
     buildMenus();
     buildToolbar();
     offerDeskCommands();
-    buildQuestionControls();
-    nameControls();
-
-    // The pause that shows a verdict: one tick, 500 ms after OK. A precise
-    // timer never fires early, so the pause lasts the full half second.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { m_state.TimerUp = true; });
-    // Queued: whatever else watches the tick still sees the verdict's
-    // colours before the question is taken down.
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::pauseOver, Qt::QueuedConnection);
+    nameToolbar();
 
     // The client area when not maximised: 446 x 276 pixels under the menu bar.
     resize(446, 276 + menuBar()->sizeHint().height());
@@ -219,12 +152,12 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolbar()
 {
     ImageList1 = new ImageList(this);
-    Toolbar1 = new QToolBar(surface);
+    Toolbar1 = new QToolBar(m_surface);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(ImageList::PictureSize);
-    Toolbar1->setGeometry(0, 0, surface->width(), LabelRecord::ToolbarRows);
+    m_surface->setTopBar(Toolbar1);
     // An opaque bar: a background picture starts at the client area's origin
     // and its top rows lie under the toolbar.
     Toolbar1->setAutoFillBackground(true);
@@ -300,80 +233,6 @@ QToolButton *MainWindow::toolbarButton(const QString &key) const
     return nullptr;
 }
 
-void MainWindow::buildQuestionControls()
-{
-    // Places are pixels in the client area; the toolbar covers its top 32.
-    //: The design's placeholder caption of the question area, never seen in a
-    //: run (each question replaces it): keep it as it is.
-    Label1 = new QLabel(tr("Label1"), surface);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 40, 625, 81);
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAutoFillBackground(true); // opaque, like the other controls
-    // Inside its frame a label keeps a small gap before the text on the left
-    // and the top only; a long question would wrap right into the right
-    // border. The same gap as a margin all round keeps it off every side.
-    Label1->setMargin(Label1->fontMetrics().horizontalAdvance(u'x') / 2);
-
-    Text2 = new QLineEdit(surface);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(8, 232, 625, 19);
-    keepLowerCase(Text2);
-
-    Command1 = new QPushButton(tr("OK"), surface);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(272, 408, 89, 33);
-    // Enter presses it from anywhere in the window (see keyPressEvent); the
-    // button itself must not also act on Enter when it has the focus. (Not
-    // made a QPushButton default either: that takes Enter even hidden.)
-    Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
-
-    Option1Group = new QButtonGroup(this);
-    Option1Group->setExclusive(true);
-    for (int i = 0; i < 12; ++i) {
-        //: The design's placeholder caption of a choice, never seen in a run
-        //: (each choice replaces it): keep it as it is.
-        QRadioButton *option = new OptionButton(tr("Option1"), surface);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option->setGeometry(168, 136 + 16 * i, 353, 17);
-        option->setAutoFillBackground(true);
-        option->setBackgroundRole(QPalette::Button);
-        Option1Group->addButton(option, i);
-        Option1[i] = option;
-
-        QLineEdit *box = new QLineEdit(surface);
-        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        box->setGeometry(8, LabelRecord::ToolbarRows + 24 * i, LabelRecord::BoxWidth,
-                         LabelRecord::BoxHeight);
-        keepLowerCase(box);
-        Text1[i] = box;
-
-        Line1[i] = i == 0 ? LineShape { 104, 352, 216, 432, false }
-                          : LineShape { 104, float(320 + 8 * i), 216, float(400 + 8 * i), false };
-    }
-
-    for (QWidget *control : std::initializer_list<QWidget *> { Label1, Text2, Command1 })
-        control->hide();
-    for (int i = 0; i < 12; ++i) {
-        Option1[i]->hide();
-        Text1[i]->hide();
-    }
-
-    // Tab order: Text1(0..9), Option1(0..11), Text1(10), Text1(11), Command1, Text2.
-    QList<QWidget *> order;
-    for (int i = 0; i < 10; ++i)
-        order << Text1[i];
-    for (int i = 0; i < 12; ++i)
-        order << Option1[i];
-    order << Text1[10] << Text1[11] << Command1 << Text2;
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-}
-
 void MainWindow::setCommandState(CommandState state)
 {
     m_commandState = state;
@@ -390,37 +249,6 @@ void MainWindow::setCommandState(CommandState state)
     Toolbar1->setEnabled(state != CommandState::Running);
 }
 
-bool MainWindow::loadPicture(const QString &path)
-{
-    if (path.isEmpty()) {
-        clearPicture();
-        return true;
-    }
-    // Through the safe reader: a picture path naming a FIFO or a device
-    // neither hangs the run nor reads without end.
-    QString problem;
-    const QImage picture = PictureFile::load(path, &problem);
-    if (picture.isNull())
-        return false;
-    surface->setPicture(QPixmap::fromImage(picture));
-    return true;
-}
-
-void MainWindow::clearPicture()
-{
-    surface->setPicture(QPixmap());
-}
-
-bool MainWindow::hasPicture() const
-{
-    return !surface->picture().isNull();
-}
-
-void MainWindow::updateLines()
-{
-    surface->update();
-}
-
 int MainWindow::showModal(QDialog *dialog)
 {
     const int result = dialog->exec();
@@ -435,6 +263,7 @@ void MainWindow::Form_Load()
     // The state's steps and hiding Finished Labelling touch nothing in common,
     // so the window's step can follow the state's.
     m_state.startUp();
+    m_placer->reset();
     LabelDone->setVisible(false);
     toolsMenuAction->setVisible(!toolsMenu->isEmpty());
     setWindowTitle(tr(NewTestCaption));
@@ -446,10 +275,62 @@ void MainWindow::newtest_Click()
     if (!maybeSave())
         return;
     m_state.newTest();
+    m_placer->reset();
     rememberDisk();
     setWindowTitle(tr(NewTestCaption));
     LabelDone->setVisible(false);
     forgetLastRun();
+}
+
+void MainWindow::StartTest_Click()
+{
+    m_runView->runTest();
+}
+
+void MainWindow::HaltTest_Click()
+{
+    m_runView->HaltTest_Click();
+}
+
+void MainWindow::LabelDone_Click()
+{
+    if (const std::optional<Question> question = m_placer->finish()) {
+        addQuestion(*question); // fits: the placer checked the room
+        setCommandState(CommandState::Editing);
+    }
+}
+
+void MainWindow::sessionEnding()
+{
+    keepUnsavedWork();
+    // Nobody may be there to read a message: trouble storing the run is
+    // only logged.
+    m_runView->endNow(false);
+}
+
+void MainWindow::nameToolbar()
+{
+    Toolbar1->setAccessibleName(tr("Toolbar"));
+    // The toolbar's buttons are pictures only: each is named as its command
+    // on the menu bar.
+    const struct
+    {
+        const char *key;
+        const char *name;
+    } buttons[] = {
+        { "new", QT_TR_NOOP("New") },
+        { "open", QT_TR_NOOP("Open") },
+        { "save", QT_TR_NOOP("Save") },
+        { "exit", QT_TR_NOOP("Exit") },
+        { "dq", QT_TR_NOOP("Direct Question") },
+        { "mcq", QT_TR_NOOP("Multiple Choice") },
+        { "lq", QT_TR_NOOP("Labelling") },
+        { "run", QT_TR_NOOP("Run Test") },
+    };
+    for (const auto &button : buttons) {
+        if (QToolButton *widget = toolbarButton(QLatin1String(button.key)))
+            widget->setAccessibleName(tr(button.name));
+    }
 }
 
 void MainWindow::Imouddahere_Click()
@@ -500,10 +381,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The window's close box or the desktop's logout during a run: the run
     // ends as stopped and is kept in the results history before the program
     // goes. (File > Exit is not offered during a run.)
-    if (m_commandState == CommandState::Running) {
-        run().stop();
-        m_results->runEnded(run().transcript(), m_state, m_retry != nullptr);
-    }
+    m_runView->endNow(true);
     // Saved or let go: nothing is left to recover at the next start.
     if (m_recovery)
         m_recovery->discard();
@@ -540,18 +418,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Command1 is the window's default button: Enter presses it while it is
     // shown, whichever control has the focus (the controls pass Enter on).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command1->isVisible()
-        && Command1->isEnabled()) {
-        Command1->click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_surface->pressOk())
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_pausing && isPauseInput(watched, event))
-        return true;
     if (watched == menuBar() && event->type() == QEvent::Shortcut) {
         // Depending on the Qt version, the menu bar can fire a hidden item's
         // Alt access key; a command that is not offered must not answer it.

@@ -9,6 +9,7 @@
 #include "gui/dialogs/choicequestiondialog.h"
 #include "gui/dialogs/directquestiondialog.h"
 #include "gui/dialogs/labeldialog.h"
+#include "gui/mainwindow/labelplacer.h"
 #include "gui/widgets/messages.h"
 
 DirectQuestionDialog *MainWindow::form2()
@@ -81,6 +82,8 @@ void MainWindow::Labelling_Click()
 {
     LabelDialog *dialog = form5();
     dialog->setRoom(TestRoom::of(m_state));
-    if (showModal(dialog) == QDialog::Accepted)
-        startLabelling(dialog->path(), dialog->picture());
+    if (showModal(dialog) != QDialog::Accepted)
+        return;
+    setCommandState(CommandState::Labelling);
+    m_placer->start(dialog->path(), dialog->picture());
 }

@@ -1,14 +1,9 @@
-// The run on the main window. The run engine walks the test, marks the
-// answers and keeps the score; this puts up the question it says is up,
-// hands it the answer on OK, paints its verdict for one half-second pause,
-// and then asks it for the next question or shows the summary. A retry of
-// missed questions is the same run on another engine, over a temporary test.
-#include "gui/mainwindow/mainwindow.h"
+#include "gui/mainwindow/runview.h"
 
 #include "core/retry.h"
 #include "core/summary.h"
 #include "core/teststate.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "gui/results/resultscommands.h"
 #include "gui/widgets/feedback.h"
 #include "gui/widgets/messages.h"
@@ -16,55 +11,103 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-RunEngine &MainWindow::run()
+RunView::RunView(TestState &state, QuestionSurface &surface, ResultsCommands &results,
+                 QMainWindow &window)
+    : QObject(&window),
+      m_state(state),
+      m_surface(surface),
+      m_results(results),
+      m_window(window),
+      m_engine(state)
+{
+    setObjectName(QStringLiteral("runView"));
+    connect(m_surface.Command1, &QPushButton::clicked, this, &RunView::Command1_Click);
+
+    // The pause that shows a verdict: one tick, 500 ms after the verdict. A
+    // precise timer never fires early, so the pause lasts the full half
+    // second.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    // Queued: whatever else watches the tick still sees the verdict's
+    // colours before the question is taken down.
+    connect(Timer1, &QTimer::timeout, this, &RunView::pauseOver, Qt::QueuedConnection);
+}
+
+RunView::~RunView()
+{
+    holdInput(false);
+}
+
+void RunView::setPauseLength(int milliseconds)
+{
+    Timer1->setInterval(milliseconds);
+}
+
+RunEngine &RunView::run()
 {
     return m_retry ? m_retry->engine() : m_engine;
 }
 
-const RunEngine &MainWindow::engine() const
+const RunEngine &RunView::engine() const
 {
     return m_retry ? m_retry->engine() : m_engine;
 }
 
-void MainWindow::StartTest_Click()
+bool RunView::awaitingVerdict() const
+{
+    return engine().awaitingVerdict();
+}
+
+void RunView::runTest()
 {
     // "Your name:" first, when the settings ask for it; Cancel runs nothing.
-    if (!m_results->askPupil())
+    if (!m_results.askPupil())
         return;
     m_retry.reset();
     startRun();
 }
 
-void MainWindow::retryMissed()
+void RunView::retryMissed(const Transcript &lastRun)
 {
-    const Transcript *lastRun = m_results->lastRun(m_state);
-    if (m_commandState != CommandState::Editing || !lastRun || !Retry::hasMissed(*lastRun))
+    if (m_running || !Retry::hasMissed(lastRun))
         return;
     // The copy is made from the transcript: the test is not even read.
-    m_retry = std::make_unique<Retry::Run>(*lastRun);
+    m_retry = std::make_unique<Retry::Run>(lastRun);
     startRun();
 }
 
-void MainWindow::startRun()
+void RunView::startRun()
 {
-    setCommandState(CommandState::Running);
+    m_running = true;
+    m_stopRequested = false;
+    run().setMarker(m_marker);
+    emit started();
     if (run().start())
         ShowQuestion();
     else
         EndTest();
 }
 
-void MainWindow::HaltTest_Click()
+void RunView::HaltTest_Click()
 {
-    // During the pause the marking is done but its question is still up:
-    // Stop Test acts once the pause is over, and the mark counts.
-    if (m_pausing) {
+    if (!m_running)
+        return;
+    // During the pause the marking is done but its question is still up, and
+    // while a verdict is awaited the answer is given: Stop Test acts once the
+    // pause is over, and the mark counts.
+    if (m_pausing || awaitingVerdict()) {
         m_stopRequested = true;
         return;
     }
@@ -72,7 +115,19 @@ void MainWindow::HaltTest_Click()
     EndTest();
 }
 
-void MainWindow::NextQuestion()
+void RunView::endNow(bool aloud)
+{
+    if (!m_running)
+        return;
+    Timer1->stop();
+    holdInput(false);
+    m_pausing = false;
+    m_stopRequested = false;
+    run().stop();
+    EndTest(aloud ? Close::Aloud : Close::Quietly);
+}
+
+void RunView::NextQuestion()
 {
     if (run().next())
         ShowQuestion();
@@ -80,7 +135,7 @@ void MainWindow::NextQuestion()
         EndTest();
 }
 
-void MainWindow::ShowQuestion()
+void RunView::ShowQuestion()
 {
     const RunEngine::Shown &shown = run().current();
     switch (shown.question.kind) {
@@ -97,7 +152,7 @@ void MainWindow::ShowQuestion()
         // ends here, saying which picture.
         run().end(tr("The picture \"%1\" of a labelling question cannot be loaded.")
                       .arg(QDir::toNativeSeparators(shown.question.picturePath)));
-        Messages::warn(this, QStringLiteral("runPictureError"), tr("Run Test"),
+        Messages::warn(&m_window, QStringLiteral("runPictureError"), tr("Run Test"),
                        run().endReason() + tr("\n\nThe test ends here."));
         EndTest();
         return;
@@ -107,44 +162,68 @@ void MainWindow::ShowQuestion()
     EndTest();
 }
 
-void MainWindow::Command1_Click()
+void RunView::Command1_Click()
 {
-    // A second OK during the pause marks nothing twice; without a question
-    // up there is nothing to mark.
-    if (m_pausing || !run().asking())
+    // A second OK during the pause or while the verdict is awaited marks
+    // nothing twice; without a question up there is nothing to mark.
+    if (m_holding || !run().asking())
         return;
+    RunEngine::Answer answer;
     switch (run().current().question.kind) {
     case QuestionKind::Direct:
-        MarkDirect();
+        // Exact comparison: blanks count; both sides are lower-case already.
+        answer = RunEngine::Answer::typed(m_surface.Text2->text());
         break;
     case QuestionKind::Choice:
-        MarkChoice();
+        answer = RunEngine::Answer::choice(m_surface.Option1Group->checkedId());
         break;
-    case QuestionKind::Labelling:
-        MarkLabels();
+    case QuestionKind::Labelling: {
+        // Exact and case-sensitive: the boxes lower-case as they are typed
+        // in, and the stored texts were lower-cased when the question was
+        // made.
+        QStringList typed;
+        for (qsizetype i = 0; i < run().current().places.size(); ++i)
+            typed << m_surface.Text1[size_t(i)]->text();
+        answer = RunEngine::Answer::labelTexts(typed);
         break;
+    }
     case QuestionKind::Unreadable:
         return;
     }
-    WaitABit();
+    // The controls hold still until the verdict comes and its pause is over.
+    holdInput(true);
+    run().submit(answer, [this, chosen = answer.chosen](const Verdict &verdict) {
+        switch (run().current().question.kind) {
+        case QuestionKind::Direct:
+            MarkDirect(verdict);
+            break;
+        case QuestionKind::Choice:
+            MarkChoice(verdict, chosen);
+            break;
+        case QuestionKind::Labelling:
+            MarkLabels(verdict);
+            break;
+        case QuestionKind::Unreadable:
+            break;
+        }
+        WaitABit();
+    });
 }
 
-void MainWindow::WaitABit()
+void RunView::WaitABit()
 {
     // The verdict's colours stay up for one tick of Timer1. The window's
     // own event loop goes on meanwhile (it paints the colours); the
     // question's controls and OK take no input until the tick, when
     // pauseOver() goes on with the run.
-    m_state.TimerUp = false;
     m_pausing = true;
-    qApp->installEventFilter(this);
+    holdInput(true);
     Timer1->start();
 }
 
-void MainWindow::pauseOver()
+void RunView::pauseOver()
 {
-    m_state.TimerUp = true;
-    qApp->removeEventFilter(this);
+    holdInput(false);
     m_pausing = false;
 
     switch (run().current().question.kind) {
@@ -170,172 +249,217 @@ void MainWindow::pauseOver()
     }
 }
 
-void MainWindow::EndTest()
+void RunView::EndTest(Close close)
 {
-    setCommandState(CommandState::Editing);
+    m_running = false;
+    emit ended();
     for (int i = 0; i < 12; ++i) {
-        Option1[i]->hide();
-        Text1[i]->hide();
-        Line1[i].Visible = false;
+        m_surface.Option1[i]->hide();
+        m_surface.Text1[i]->hide();
+        m_surface.Line1[i].Visible = false;
     }
-    updateLines();
-    Label1->hide();
-    Command1->hide();
-    Text2->hide();
-    clearPicture();
+    m_surface.updateLines();
+    m_surface.Label1->hide();
+    m_surface.Command1->hide();
+    m_surface.Text2->hide();
+    m_surface.clearPicture();
 
-    // With nothing possible (no questions, or only labelling questions
-    // without labels) there is no percentage to give: the sentence then ends
-    // after the marks rather than showing a made-up figure.
     RunEngine &ended = run();
     // Into the results history before the summary, so that a crash or a
     // logout while it is up loses nothing; offered by Review Last Run...
-    m_results->runEnded(ended.transcript(), m_state, m_retry != nullptr);
-    reviewLastRun->setVisible(hasLastRun());
-    //: The summary's caption at the end of a run, shouted as the program always has.
-    Messages::show(this, QStringLiteral("summary"), QMessageBox::NoIcon, tr("MARKS!!"),
-                   Summary::text(ended.score(), ended.possible()));
+    m_results.runEnded(ended.transcript(), m_state, m_retry != nullptr);
+    if (close == Close::Summary) {
+        // With nothing possible (no questions, or only labelling questions
+        // without labels) there is no percentage to give: the sentence then
+        // ends after the marks rather than showing a made-up figure.
+        //: The summary's caption at the end of a run, shouted as the program always has.
+        Messages::show(&m_window, QStringLiteral("summary"), QMessageBox::NoIcon, tr("MARKS!!"),
+                       Summary::text(ended.score(), ended.possible()));
+    }
     ended.summaryClosed();
     // A retry's temporary test goes with its summary, however the retry
     // ended (finished, stopped, or a question that could not be put up):
     // the window is back on the test, as it was.
     m_retry.reset();
-    m_results->reportStoring();
+    m_results.reportStoring(close != Close::Quietly);
+}
+
+void RunView::holdInput(bool hold)
+{
+    if (hold == m_holding)
+        return;
+    m_holding = hold;
+    if (hold)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool RunView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_holding && isPauseInput(watched, event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool RunView::isPauseInput(QObject *watched, QEvent *event) const
+{
+    // While a marking step pauses, the question's controls and the OK button
+    // take no input: a second OK would mark the same question again. The menu
+    // bar stays live so that Stop Test can be chosen; it acts once the marking
+    // step has finished.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &m_window)
+        return false;
+    QMenuBar *bar = m_window.menuBar();
+    if (widget == bar || bar->isAncestorOf(widget))
+        return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // Alt and its access keys reach the menu bar through the window.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::AltModifier || key->key() == Qt::Key_Alt)
+            return false;
+    }
+    return true;
 }
 
 // --- direct questions ---
 
-void MainWindow::ShowDirect(const RunEngine::Shown &shown)
+void RunView::ShowDirect(const RunEngine::Shown &shown)
 {
+    QLineEdit *Text2 = m_surface.Text2;
     // A run stopped while a question was up leaves that question's typed
     // answer in the hidden box; a new question starts with an empty one.
     Text2->clear();
     // The answer box is shown before it takes the focus.
-    Label1->show();
+    m_surface.Label1->show();
     Text2->show();
     Text2->setFocus();
-    Command1->show();
-    Label1->setText(shown.question.text);
+    m_surface.Command1->show();
+    m_surface.Label1->setText(shown.question.text);
 }
 
-void MainWindow::MarkDirect()
+void RunView::MarkDirect(const Verdict &verdict)
 {
-    // Exact comparison: blanks count; both sides are lower-case already.
-    const Verdict verdict = run().mark(RunEngine::Answer::typed(Text2->text()));
-    Feedback::setBackground(Text2, verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
+    Feedback::setBackground(m_surface.Text2,
+                            verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
 }
 
-void MainWindow::TakeDownDirect()
+void RunView::TakeDownDirect()
 {
-    Feedback::setBackground(Text2, Feedback::White);
-    Label1->hide();
-    Text2->clear();
-    Text2->hide();
-    Command1->hide();
+    Feedback::setBackground(m_surface.Text2, Feedback::White);
+    m_surface.Label1->hide();
+    m_surface.Text2->clear();
+    m_surface.Text2->hide();
+    m_surface.Command1->hide();
 }
 
 // --- multiple-choice questions ---
 
-void MainWindow::clearOptions(int count)
+void RunView::clearOptions(int count)
 {
     // An exclusive group keeps one button checked; it must let go for a
     // moment so that the checked one can be cleared.
-    Option1Group->setExclusive(false);
+    m_surface.Option1Group->setExclusive(false);
     for (int i = 0; i < count; ++i) {
-        Feedback::setBackground(Option1[i], Feedback::buttonFace());
-        Option1[i]->hide();
-        Option1[i]->setChecked(false);
+        QRadioButton *option = m_surface.Option1[size_t(i)];
+        Feedback::setBackground(option, Feedback::buttonFace());
+        option->hide();
+        option->setChecked(false);
     }
-    Option1Group->setExclusive(true);
+    m_surface.Option1Group->setExclusive(true);
 }
 
-void MainWindow::ShowChoice(const RunEngine::Shown &shown)
+void RunView::ShowChoice(const RunEngine::Shown &shown)
 {
-    Command1->show();
-    Label1->show();
-    Label1->setText(shown.question.text);
+    m_surface.Command1->show();
+    m_surface.Label1->show();
+    m_surface.Label1->setText(shown.question.text);
     // A run stopped while a question was up left its selection behind; each
     // question starts with none.
-    clearOptions(int(Option1.size()));
+    clearOptions(int(m_surface.Option1.size()));
     const QStringList &choices = shown.question.choices;
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        Option1[size_t(i)]->setText(choices[i]);
-        Option1[size_t(i)]->show();
+        m_surface.Option1[size_t(i)]->setText(choices[i]);
+        m_surface.Option1[size_t(i)]->show();
     }
 }
 
-void MainWindow::MarkChoice()
+void RunView::MarkChoice(const Verdict &verdict, int chosen)
 {
     const Question &question = run().current().question;
     const int shown = int(question.choices.size());
     const int right = question.rightChoice; // -1: no choice is right
-    const int chosen = Option1Group->checkedId();
-    const Verdict verdict = run().mark(RunEngine::Answer::choice(chosen));
     if (verdict.partsRight.value(0)) {
-        Feedback::setBackground(Option1[size_t(right)], Feedback::Right);
+        Feedback::setBackground(m_surface.Option1[size_t(right)], Feedback::Right);
     } else if (right >= 0 && right < shown) {
         // The right choice shows red: the taker sees which one it was.
-        Feedback::setBackground(Option1[size_t(right)], Feedback::Wrong);
+        Feedback::setBackground(m_surface.Option1[size_t(right)], Feedback::Wrong);
     } else if (chosen >= 0 && chosen < shown) {
         // No right choice in the record: the selected option is shown wrong.
-        Feedback::setBackground(Option1[size_t(chosen)], Feedback::Wrong);
+        Feedback::setBackground(m_surface.Option1[size_t(chosen)], Feedback::Wrong);
     }
 }
 
-void MainWindow::TakeDownChoice()
+void RunView::TakeDownChoice()
 {
-    Label1->hide();
+    m_surface.Label1->hide();
     clearOptions(int(run().current().question.choices.size()));
-    Command1->hide();
+    m_surface.Command1->hide();
 }
 
 // --- labelling questions ---
 
-bool MainWindow::ShowLabels(const RunEngine::Shown &shown)
+bool RunView::ShowLabels(const RunEngine::Shown &shown)
 {
-    Command1->show();
-    if (!loadPicture(shown.question.picturePath))
+    m_surface.Command1->show();
+    if (!m_surface.loadPicture(shown.question.picturePath))
         return false;
     for (qsizetype i = 0; i < shown.places.size(); ++i) {
         const LabelRecord::Place &place = shown.places[i];
-        QLineEdit *box = Text1[size_t(i)];
+        QLineEdit *box = m_surface.Text1[size_t(i)];
         box->show();
         box->move(place.left, place.top);
-        Line1[size_t(i)] = LineShape { float(place.X1), float(place.Y1), float(place.X2),
-                                       float(place.Y2), true };
+        m_surface.Line1[size_t(i)] = LineShape { float(place.X1), float(place.Y1), float(place.X2),
+                                                 float(place.Y2), true };
     }
-    updateLines();
+    m_surface.updateLines();
     // A question stored without labels is asked with its picture and OK alone.
     if (!shown.places.isEmpty())
-        Text1[0]->setFocus();
+        m_surface.Text1[0]->setFocus();
     else
-        Command1->setFocus();
+        m_surface.Command1->setFocus();
     return true;
 }
 
-void MainWindow::MarkLabels()
+void RunView::MarkLabels(const Verdict &verdict)
 {
-    const int shown = int(run().current().places.size());
-    QStringList typed;
-    for (int i = 0; i < shown; ++i)
-        typed << Text1[size_t(i)]->text();
-    // Exact and case-sensitive: the boxes lower-case as they are typed in,
-    // and the stored texts were lower-cased when the question was made.
-    const Verdict verdict = run().mark(RunEngine::Answer::labelTexts(typed));
-    for (int i = 0; i < shown; ++i) {
-        Feedback::setBackground(Text1[size_t(i)],
+    const qsizetype shown = run().current().places.size();
+    for (qsizetype i = 0; i < shown; ++i) {
+        Feedback::setBackground(m_surface.Text1[size_t(i)],
                                 verdict.partsRight.value(i) ? Feedback::Right : Feedback::Wrong);
     }
 }
 
-void MainWindow::TakeDownLabels()
+void RunView::TakeDownLabels()
 {
-    for (int i = 0; i < 12; ++i) {
-        Feedback::setBackground(Text1[size_t(i)], Feedback::White);
-        Text1[size_t(i)]->hide();
-        Text1[size_t(i)]->clear();
-        Line1[size_t(i)].Visible = false;
+    for (size_t i = 0; i < 12; ++i) {
+        Feedback::setBackground(m_surface.Text1[i], Feedback::White);
+        m_surface.Text1[i]->hide();
+        m_surface.Text1[i]->clear();
+        m_surface.Line1[i].Visible = false;
     }
-    updateLines();
-    clearPicture();
+    m_surface.updateLines();
+    m_surface.clearPicture();
 }

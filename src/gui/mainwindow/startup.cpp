@@ -293,15 +293,15 @@ void onSignal(int)
 void endOnSignals(MainWindow &form)
 {
     // SIGTERM is what a logout or a shutdown sends, SIGHUP a closed
-    // terminal: unsaved work is kept in the recovery file, then the program
-    // ends as File > Exit would.
+    // terminal: unsaved work is kept in the recovery file and a run under
+    // way is stored as stopped, then the program ends as File > Exit would.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &form);
     QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        form.keepUnsavedWork();
+        form.sessionEnding();
         endRequested = true;
         QCoreApplication::exit(0);
     });
@@ -333,9 +333,10 @@ int run(int argc, char **argv)
         openTest(form, test);
     if (endRequested)
         return 0;
-    // The desktop's session is ending: unsaved work is kept for next time.
+    // The desktop's session is ending: unsaved work is kept for next time,
+    // and a run under way is stored as stopped.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.keepUnsavedWork(); });
+                     [&form](QSessionManager &) { form.sessionEnding(); });
     return app.exec();
 }
 

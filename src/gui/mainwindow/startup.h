@@ -62,7 +62,8 @@ void setIconOnceShown(QWidget &window);
 QString testToOpen(const QStringList &arguments);
 
 // Ends the program on SIGTERM and SIGHUP as a logout expects, having kept
-// unsaved work in the recovery file first.
+// unsaved work in the recovery file and stored a run under way as stopped
+// first (MainWindow::sessionEnding).
 void endOnSignals(MainWindow &form);
 
 // Opens the test at `path` in `form`, which is already shown: the file's

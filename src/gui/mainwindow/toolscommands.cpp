@@ -3,13 +3,14 @@
 #include "gui/mainwindow/mainwindow.h"
 
 #include "core/question.h"
-#include "core/retry.h"
 #include "core/settings.h"
 #include "core/teststate.h"
+#include "core/transcript.h"
 #include "formats/tstformat.h"
 #include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
+#include "gui/mainwindow/runview.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/answertable.h"
 #include "gui/results/classresultswindow.h"
@@ -141,8 +142,10 @@ void MainWindow::reviewLastRun_Click()
     review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the
     // main window, as a run of the test would.
-    if (showModal(&review) == ReviewWindow::RetryMissed)
-        retryMissed();
+    if (showModal(&review) != ReviewWindow::RetryMissed || m_commandState != CommandState::Editing)
+        return;
+    if (const Transcript *missed = m_results->lastRun(m_state))
+        m_runView->retryMissed(*missed);
 }
 
 void MainWindow::showResults_Click()
@@ -164,13 +167,6 @@ void MainWindow::settings_Click()
     m_results->attach(dialog);
     if (showModal(&dialog) == QDialog::Accepted)
         m_results->setSettings(dialog.settings());
-}
-
-void MainWindow::runEnded(const Transcript &transcript, bool retry)
-{
-    m_results->runEnded(transcript, m_state, retry);
-    reviewLastRun->setVisible(hasLastRun());
-    m_results->reportStoring();
 }
 
 void MainWindow::forgetLastRun()

@@ -66,17 +66,21 @@ void ResultsCommands::forgetLastRun()
 {
     m_lastRun.reset();
     m_lastRunTest.clear();
+    emit lastRunChanged();
 }
 
-void ResultsCommands::reportSetAside(const QString &setAsideAs)
+void ResultsCommands::reportSetAside(const QString &setAsideAs, bool aloud)
 {
     if (setAsideAs.isEmpty())
         return;
-    Messages::inform(
-        m_window, QStringLiteral("historySetAside"), tr("Results History"),
-        tr("The results history \"%1\" was damaged. It has been kept as "
-           "\"%2\", and a new history was started.")
-            .arg(QDir::toNativeSeparators(store().path()), QDir::toNativeSeparators(setAsideAs)));
+    const QString text
+        = tr("The results history \"%1\" was damaged. It has been kept as "
+             "\"%2\", and a new history was started.")
+              .arg(QDir::toNativeSeparators(store().path()), QDir::toNativeSeparators(setAsideAs));
+    if (aloud)
+        Messages::inform(m_window, QStringLiteral("historySetAside"), tr("Results History"), text);
+    else
+        qWarning("%s", qUtf8Printable(text));
 }
 
 void ResultsCommands::runEnded(const Transcript &transcript, const TestState &state, bool retry)
@@ -104,21 +108,26 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     const ResultsStore::Outcome outcome = store().store(run, toSend);
     m_setAside = outcome.setAsideAs;
     m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
+    emit lastRunChanged();
 }
 
-void ResultsCommands::reportStoring()
+void ResultsCommands::reportStoring(bool aloud)
 {
     const QString setAside = std::exchange(m_setAside, QString());
     const QString notStored = std::exchange(m_notStored, QString());
-    reportSetAside(setAside);
+    reportSetAside(setAside, aloud);
     if (!notStored.isEmpty()) {
-        Messages::warn(
-            m_window, QStringLiteral("historyNotStored"), tr("Results History"),
-            tr("Quizmo could not store this run in the results history \"%1\".\n\n%2\n\n"
-               "The run is kept in memory and goes into the history with the next run that "
-               "ends once the history can be written; runs not stored by the time Quizmo is "
-               "closed are lost.")
-                .arg(QDir::toNativeSeparators(store().path()), notStored));
+        const QString text
+            = tr("Quizmo could not store this run in the results history \"%1\".\n\n%2\n\n"
+                 "The run is kept in memory and goes into the history with the next run that "
+                 "ends once the history can be written; runs not stored by the time Quizmo is "
+                 "closed are lost.")
+                  .arg(QDir::toNativeSeparators(store().path()), notStored);
+        if (aloud)
+            Messages::warn(m_window, QStringLiteral("historyNotStored"), tr("Results History"),
+                           text);
+        else
+            qWarning("%s", qUtf8Printable(text));
     }
     if (!m_notPermitted.isEmpty() && !std::exchange(m_toldNotPermitted, true)) {
         Messages::inform(m_window, QStringLiteral("serverNotPermitted"), tr("Results"),

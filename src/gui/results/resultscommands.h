@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -20,13 +20,13 @@ struct Transcript;
 // What the main window's results commands work on: the results history,
 // the last run (for Review Last Run... and Retry Missed Questions) and the
 // Results window. Messages about the history are shown over `window`.
-class ResultsCommands
+class ResultsCommands : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(ResultsCommands)
+    Q_OBJECT
 
 public:
     explicit ResultsCommands(QWidget *window);
-    ~ResultsCommands();
+    ~ResultsCommands() override;
     ResultsCommands(const ResultsCommands &) = delete;
     ResultsCommands &operator=(const ResultsCommands &) = delete;
 
@@ -38,15 +38,18 @@ public:
     // program meanwhile loses it; it is the last run until the test changes.
     // A retry of missed questions is kept as one, under the test it came
     // from. A run that asked nothing (an empty test) is not kept.
+    // Tells lastRunChanged().
     void runEnded(const Transcript &transcript, const TestState &state, bool retry);
     // What storing the last run had to say (a history set aside, or one that
-    // cannot be written: that once), as messages over the window; nothing
-    // when all went well. Called once the summary is closed.
-    void reportStoring();
+    // cannot be written: that once), as messages over the window (`aloud`)
+    // or only in the log; nothing when all went well. Then sends what
+    // waits. Called once the summary is closed.
+    void reportStoring(bool aloud = true);
     // The last run, while the test in `state` is as it was when the run
     // ended; else nullptr.
     const Transcript *lastRun(const TestState &state) const;
-    // The test changed (New, Open): there is no last run any more.
+    // The test changed (New, Open): there is no last run any more. Tells
+    // lastRunChanged().
     void forgetLastRun();
 
     // The Results window, read anew from the history; a history that was
@@ -86,10 +89,14 @@ public:
     // Keep on This Desk Only act here.
     void attach(SettingsDialog &dialog);
 
+signals:
+    // The last run changed: a run ended and was kept, or there is none now.
+    void lastRunChanged();
+
 private:
     // What identifies the test as it stands, to tell whether it changed.
     static QByteArray fingerprintOf(const TestState &state);
-    void reportSetAside(const QString &setAsideAs);
+    void reportSetAside(const QString &setAsideAs, bool aloud = true);
     // The Results window and the Settings dialog show the sending anew.
     void showSending();
 

@@ -86,7 +86,7 @@ void ChoiceDialogTest::withDialog(const std::function<void(ChoiceQuestionDialog 
                   dialog->done(QDialog::Rejected);
               ran = true;
           });
-    m_form->Multichoice->trigger();
+    item(*m_form, "Multichoice")->trigger();
     delete poll.data();
     QVERIFY(ran);
 }

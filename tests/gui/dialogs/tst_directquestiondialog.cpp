@@ -62,7 +62,7 @@ void DirectQuestionDialogTest::withDialog(const std::function<void(DirectQuestio
         fill(dialog);
         filled = true;
     });
-    m_form->Askquestion->trigger();
+    item(*m_form, "Askquestion")->trigger();
     QVERIFY(filled);
 }
 
@@ -136,7 +136,7 @@ void DirectQuestionDialogTest::opensFromTheMenu()
         QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Rome"));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
-    chooseFromMenu(*m_form, m_form->Newquestonmenu, m_form->Askquestion);
+    chooseFromMenu(*m_form, menu(*m_form, "Newquestonmenu"), item(*m_form, "Askquestion"));
     QVERIFY(opened);
     QCOMPARE(m_state->Items[2], QStringLiteral("[AQ]"));
     QCOMPARE(m_state->Items[3], QStringLiteral("Capital of Italy?"));
@@ -355,8 +355,8 @@ void DirectQuestionDialogTest::lowerCaseKeepsCaret()
             QTest::keyClick(dialog->Text2, Qt::Key_Return);
         });
     } else {
-        m_form->Text2->show();
-        check(m_form->Text2);
+        Text2(*m_form)->show();
+        check(Text2(*m_form));
     }
 }
 

@@ -110,14 +110,14 @@ void DrawWindowTest::savedDrawingLandsInPathBox()
         focusOnOk = form5->focusWidget() == form5->Command2;
         QTest::keyClick(form5->focusWidget(), Qt::Key_Return);
     });
-    w.form->Labelling->trigger();
+    item(*w.form, "Labelling")->trigger();
 
     // Named relative to the test's folder, where it was saved.
     const QString saved = QStringLiteral("tree.bmp");
     QCOMPARE(pathAfterDraw, saved);
     QVERIFY(focusOnOk);
-    QCOMPARE(w.state.PicturePath, saved);
-    QVERIFY(w.state.LabelMode);
+    QCOMPARE(placer(*w.form)->picturePath(), saved);
+    QVERIFY(placer(*w.form)->placing());
     QCOMPARE(w.surface()->picture().size(), QSize(480, 400));
 
     const QByteArray bytes = fileBytes(QStringLiteral("tree.bmp"));
@@ -208,7 +208,7 @@ void DrawWindowTest::failedSave()
         form5->Text1->clear();
         QTest::mouseClick(form5->Command2, Qt::LeftButton);
     });
-    w.form->Labelling->trigger();
+    item(*w.form, "Labelling")->trigger();
 
     QVERIFY(stillOpen);
     const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(name + ".bmp"));

@@ -52,7 +52,7 @@ void RecordWritersTest::direct()
         QTest::keyClicks(dialog->Text2, answer);
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     });
-    w.form->Askquestion->trigger();
+    item(*w.form, "Askquestion")->trigger();
     const QStringList made = w.slotsFrom(2);
 
     Question question;
@@ -94,7 +94,7 @@ void RecordWritersTest::choice()
     whenModal<ChoiceQuestionDialog>([&](ChoiceQuestionDialog *dialog) {
         typeChoiceQuestion(dialog, count, QStringLiteral("Which one?"), choices, right);
     });
-    w.form->Multichoice->trigger();
+    item(*w.form, "Multichoice")->trigger();
     const QStringList made = w.slotsFrom(2);
 
     Question question;

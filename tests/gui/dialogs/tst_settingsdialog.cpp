@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace GuiTest;
+
 // Tools > Settings...: the pupil's name asked before each run, and the
 // school's server the runs are also sent to.
 class TestSettingsDialog : public QObject
@@ -237,7 +239,7 @@ private slots:
             QVERIFY(dialog->askPupil->isChecked());
             QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        GuiTest::chooseFromMenu(form, form.toolsMenu, form.settingsItem);
+        GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(ResultsSettings::load().askPupil);
@@ -248,7 +250,7 @@ private slots:
             dialog->askPupil->setChecked(false);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        GuiTest::chooseFromMenu(form, form.toolsMenu, form.settingsItem);
+        GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(ResultsSettings::load().askPupil);
     }

@@ -179,8 +179,10 @@ void TestFileDialogsTest::tabOrderAndEscape()
         QAbstractButton *cancel;
         QStringList order;
     } dialogs[] = {
-        { m_form->saver, m_form->form4()->Command2, { "Text1", "Command1", "Command2", "Text1" } },
-        { m_form->Getone, m_form->form6()->Command1, { "OK", "Command1", "File1", "OK" } },
+        { item(*m_form, "saver"),
+          m_form->form4()->Command2,
+          { "Text1", "Command1", "Command2", "Text1" } },
+        { item(*m_form, "Getone"), m_form->form6()->Command1, { "OK", "Command1", "File1", "OK" } },
     };
     for (const auto &opened : dialogs) {
         QStringList focus;
@@ -207,7 +209,7 @@ void TestFileDialogsTest::tabOrderAndEscape()
 void TestFileDialogsTest::saveAsTypedTitle()
 {
     buildDirectQuestion();
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("maths"));
@@ -224,7 +226,7 @@ void TestFileDialogsTest::saveAsTypedTitle()
 
     // Saving under the same title again replaces the file.
     m_state->append(QStringLiteral("extra"));
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("maths"));
@@ -238,7 +240,7 @@ void TestFileDialogsTest::cancelKeepsTitle()
 {
     buildDirectQuestion();
     const Snapshot before = Snapshot::of(*m_state, *m_form);
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
               QTest::keyClicks(save->Text1, QStringLiteral("draft"));
@@ -248,7 +250,7 @@ void TestFileDialogsTest::cancelKeepsTitle()
     QVERIFY(Snapshot::of(*m_state, *m_form) == before);
 
     QString shown;
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [&](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
               shown = save->Text1->text();
@@ -261,7 +263,7 @@ void TestFileDialogsTest::cancelKeepsTitle()
 void TestFileDialogsTest::emptyTitleSavesDotTst()
 {
     buildDirectQuestion();
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [](QDialog *dialog) {
               QTest::keyClick(static_cast<SaveAsDialog *>(dialog)->Text1, Qt::Key_Return);
           });
@@ -269,9 +271,9 @@ void TestFileDialogsTest::emptyTitleSavesDotTst()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - "));
     QCOMPARE(m_state->FilePath, QStringLiteral(".tst"));
 
-    m_form->newtest_Click();
+    item(*m_form, "newtest")->trigger();
     QStringList listed;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
@@ -334,7 +336,7 @@ void TestFileDialogsTest::failedSave()
         std::optional<FileSizeLimit> limit;
         if (QTest::currentDataTag() == QLatin1String("disk full"))
             limit.emplace(1024);
-        drive([this] { m_form->saver->trigger(); },
+        drive([this] { item(*m_form, "saver")->trigger(); },
               [&](QDialog *dialog) {
                   auto *save = static_cast<SaveAsDialog *>(dialog);
                   QTest::keyClicks(save->Text1, title);
@@ -378,7 +380,7 @@ void TestFileDialogsTest::loadSelectedFile()
 
     QStringList listed;
     bool noneSelected = false;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
@@ -415,7 +417,7 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
     // Renamed outside the program, to a name with the title bar's
     // placeholder in it, which must still show as written.
     QVERIFY(putFile(QStringLiteral("renamed [*] outside.tst"), DirectTest));
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               const QRect place = load->File1->visualItemRect(load->File1->item(0));
@@ -432,7 +434,7 @@ void TestFileDialogsTest::doubleClickLoadsAtOnce()
 void TestFileDialogsTest::listIsReadAfresh()
 {
     QVERIFY(putFile(QStringLiteral("first.tst"), DirectTest));
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               clickListItem(load->File1, QStringLiteral("first.tst"));
@@ -442,7 +444,7 @@ void TestFileDialogsTest::listIsReadAfresh()
     QVERIFY(putFile(QStringLiteral("second.tst"), DirectTest));
 
     QStringList listed, selected;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               listed = listedNames(load->File1);
@@ -461,7 +463,7 @@ void TestFileDialogsTest::noNameSelected()
     const Snapshot before = Snapshot::of(*m_state, *m_form);
     QString shown;
     bool openAfter = false;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               answerMessage(&shown);
@@ -508,7 +510,7 @@ void TestFileDialogsTest::brokenFileLeavesMemory()
 
     QString shown;
     bool openAfter = false;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               clickListItem(load->File1, QStringLiteral("broken.tst"));
@@ -532,7 +534,7 @@ void TestFileDialogsTest::fileSave()
 {
     buildDirectQuestion();
     bool asked = false;
-    drive([this] { m_form->QSave->trigger(); },
+    drive([this] { item(*m_form, "QSave")->trigger(); },
           [&](QDialog *dialog) {
               asked = true;
               auto *save = static_cast<SaveAsDialog *>(dialog);
@@ -550,7 +552,7 @@ void TestFileDialogsTest::fileSave()
         dialogOpened = true;
         widget->close();
     });
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     delete guard.data();
     QVERIFY(!dialogOpened);
     QCOMPARE(fileBytes(QStringLiteral("first.tst")),
@@ -566,7 +568,7 @@ void TestFileDialogsTest::toolbarOpenAndSave()
     QVERIFY(putFile(QStringLiteral("quiz.tst"), DirectTest));
     drive(
         [this] {
-            QTest::mouseClick(m_form->toolbarButton(QStringLiteral("open")), Qt::LeftButton);
+            QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("open")), Qt::LeftButton);
         },
         [](QDialog *dialog) {
             auto *load = static_cast<LoadTestDialog *>(dialog);
@@ -576,14 +578,14 @@ void TestFileDialogsTest::toolbarOpenAndSave()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
 
     m_state->append(QStringLiteral("added"));
-    QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton);
+    QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("save")), Qt::LeftButton);
     QCOMPARE(fileBytes(QStringLiteral("quiz.tst")),
              QByteArray("\r\n[AQ]\r\nWhat is 2 + 2?\r\nfour\r\nadded\r\n|\r\n 0 \r\n 1 \r\n"));
 
-    m_form->newtest_Click();
+    item(*m_form, "newtest")->trigger();
     drive(
         [this] {
-            QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton);
+            QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("save")), Qt::LeftButton);
         },
         [](QDialog *dialog) {
             auto *save = static_cast<SaveAsDialog *>(dialog);
@@ -594,8 +596,8 @@ void TestFileDialogsTest::toolbarOpenAndSave()
 
     m_form->setCommandState(CommandState::Labelling);
     m_state->append(QStringLiteral("unsaved"));
-    QTest::mouseClick(m_form->toolbarButton(QStringLiteral("save")), Qt::LeftButton);
-    QTest::mouseClick(m_form->toolbarButton(QStringLiteral("open")), Qt::LeftButton);
+    QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("save")), Qt::LeftButton);
+    QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("open")), Qt::LeftButton);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(fileBytes(QStringLiteral("fresh.tst")), QByteArray("\r\n|\r\n 0 \r\n 0 \r\n"));
 }

@@ -270,7 +270,7 @@ void EditFormsTest::labelBoxesAreTheMainWindows()
 {
     TestState state;
     MainWindow form(state);
-    QCOMPARE(form.Text1[0]->size(), LabelCanvas::BoxSize);
+    QCOMPARE(Text1(form, 0)->size(), LabelCanvas::BoxSize);
 }
 
 void EditFormsTest::labelFormShowsTheQuestion()
@@ -361,7 +361,7 @@ void EditFormsTest::labelDrags()
                            int(moved.X2), int(moved.Y2) }),
              expected);
     // The other label stays where it was.
-    QCOMPARE(QuestionList::recordSlots(form.question()).mid(10), Label1.mid(10));
+    QCOMPARE(QuestionList::recordSlots(form.question()).mid(10), EditingFixture::Label1.mid(10));
 }
 
 void EditFormsTest::labelKeys()

@@ -142,8 +142,8 @@ void QuestionsWindowTest::opensFromTheToolsMenu()
     });
     // Tools > Edit Questions, as a user chooses it: Alt+T, then E.
     QTest::keyClick(form.windowHandle(), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.toolsMenu);
-    QTest::keyClick(form.toolsMenu, Qt::Key_E);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu(form, "toolsMenu"));
+    QTest::keyClick(menu(form, "toolsMenu"), Qt::Key_E);
     QTRY_VERIFY(seen);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(slotsOf(*state), mixedSlots());
@@ -152,10 +152,10 @@ void QuestionsWindowTest::opensFromTheToolsMenu()
     // Offered while editing only.
     for (CommandState shown : { CommandState::Running, CommandState::Labelling }) {
         form.setCommandState(shown);
-        QVERIFY(!form.toolsMenuAction->isVisible());
+        QVERIFY(!item(form, "toolsMenu")->isVisible());
     }
     form.setCommandState(CommandState::Editing);
-    QVERIFY(form.toolsMenuAction->isVisible());
+    QVERIFY(item(form, "toolsMenu")->isVisible());
 }
 
 void QuestionsWindowTest::listsEveryQuestion()
@@ -207,26 +207,35 @@ void QuestionsWindowTest::keys_data()
 
     const QStringList blank { "" };
     const int p = MixedPossible;
-    QTest::addRow("Delete") << "Delete" << blank + Choice1 + Label1 + Direct2 << p - 1 << 0;
-    QTest::addRow("Down, Delete") << "Down Delete" << blank + Direct1 + Label1 + Direct2 << p - 1
+    QTest::addRow("Delete") << "Delete" << blank + Choice1 + EditingFixture::Label1 + Direct2
+                            << p - 1 << 0;
+    QTest::addRow("Down, Delete") << "Down Delete"
+                                  << blank + Direct1 + EditingFixture::Label1 + Direct2 << p - 1
                                   << 1;
     QTest::addRow("End, Delete: the one before is chosen")
-        << "End Delete" << blank + Direct1 + Choice1 + Label1 << p - 1 << 2;
+        << "End Delete" << blank + Direct1 + Choice1 + EditingFixture::Label1 << p - 1 << 2;
     QTest::addRow("Ctrl+D") << "Down Down Ctrl+D"
-                            << blank + Direct1 + Choice1 + Label1 + Label1 + Direct2 << p + 2 << 3;
-    QTest::addRow("Ctrl+Down") << "Ctrl+Down" << blank + Choice1 + Direct1 + Label1 + Direct2 << p
+                            << blank + Direct1 + Choice1 + EditingFixture::Label1
+            + EditingFixture::Label1 + Direct2
+                            << p + 2 << 3;
+    QTest::addRow("Ctrl+Down") << "Ctrl+Down"
+                               << blank + Choice1 + Direct1 + EditingFixture::Label1 + Direct2 << p
                                << 1;
     QTest::addRow("Ctrl+Down twice")
-        << "Ctrl+Down Ctrl+Down" << blank + Choice1 + Label1 + Direct1 + Direct2 << p << 2;
-    QTest::addRow("Ctrl+Up") << "End Ctrl+Up" << blank + Direct1 + Choice1 + Direct2 + Label1 << p
+        << "Ctrl+Down Ctrl+Down" << blank + Choice1 + EditingFixture::Label1 + Direct1 + Direct2
+        << p << 2;
+    QTest::addRow("Ctrl+Up") << "End Ctrl+Up"
+                             << blank + Direct1 + Choice1 + Direct2 + EditingFixture::Label1 << p
                              << 2;
     QTest::addRow("Ctrl+Up on the first") << "Ctrl+Up" << mixedSlots() << p << 0;
     QTest::addRow("Ctrl+Down on the last") << "End Ctrl+Down" << mixedSlots() << p << 3;
     QTest::addRow("Ctrl+Z") << "Delete Ctrl+Z" << mixedSlots() << p << 0;
     QTest::addRow("Ctrl+Z, Ctrl+Shift+Z")
-        << "Delete Ctrl+Z Ctrl+Shift+Z" << blank + Choice1 + Label1 + Direct2 << p - 1 << 0;
+        << "Delete Ctrl+Z Ctrl+Shift+Z" << blank + Choice1 + EditingFixture::Label1 + Direct2
+        << p - 1 << 0;
     QTest::addRow("Ctrl+Z, Ctrl+Y")
-        << "Down Ctrl+Down Ctrl+Z Ctrl+Y" << blank + Direct1 + Label1 + Choice1 + Direct2 << p << 2;
+        << "Down Ctrl+Down Ctrl+Z Ctrl+Y"
+        << blank + Direct1 + EditingFixture::Label1 + Choice1 + Direct2 << p << 2;
     QTest::addRow("every change undone")
         << "Delete Ctrl+D Ctrl+Down Ctrl+Z Ctrl+Z Ctrl+Z" << mixedSlots() << p << 0;
 }
@@ -260,19 +269,21 @@ void QuestionsWindowTest::buttonsDoWhatTheKeysDo()
     QVERIFY(!window.undoButton->isEnabled());
     QTest::mouseClick(window.downButton, Qt::LeftButton);
     QTest::mouseClick(window.duplicateButton, Qt::LeftButton);
-    QCOMPARE(slotsOf(*w.state), blank + Choice1 + Direct1 + Direct1 + Label1 + Direct2);
+    QCOMPARE(slotsOf(*w.state),
+             blank + Choice1 + Direct1 + Direct1 + EditingFixture::Label1 + Direct2);
     QCOMPARE(window.currentRow(), 2); // the copy
     QTest::mouseClick(window.deleteButton, Qt::LeftButton);
     QCOMPARE(window.currentRow(), 2); // the one after it
     QTest::mouseClick(window.upButton, Qt::LeftButton);
-    QCOMPARE(slotsOf(*w.state), blank + Choice1 + Label1 + Direct1 + Direct2);
+    QCOMPARE(slotsOf(*w.state), blank + Choice1 + EditingFixture::Label1 + Direct1 + Direct2);
     QVERIFY(window.undoButton->isEnabled());
     QTest::mouseClick(window.undoButton, Qt::LeftButton);
     QTest::mouseClick(window.undoButton, Qt::LeftButton);
-    QCOMPARE(slotsOf(*w.state), blank + Choice1 + Direct1 + Direct1 + Label1 + Direct2);
+    QCOMPARE(slotsOf(*w.state),
+             blank + Choice1 + Direct1 + Direct1 + EditingFixture::Label1 + Direct2);
     QVERIFY(window.redoButton->isEnabled());
     QTest::mouseClick(window.redoButton, Qt::LeftButton);
-    QCOMPARE(slotsOf(*w.state), blank + Choice1 + Direct1 + Label1 + Direct2);
+    QCOMPARE(slotsOf(*w.state), blank + Choice1 + Direct1 + EditingFixture::Label1 + Direct2);
     // The keys go on working on the list.
     QCOMPARE(QApplication::focusWidget(), window.list);
 }
@@ -283,11 +294,14 @@ void QuestionsWindowTest::enterEditsInTheFormOfItsKind_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList blank { "" };
     QTest::addRow("direct: Tab to the answer, a new answer")
-        << 0 << blank + QStringList { "[AQ]", "What is 2+2?", "four" } + Choice1 + Label1 + Direct2;
-    QTest::addRow("multiple choice: Space ticks the first") << 1
-                                                            << blank + Direct1
-            + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" } + Label1 + Direct2;
-    QStringList label = Label1;
+        << 0
+        << blank + QStringList { "[AQ]", "What is 2+2?", "four" } + Choice1 + EditingFixture::Label1
+            + Direct2;
+    QTest::addRow("multiple choice: Space ticks the first")
+        << 1
+        << blank + Direct1 + QStringList { "[MC]", "3", "Pick one", "a", "Right", "b", "c" }
+            + EditingFixture::Label1 + Direct2;
+    QStringList label = EditingFixture::Label1;
     label[5] = QStringLiteral("leaf");
     QTest::addRow("labelling: the first label's text")
         << 2 << blank + Direct1 + Choice1 + label + Direct2;
@@ -478,7 +492,7 @@ void QuestionsWindowTest::closingKeepsTheChanges()
     else
         QTest::mouseClick(w.window->closeButton, Qt::LeftButton);
     QTRY_VERIFY(!w.window->isVisible());
-    QCOMPARE(slotsOf(*w.state), (QStringList { "" } + Choice1 + Label1 + Direct2));
+    QCOMPARE(slotsOf(*w.state), (QStringList { "" } + Choice1 + EditingFixture::Label1 + Direct2));
     QCOMPARE(w.state->Possible, qint16(MixedPossible - 1));
     QVERIFY(w.state->Modified);
 }
@@ -514,13 +528,13 @@ void QuestionsWindowTest::dragAndDropMoves_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList blank { "" };
     QTest::addRow("first onto the third's lower half")
-        << 0 << 2 << true << blank + Choice1 + Label1 + Direct1 + Direct2;
+        << 0 << 2 << true << blank + Choice1 + EditingFixture::Label1 + Direct1 + Direct2;
     QTest::addRow("first onto the third's upper half")
-        << 0 << 2 << false << blank + Choice1 + Direct1 + Label1 + Direct2;
+        << 0 << 2 << false << blank + Choice1 + Direct1 + EditingFixture::Label1 + Direct2;
     QTest::addRow("last onto the first's upper half")
-        << 3 << 0 << false << blank + Direct2 + Direct1 + Choice1 + Label1;
+        << 3 << 0 << false << blank + Direct2 + Direct1 + Choice1 + EditingFixture::Label1;
     QTest::addRow("below every row")
-        << 1 << -1 << false << blank + Direct1 + Label1 + Direct2 + Choice1;
+        << 1 << -1 << false << blank + Direct1 + EditingFixture::Label1 + Direct2 + Choice1;
     QTest::addRow("onto itself") << 1 << 1 << true << mixedSlots();
 }
 
@@ -607,13 +621,14 @@ void QuestionsWindowTest::addLabellingPlacesOnTheMainWindow()
         menuUp->start(5);
         QTest::keyClick(window->list, Qt::Key_A, Qt::AltModifier);
     });
-    form.editQuestions->trigger();
+    item(form, "editQuestions")->trigger();
     QTRY_VERIFY(labelDialog);
     QTRY_COMPARE(form.commandState(), CommandState::Labelling);
-    QCOMPARE(slotsOf(*state), (QStringList { "" } + Choice1 + Label1 + Direct2));
-    form.LabelDone->trigger();
+    QCOMPARE(slotsOf(*state), (QStringList { "" } + Choice1 + EditingFixture::Label1 + Direct2));
+    item(form, "LabelDone")->trigger();
     QCOMPARE(slotsOf(*state),
-             (QStringList { "" } + Choice1 + Label1 + Direct2 + QStringList { "[L]", "", "0" }));
+             (QStringList { "" } + Choice1 + EditingFixture::Label1 + Direct2
+              + QStringList { "[L]", "", "0" }));
 }
 
 void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne_data()
@@ -670,7 +685,8 @@ void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne()
         delete direct.data(); // the one of the other kind, still waiting
         delete choice.data();
         // In right after the question chosen, and chosen itself.
-        QTRY_COMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+        QTRY_COMPARE(slotsOf(*state),
+                     blank + Direct1 + Choice1 + record + EditingFixture::Label1 + Direct2);
         QCOMPARE(state->Possible, qint16(MixedPossible + 1));
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(window->currentRow(), 2);
@@ -678,13 +694,15 @@ void QuestionsWindowTest::addMakesAQuestionAfterTheChosenOne()
         press(QStringLiteral("Ctrl+Z"));
         QCOMPARE(slotsOf(*state), mixedSlots());
         press(QStringLiteral("Ctrl+Y"));
-        QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+        QCOMPARE(slotsOf(*state),
+                 blank + Direct1 + Choice1 + record + EditingFixture::Label1 + Direct2);
         QTest::keyClick(window->list, Qt::Key_Escape);
     });
-    form.editQuestions->trigger();
+    item(form, "editQuestions")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(made);
-    QCOMPARE(slotsOf(*state), blank + Direct1 + Choice1 + record + Label1 + Direct2);
+    QCOMPARE(slotsOf(*state),
+             blank + Direct1 + Choice1 + record + EditingFixture::Label1 + Direct2);
     QVERIFY(state->Modified);
 }
 

@@ -146,20 +146,20 @@ void ExchangeCommandsTest::cleanup()
 
 void ExchangeCommandsTest::chooseTool(QAction *item)
 {
-    chooseFromMenu(*m_form, m_form->toolsMenu, item);
+    chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item);
 }
 
 void ExchangeCommandsTest::toolsMenuItems()
 {
-    QCOMPARE(m_form->importQuestions->text(), QStringLiteral("&Import..."));
-    QCOMPARE(m_form->exportTest->text(), QStringLiteral("E&xport..."));
-    QVERIFY(m_form->toolsMenu->actions().contains(m_form->importQuestions));
-    QVERIFY(m_form->toolsMenu->actions().contains(m_form->exportTest));
-    QVERIFY(m_form->toolsMenuAction->isVisible());
+    QCOMPARE(item(*m_form, "importQuestions")->text(), QStringLiteral("&Import..."));
+    QCOMPARE(item(*m_form, "exportTest")->text(), QStringLiteral("E&xport..."));
+    QVERIFY(menu(*m_form, "toolsMenu")->actions().contains(item(*m_form, "importQuestions")));
+    QVERIFY(menu(*m_form, "toolsMenu")->actions().contains(item(*m_form, "exportTest")));
+    QVERIFY(item(*m_form, "toolsMenu")->isVisible());
     m_form->setCommandState(CommandState::Running);
-    QVERIFY(!m_form->toolsMenuAction->isVisible());
+    QVERIFY(!item(*m_form, "toolsMenu")->isVisible());
     m_form->setCommandState(CommandState::Labelling);
-    QVERIFY(!m_form->toolsMenuAction->isVisible());
+    QVERIFY(!item(*m_form, "toolsMenu")->isVisible());
 }
 
 // Import and Export each start in the folder last used for them, wherever
@@ -171,7 +171,8 @@ void ExchangeCommandsTest::startsInTheFolderLastUsed()
     const QString bank = banks.filePath("bank.gift");
     QVERIFY(putFile(bank, "Capital of France? {=Paris}\n"));
     for (const char *kind : { "import", "export" }) {
-        QAction *item = QByteArray(kind) == "import" ? m_form->importQuestions : m_form->exportTest;
+        QAction *command = QByteArray(kind) == "import" ? item(*m_form, "importQuestions")
+                                                        : item(*m_form, "exportTest");
         BoxAnswerer boxes(m_state.get());
         const QString path = QByteArray(kind) == "import" ? bank : banks.filePath("out.gift");
         whenModal<QFileDialog>([path](QFileDialog *dialog) {
@@ -180,13 +181,13 @@ void ExchangeCommandsTest::startsInTheFolderLastUsed()
             edit->setText(path); // a whole path, as pasted
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        chooseTool(item);
+        chooseTool(command);
         QString startedIn;
         whenModal<QFileDialog>([&startedIn](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             dialog->reject();
         });
-        chooseTool(item);
+        chooseTool(command);
         QCOMPARE(QDir(startedIn).canonicalPath(), QDir(banks.path()).canonicalPath());
     }
 }
@@ -203,7 +204,7 @@ void ExchangeCommandsTest::importAppendsQuestions()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank.gift");
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(slotsOf(*m_state),
              QStringList({ "", "[AQ]", "Already here?", "yes", "[AQ]", "Capital of France?",
@@ -235,7 +236,7 @@ void ExchangeCommandsTest::importLabellingWritesPicture()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank.xml");
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(fileBytes("tree-2.png"), picture);
     const QList<Question> questions = QuestionList::fromSlots(slotsOf(*m_state));
@@ -269,7 +270,7 @@ void ExchangeCommandsTest::longListsGoIntoTheDetails()
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     chooseFile("bank.gift");
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(text,
              "1 question imported from \"" + QDir::toNativeSeparators(m_dir->path())
@@ -322,7 +323,7 @@ void ExchangeCommandsTest::importIntoFullTestAddsNothing()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank.xml");
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(snapshot(*m_state), before);
     QCOMPARE(filesIn(m_dir->path()), filesBefore);
@@ -365,7 +366,7 @@ void ExchangeCommandsTest::importBrokenFile()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile(name);
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(snapshot(*m_state), before);
     QCOMPARE(boxes.texts(),
@@ -407,7 +408,7 @@ void ExchangeCommandsTest::importRefusesWhatIsNoFile()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile(name);
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
 
     QCOMPARE(snapshot(*m_state), before);
     QCOMPARE(boxes.texts(),
@@ -421,7 +422,7 @@ void ExchangeCommandsTest::importCancelled()
     const QStringList before = snapshot(*m_state);
     BoxAnswerer boxes(m_state.get());
     whenModal<QFileDialog>([](QFileDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    chooseTool(m_form->importQuestions);
+    chooseTool(item(*m_form, "importQuestions"));
     QCOMPARE(snapshot(*m_state), before);
     QCOMPARE(boxes.texts(), QStringList());
 }
@@ -456,7 +457,7 @@ void ExchangeCommandsTest::exportWritesWholeTest()
 
     BoxAnswerer boxes(m_state.get());
     chooseFile(name);
-    chooseTool(m_form->exportTest);
+    chooseTool(item(*m_form, "exportTest"));
 
     // The file is what the format's writer makes of the test.
     const QList<Question> entries = QuestionList::fromSlots(slotsOf(*m_state));
@@ -480,7 +481,7 @@ void ExchangeCommandsTest::exportTakesEndingOfFileType()
     addDirect(*m_state, "Capital of France?", "paris");
     BoxAnswerer boxes(m_state.get());
     chooseFile("bank", 1);
-    chooseTool(m_form->exportTest);
+    chooseTool(item(*m_form, "exportTest"));
     QCOMPARE(fileBytes(m_dir->path() + "/bank.gift"),
              QByteArray("::Q1:: Capital of France? {=paris}\n"));
     QCOMPARE(boxes.texts().size(), 1);
@@ -493,7 +494,7 @@ void ExchangeCommandsTest::exportWithNothingToWrite()
     const QString path = m_dir->path() + "/none.gift";
     BoxAnswerer boxes(m_state.get());
     chooseFile("none.gift");
-    chooseTool(m_form->exportTest);
+    chooseTool(item(*m_form, "exportTest"));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(boxes.texts(),
              QStringList { "Nothing in the test can be written as GIFT, so \""
@@ -520,7 +521,7 @@ void ExchangeCommandsTest::exportFailureKeepsOldFile()
             QVERIFY(yes);
             QTest::mouseClick(yes, Qt::LeftButton);
         });
-        chooseTool(m_form->exportTest);
+        chooseTool(item(*m_form, "exportTest"));
     }
     QCOMPARE(fileBytes(path), QByteArray("old contents"));
     QCOMPARE(filesIn(m_dir->path()), QStringList { "old.xml" });
@@ -537,7 +538,7 @@ void ExchangeCommandsTest::exportLargerThanImportReads()
     const QString path = m_dir->path() + "/big.gift";
     BoxAnswerer boxes(m_state.get());
     chooseFile("big.gift");
-    chooseTool(m_form->exportTest);
+    chooseTool(item(*m_form, "exportTest"));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(filesIn(m_dir->path()), QStringList());
     const QByteArray written = Gift::write(QuestionList::fromSlots(slotsOf(*m_state))).bytes;

@@ -9,7 +9,7 @@
 #include "gui/dialogs/loadtestdialog.h"
 #include "gui/dialogs/saveasdialog.h"
 #include "gui/mainwindow/mainwindow.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "gui/widgets/feedback.h"
 #include "support/coretest.h"
 #include "support/guitest.h"
@@ -158,13 +158,13 @@ void AccessibilityTest::mainWindowNames()
         { "lq", "Labelling" }, { "run", "Run Test" },
     };
     for (const auto &[key, name] : buttons)
-        QCOMPARE(nameOf(form.toolbarButton(QLatin1String(key))), QLatin1String(name));
-    QCOMPARE(nameOf(form.Toolbar1), QStringLiteral("Toolbar"));
-    QCOMPARE(nameOf(form.surface), QStringLiteral("Question area"));
-    QCOMPARE(nameOf(form.Text2), QStringLiteral("Answer"));
-    QCOMPARE(nameOf(form.Command1), QStringLiteral("OK"));
+        QCOMPARE(nameOf(toolbarButton(form, QLatin1String(key))), QLatin1String(name));
+    QCOMPARE(nameOf(Toolbar1(form)), QStringLiteral("Toolbar"));
+    QCOMPARE(nameOf(surface(form)), QStringLiteral("Question area"));
+    QCOMPARE(nameOf(Text2(form)), QStringLiteral("Answer"));
+    QCOMPARE(nameOf(Command1(form)), QStringLiteral("OK"));
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(nameOf(form.Text1[i]), QStringLiteral("Label %1").arg(i + 1));
+        QCOMPARE(nameOf(Text1(form, i)), QStringLiteral("Label %1").arg(i + 1));
 
     // The menu bar's items as a screen reader lists them, access keys left out.
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.menuBar());
@@ -220,8 +220,8 @@ void AccessibilityTest::runOfEachKind()
     BoxAnswerer boxes;
     PauseWatcher pauses(form);
     QMap<QString, QString> verdicts; // control: its description during the pause
-    QList<QWidget *> watched { form.Text2, form.Text1[0], form.Text1[1] };
-    for (QRadioButton *option : form.Option1)
+    QList<QWidget *> watched { Text2(form), Text1(form, 0), Text1(form, 1) };
+    for (QRadioButton *option : surface(form)->Option1)
         watched << option;
     pauses.onPause = [&](int) {
         for (QWidget *control : watched) {
@@ -229,31 +229,31 @@ void AccessibilityTest::runOfEachKind()
                 verdicts[control->objectName()] = descriptionOf(control);
         }
     };
-    clickMenuBar(form, form.StartTest);
+    clickMenuBar(form, item(form, "StartTest"));
 
-    QCOMPARE(nameOf(form.Command1), QStringLiteral("OK"));
+    QCOMPARE(nameOf(Command1(form)), QStringLiteral("OK"));
     if (kind == u"direct") {
-        QCOMPARE(nameOf(form.Label1), QStringLiteral("What is two and two?"));
-        QCOMPARE(nameOf(form.Text2), QStringLiteral("Answer"));
+        QCOMPARE(nameOf(Label1(form)), QStringLiteral("What is two and two?"));
+        QCOMPARE(nameOf(Text2(form)), QStringLiteral("Answer"));
         answer(form, right ? QStringLiteral("four") : QStringLiteral("five"));
         QCOMPARE(verdicts, (QMap<QString, QString> { { "Text2", right ? "Right" : "Wrong" } }));
     } else if (kind == u"choice") {
-        QCOMPARE(nameOf(form.Label1), QStringLiteral("Which is a tree?"));
-        QCOMPARE(nameOf(form.Option1[0]), QStringLiteral("rose"));
-        QCOMPARE(nameOf(form.Option1[1]), QStringLiteral("oak"));
-        QCOMPARE(nameOf(form.Option1[2]), QStringLiteral("grass"));
-        clickBox(form.Option1[right ? 1 : 2]);
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QCOMPARE(nameOf(Label1(form)), QStringLiteral("Which is a tree?"));
+        QCOMPARE(nameOf(Option1(form, 0)), QStringLiteral("rose"));
+        QCOMPARE(nameOf(Option1(form, 1)), QStringLiteral("oak"));
+        QCOMPARE(nameOf(Option1(form, 2)), QStringLiteral("grass"));
+        clickBox(Option1(form, right ? 1 : 2));
+        QTest::mouseClick(Command1(form), Qt::LeftButton);
         waitForPause(form);
         // Right: the chosen option is green. Wrong: the right one shows red.
         QTRY_COMPARE(verdicts,
                      (QMap<QString, QString> { { "Option1_1", right ? "Right" : "Wrong" } }));
     } else {
-        QCOMPARE(nameOf(form.Text1[0]), QStringLiteral("Label 1"));
-        QCOMPARE(nameOf(form.Text1[1]), QStringLiteral("Label 2"));
-        QTest::keyClicks(form.Text1[0], QStringLiteral("sun"));
-        QTest::keyClicks(form.Text1[1], QStringLiteral("rain"));
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QCOMPARE(nameOf(Text1(form, 0)), QStringLiteral("Label 1"));
+        QCOMPARE(nameOf(Text1(form, 1)), QStringLiteral("Label 2"));
+        QTest::keyClicks(Text1(form, 0), QStringLiteral("sun"));
+        QTest::keyClicks(Text1(form, 1), QStringLiteral("rain"));
+        QTest::mouseClick(Command1(form), Qt::LeftButton);
         waitForPause(form);
         QTRY_COMPARE(verdicts,
                      (QMap<QString, QString> { { "Text1_0", "Right" }, { "Text1_1", "Wrong" } }));
@@ -281,7 +281,7 @@ void AccessibilityTest::dialogsNameTheirControls()
         QCOMPARE(nameOf(dialog->Text2), QStringLiteral("Answer:"));
         dialog->hide();
     });
-    form.Askquestion->trigger();
+    item(form, "Askquestion")->trigger();
 
     whenModal<ChoiceQuestionDialog>([&](ChoiceQuestionDialog *dialog) {
         look(dialog);
@@ -296,21 +296,21 @@ void AccessibilityTest::dialogsNameTheirControls()
         QCOMPARE(nameOf(dialog->Check1), QStringLiteral("The Correct One"));
         dialog->hide();
     });
-    form.Multichoice->trigger();
+    item(form, "Multichoice")->trigger();
 
     whenModal<SaveAsDialog>([&](SaveAsDialog *dialog) {
         look(dialog);
         QCOMPARE(nameOf(dialog->Text1), QStringLiteral("Enter your Title here:"));
         dialog->hide();
     });
-    form.saver->trigger();
+    item(form, "saver")->trigger();
 
     whenModal<LoadTestDialog>([&](LoadTestDialog *dialog) {
         look(dialog);
         QCOMPARE(nameOf(dialog->File1), QStringLiteral("Tests"));
         dialog->hide();
     });
-    form.Getone->trigger();
+    item(form, "Getone")->trigger();
 
     whenModal<LabelDialog>([&](LabelDialog *dialog) {
         look(dialog);
@@ -322,7 +322,7 @@ void AccessibilityTest::dialogsNameTheirControls()
         QTest::mouseClick(dialog->Command1, Qt::LeftButton); // Draw
         dialog->hide();
     });
-    form.Labelling->trigger();
+    item(form, "Labelling")->trigger();
 
     QCOMPARE(seen,
              QStringList(
@@ -345,7 +345,7 @@ void AccessibilityTest::keyboardAlone()
         type(QStringLiteral("paris"));
         press(Qt::Key_Return);
     });
-    chooseByKeys(form, Qt::Key_N, form.Newquestonmenu, Qt::Key_D);
+    chooseByKeys(form, Qt::Key_N, menu(form, "Newquestonmenu"), Qt::Key_D);
     QTRY_COMPARE(state.LastItem, qint16(4));
 
     // A multiple-choice question, its first choice ticked with the space bar.
@@ -363,7 +363,7 @@ void AccessibilityTest::keyboardAlone()
         type(QStringLiteral("rose"));
         press(Qt::Key_Return);
     });
-    chooseByKeys(form, Qt::Key_N, form.Newquestonmenu, Qt::Key_M);
+    chooseByKeys(form, Qt::Key_N, menu(form, "Newquestonmenu"), Qt::Key_M);
     QTRY_COMPARE(state.LastItem, qint16(10));
 
     // A labelling question on a picture drawn in the Draw window, all by
@@ -383,7 +383,7 @@ void AccessibilityTest::keyboardAlone()
         QTRY_COMPARE(QApplication::focusWidget(), dialog->Command2);
         press(Qt::Key_Return);
     });
-    chooseByKeys(form, Qt::Key_N, form.Newquestonmenu, Qt::Key_L);
+    chooseByKeys(form, Qt::Key_N, menu(form, "Newquestonmenu"), Qt::Key_L);
     QTRY_COMPARE(form.commandState(), CommandState::Labelling);
     QTest::keyClick(form.windowHandle(), Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(form.commandState(), CommandState::Editing);
@@ -395,9 +395,9 @@ void AccessibilityTest::keyboardAlone()
         type(QStringLiteral("keys"));
         press(Qt::Key_Return);
     });
-    chooseByKeys(form, Qt::Key_F, form.filemenu, Qt::Key_A);
+    chooseByKeys(form, Qt::Key_F, menu(form, "filemenu"), Qt::Key_A);
     QTRY_VERIFY(QFile::exists(QStringLiteral("keys.tst")));
-    chooseByKeys(form, Qt::Key_F, form.filemenu, Qt::Key_N);
+    chooseByKeys(form, Qt::Key_F, menu(form, "filemenu"), Qt::Key_N);
     QTRY_COMPARE(state.LastItem, qint16(1));
     whenModal<LoadTestDialog>([](LoadTestDialog *dialog) {
         QVERIFY(takesKeys(dialog));
@@ -407,7 +407,7 @@ void AccessibilityTest::keyboardAlone()
         press(Qt::Key_Space); // selects the test the list shows focused
         press(Qt::Key_Return);
     });
-    chooseByKeys(form, Qt::Key_F, form.filemenu, Qt::Key_O);
+    chooseByKeys(form, Qt::Key_F, menu(form, "filemenu"), Qt::Key_O);
     QTRY_COMPARE(state.LastItem, qint16(13));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - keys"));
 
@@ -420,16 +420,16 @@ void AccessibilityTest::keyboardAlone()
         press(Qt::Key_Return);
     });
     QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::AltModifier);
-    QTRY_VERIFY(form.Text2->hasFocus());
+    QTRY_VERIFY(Text2(form)->hasFocus());
     type(QStringLiteral("paris"));
     press(Qt::Key_Return);
-    QTRY_VERIFY(form.Option1[0]->isVisible());
+    QTRY_VERIFY(Option1(form, 0)->isVisible());
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Option1[0]);
+    QCOMPARE(QApplication::focusWidget(), Option1(form, 0));
     press(Qt::Key_Space);
     press(Qt::Key_Return);
-    QTRY_VERIFY(form.hasPicture());
-    QVERIFY(form.Command1->hasFocus());
+    QTRY_VERIFY(surface(form)->hasPicture());
+    QVERIFY(Command1(form)->hasFocus());
     press(Qt::Key_Return);
     QTRY_COMPARE(summary, QStringLiteral("You got 2 marks out of a possible 2 marks! thats 100%!"));
     QTRY_COMPARE(form.commandState(), CommandState::Editing);

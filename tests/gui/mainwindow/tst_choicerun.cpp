@@ -117,8 +117,8 @@ void ChoiceRunTest::putTest(int first, const QStringList &texts, int possible)
 
 void ChoiceRunTest::select(int option)
 {
-    clickBox(m_form->Option1[option]);
-    QVERIFY(m_form->Option1[option]->isChecked());
+    clickBox(Option1(*m_form, option));
+    QVERIFY(Option1(*m_form, option)->isChecked());
 }
 
 QList<QList<QColor>> ChoiceRunTest::pressOkWatchingPauses(int count)
@@ -126,13 +126,13 @@ QList<QList<QColor>> ChoiceRunTest::pressOkWatchingPauses(int count)
     // The run's own handler of the tick connects first, so this one sees the
     // colours at the very end of each pause, before the marking step goes on.
     QList<QList<QColor>> seen;
-    const auto connection = connect(m_form->Timer1, &QTimer::timeout, this, [&] {
+    const auto connection = connect(Timer1(*m_form), &QTimer::timeout, this, [&] {
         QList<QColor> colours;
         for (int i = 0; i < count; ++i)
-            colours << Feedback::background(m_form->Option1[i]);
+            colours << Feedback::background(Option1(*m_form, i));
         seen << colours;
     });
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(*m_form), Qt::LeftButton);
     waitForPause(*m_form);
     disconnect(connection);
     return seen;
@@ -141,12 +141,12 @@ QList<QList<QColor>> ChoiceRunTest::pressOkWatchingPauses(int count)
 void ChoiceRunTest::checkTakenDown()
 {
     for (int i = 0; i < 12; ++i) {
-        QVERIFY(m_form->Option1[i]->isHidden());
-        QVERIFY(!m_form->Option1[i]->isChecked());
-        QCOMPARE(Feedback::background(m_form->Option1[i]), Feedback::buttonFace());
+        QVERIFY(Option1(*m_form, i)->isHidden());
+        QVERIFY(!Option1(*m_form, i)->isChecked());
+        QCOMPARE(Feedback::background(Option1(*m_form, i)), Feedback::buttonFace());
     }
-    QVERIFY(m_form->Label1->isHidden());
-    QVERIFY(m_form->Command1->isHidden());
+    QVERIFY(Label1(*m_form)->isHidden());
+    QVERIFY(Command1(*m_form)->isHidden());
 }
 
 void ChoiceRunTest::showsQuestion_data()
@@ -184,26 +184,25 @@ void ChoiceRunTest::showsQuestion()
     m_state->startUp();
     m_state->Items[3] = QStringLiteral("leftover");
     putTest(first, record, 1);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
 
-    QVERIFY(m_form->Label1->isVisible());
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q"));
-    QVERIFY(m_form->Command1->isVisible());
+    QVERIFY(Label1(*m_form)->isVisible());
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q"));
+    QVERIFY(Command1(*m_form)->isVisible());
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(m_form->Option1[i]->isVisible(), i < options.size());
+        QCOMPARE(Option1(*m_form, i)->isVisible(), i < options.size());
         if (i < options.size())
-            QCOMPARE(m_form->Option1[i]->text(), options[i]);
-        QVERIFY(!m_form->Option1[i]->isChecked());
+            QCOMPARE(Option1(*m_form, i)->text(), options[i]);
+        QVERIFY(!Option1(*m_form, i)->isChecked());
     }
     QCOMPARE(m_state->ChoicesShown, qint16(options.size()));
     QCOMPARE(m_state->RightChoice, qint16(rightChoice));
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[MC]"));
     // On the record's last slot, which is the test's last.
     QCOMPARE(m_state->RunPos, qint16(first + length - 1));
     QCOMPARE(m_state->RunPos, m_state->LastItem);
 
     const BoxAnswerer &boxes = *m_boxes;
-    m_form->HaltTest->trigger();
+    item(*m_form, "HaltTest")->trigger();
     QCOMPARE(boxes.names(), QStringList { "summary" });
 }
 
@@ -228,7 +227,7 @@ void ChoiceRunTest::marks()
 
     m_state->startUp();
     putTest(2, { "[MC]", "3", "Q", "a", "b", R, "c" }, 1);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
     if (selected >= 0)
         select(selected);
 
@@ -247,20 +246,20 @@ void ChoiceRunTest::nextQuestionFollows()
 {
     m_state->startUp();
     putTest(2, { "[MC]", "3", "Q1", "a", "b", R, "c", "[MC]", "2", "Q2", "x", R, "y" }, 2);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
     select(1);
     QCOMPARE(pressOkWatchingPauses(3).size(), 1);
 
     // The second question comes up clean: two options, none selected, none
     // coloured; the third option of the first question is gone.
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
-    QVERIFY(m_form->Label1->isVisible() && m_form->Command1->isVisible());
-    QCOMPARE(m_form->Option1[0]->text(), QStringLiteral("x"));
-    QCOMPARE(m_form->Option1[1]->text(), QStringLiteral("y"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
+    QVERIFY(Label1(*m_form)->isVisible() && Command1(*m_form)->isVisible());
+    QCOMPARE(Option1(*m_form, 0)->text(), QStringLiteral("x"));
+    QCOMPARE(Option1(*m_form, 1)->text(), QStringLiteral("y"));
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(m_form->Option1[i]->isVisible(), i < 2);
-        QVERIFY(!m_form->Option1[i]->isChecked());
-        QCOMPARE(Feedback::background(m_form->Option1[i]), Feedback::buttonFace());
+        QCOMPARE(Option1(*m_form, i)->isVisible(), i < 2);
+        QVERIFY(!Option1(*m_form, i)->isChecked());
+        QCOMPARE(Feedback::background(Option1(*m_form, i)), Feedback::buttonFace());
     }
     QCOMPARE(m_state->RunPos, qint16(14));
     QCOMPARE(m_state->Score, qint16(1));
@@ -292,12 +291,12 @@ void ChoiceRunTest::recordWithoutRight()
     // As written by hand into a file: no "Right" in the first question.
     m_state->startUp();
     putTest(2, { "[MC]", "3", "Q1", "a", "b", "c", "[MC]", "1", "Q2", "x", R }, 2);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
 
     // Its three choices, and not the next record's marker.
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(m_form->Option1[i]->isVisible(), i < 3);
-    QCOMPARE(m_form->Option1[2]->text(), QStringLiteral("c"));
+        QCOMPARE(Option1(*m_form, i)->isVisible(), i < 3);
+    QCOMPARE(Option1(*m_form, 2)->text(), QStringLiteral("c"));
     QCOMPARE(m_state->RunPos, qint16(7));
     QCOMPARE(m_state->RightChoice, qint16(-1));
 
@@ -307,8 +306,8 @@ void ChoiceRunTest::recordWithoutRight()
     QCOMPARE(m_state->Score, qint16(0));
 
     // The run goes on with the next record.
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
-    QCOMPARE(m_form->Option1[0]->text(), QStringLiteral("x"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
+    QCOMPARE(Option1(*m_form, 0)->text(), QStringLiteral("x"));
     select(0);
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(1), QList<QList<QColor>>({ { Feedback::Right } }));
@@ -335,7 +334,7 @@ void ChoiceRunTest::badCountEndsRun()
     m_state->startUp();
     putTest(2, { "[MC]", "1", "Q1", "x", R, "[MC]", count, "Q2", "a", R, "b", "[AQ]", "Q3", "c" },
             3);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
     select(0);
 
     const BoxAnswerer &boxes = *m_boxes;
@@ -350,16 +349,16 @@ void ChoiceRunTest::stoppedRunLeavesNoSelection()
 {
     m_state->startUp();
     putTest(2, { "[MC]", "3", "Q", "a", "b", R, "c" }, 1);
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
     select(2);
-    m_form->HaltTest->trigger();
+    item(*m_form, "HaltTest")->trigger();
     QCOMPARE(m_boxes->texts(), QStringList { summary(0, 1, "0") });
 
     // The next run asks the question afresh, with nothing selected.
-    m_form->StartTest->trigger();
-    QVERIFY(m_form->Option1[2]->isVisible());
+    item(*m_form, "StartTest")->trigger();
+    QVERIFY(Option1(*m_form, 2)->isVisible());
     for (int i = 0; i < 12; ++i)
-        QVERIFY(!m_form->Option1[i]->isChecked());
+        QVERIFY(!Option1(*m_form, i)->isChecked());
     QCOMPARE(pressOkWatchingPauses(3),
              QList<QList<QColor>>(
                  { { Feedback::buttonFace(), Feedback::Wrong, Feedback::buttonFace() } }));
@@ -370,16 +369,16 @@ void ChoiceRunTest::madeInDialogAndRun()
 {
     // Made in the dialog, as an author would, then run.
     m_state->startUp();
-    drive<ChoiceQuestionDialog>(m_form->Multichoice, [](ChoiceQuestionDialog *dialog) {
+    drive<ChoiceQuestionDialog>(item(*m_form, "Multichoice"), [](ChoiceQuestionDialog *dialog) {
         QTRY_COMPARE(focused(), dialog->Text1);
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
     QCOMPARE(m_state->LastItem, qint16(8));
     QCOMPARE(m_state->Possible, qint16(1));
 
-    m_form->StartTest->trigger();
+    item(*m_form, "StartTest")->trigger();
     QCOMPARE(m_state->RunPos, m_state->LastItem);
-    QCOMPARE(m_form->Option1[1]->text(), QStringLiteral("b"));
+    QCOMPARE(Option1(*m_form, 1)->text(), QStringLiteral("b"));
     select(1);
     const BoxAnswerer &boxes = *m_boxes;
     QCOMPARE(pressOkWatchingPauses(3),
@@ -396,13 +395,13 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
 
     // A direct question and a multiple-choice question, made in their dialogs.
     m_state->startUp();
-    drive<DirectQuestionDialog>(m_form->Askquestion, [](DirectQuestionDialog *) {
+    drive<DirectQuestionDialog>(item(*m_form, "Askquestion"), [](DirectQuestionDialog *) {
         QTest::keyClicks(focused(), QStringLiteral("Capital of France?"));
         QTest::keyClick(focused(), Qt::Key_Tab);
         QTest::keyClicks(focused(), QStringLiteral("Paris"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
-    drive<ChoiceQuestionDialog>(m_form->Multichoice, [](ChoiceQuestionDialog *dialog) {
+    drive<ChoiceQuestionDialog>(item(*m_form, "Multichoice"), [](ChoiceQuestionDialog *dialog) {
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Q"), { "a", "b", "c" }, 1);
     });
     QStringList made;
@@ -421,20 +420,20 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
     };
     auto run = [this](int choice) {
         Run result;
-        const auto watch = connect(m_form->Timer1, &QTimer::timeout, this, [&] {
-            QList<QColor> colours { Feedback::background(m_form->Text2) };
+        const auto watch = connect(Timer1(*m_form), &QTimer::timeout, this, [&] {
+            QList<QColor> colours { Feedback::background(Text2(*m_form)) };
             for (int i = 0; i < 3; ++i)
-                colours << Feedback::background(m_form->Option1[i]);
+                colours << Feedback::background(Option1(*m_form, i));
             result.pauses << colours;
         });
         const qsizetype before = m_boxes->texts().size();
-        m_form->StartTest->trigger();
-        QTest::keyClicks(m_form->Text2, QStringLiteral("PARIS"));
-        QTest::keyClick(m_form->Text2, Qt::Key_Return);
+        item(*m_form, "StartTest")->trigger();
+        QTest::keyClicks(Text2(*m_form), QStringLiteral("PARIS"));
+        QTest::keyClick(Text2(*m_form), Qt::Key_Return);
         waitForPause(*m_form);
-        if (m_form->Option1[choice]->isVisible())
+        if (Option1(*m_form, choice)->isVisible())
             select(choice);
-        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        QTest::mouseClick(Command1(*m_form), Qt::LeftButton);
         waitForPause(*m_form);
         disconnect(watch);
         result.summaries = m_boxes->texts().mid(before);
@@ -450,7 +449,7 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
     QCOMPARE(wrongBefore.summaries, QStringList { summary(1, 2, "50") });
 
     // Saved under a typed title, emptied with File > New, loaded again.
-    drive<SaveAsDialog>(m_form->saver, [](SaveAsDialog *) {
+    drive<SaveAsDialog>(item(*m_form, "saver"), [](SaveAsDialog *) {
         QTest::keyClicks(focused(), QStringLiteral("mixed"));
         QTest::keyClick(focused(), Qt::Key_Return);
     });
@@ -459,9 +458,9 @@ void ChoiceRunTest::savedAndLoadedRunsTheSame()
     QCOMPARE(file.readAll(),
              QByteArray("\r\n[AQ]\r\nCapital of France?\r\nparis\r\n[MC]\r\n3\r\nQ\r\n"
                         "a\r\nb\r\nRight\r\nc\r\n|\r\n 0 \r\n 2 \r\n"));
-    m_form->newtest->trigger();
+    item(*m_form, "newtest")->trigger();
     QCOMPARE(m_state->LastItem, qint16(1));
-    drive<LoadTestDialog>(m_form->Getone, [](LoadTestDialog *load) {
+    drive<LoadTestDialog>(item(*m_form, "Getone"), [](LoadTestDialog *load) {
         clickListItem(load->File1, QStringLiteral("mixed.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);
     });

@@ -41,9 +41,9 @@ void answerOpenTest(const QString &path, QString *startedIn = nullptr)
 // The paths the Recent Tests submenu offers, as a user opens it.
 QStringList recentOffered(MainWindow &form)
 {
-    emit form.recentTestsMenu->aboutToShow();
+    emit menu(form, "recentTestsMenu")->aboutToShow();
     QStringList paths;
-    for (QAction *action : form.recentTestsMenu->actions()) {
+    for (QAction *action : menu(form, "recentTestsMenu")->actions()) {
         if (action->data().isValid())
             paths << action->data().toString();
     }
@@ -95,7 +95,7 @@ void ComfortsTest::opensATestFromAnotherFolder()
     const QString path = m_other.filePath(QStringLiteral("quiz.tst"));
     QString startedIn;
     answerOpenTest(path, &startedIn);
-    chooseFromMenu(*m_form, m_form->toolsMenu, m_form->openTest);
+    chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "openTest"));
     QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
     QCOMPARE(startedIn, QDir(m_empty->path()).absolutePath());
     QCOMPARE(m_state->Items[4], QStringLiteral("paris"));
@@ -105,7 +105,7 @@ void ComfortsTest::opensATestFromAnotherFolder()
     // The next Open Test starts in that folder, wherever the program is.
     QDir::setCurrent(m_empty->path());
     answerOpenTest(path, &startedIn);
-    m_form->openTest->trigger();
+    item(*m_form, "openTest")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QDir(startedIn).canonicalPath(), QDir(m_other.path()).canonicalPath());
 }
@@ -114,7 +114,7 @@ void ComfortsTest::recentTestsAfterARestart()
 {
     const QString path = m_other.filePath(QStringLiteral("quiz.tst"));
     answerOpenTest(path);
-    m_form->openTest->trigger();
+    item(*m_form, "openTest")->trigger();
     QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
 
     // A test saved elsewhere goes first.
@@ -122,14 +122,14 @@ void ComfortsTest::recentTestsAfterARestart()
     addDirect(*m_state, QStringLiteral("Capital of Italy?"), QStringLiteral("rome"));
     m_state->HasFile = true;
     m_state->FilePath = QStringLiteral("second.tst");
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     const QString second = QDir(m_empty->path()).absoluteFilePath(QStringLiteral("second.tst"));
 
     m_form.reset();
     m_state.reset();
     QVERIFY(showFreshForm(m_state, m_form, false));
     QCOMPARE(recentOffered(*m_form), QStringList({ second, path }));
-    const QList<QAction *> actions = m_form->recentTestsMenu->actions();
+    const QList<QAction *> actions = menu(*m_form, "recentTestsMenu")->actions();
     QCOMPARE(actions[0]->text(), QStringLiteral("second"));
     QCOMPARE(shownText(actions[1]->toolTip()), QDir::toNativeSeparators(m_other.path()));
 
@@ -138,9 +138,9 @@ void ComfortsTest::recentTestsAfterARestart()
     QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
     QCOMPARE(recentOffered(*m_form).constFirst(), path);
 
-    m_form->clearRecentTests->trigger();
+    item(*m_form, "clearRecentTests")->trigger();
     QCOMPARE(recentOffered(*m_form), QStringList());
-    QVERIFY(!m_form->clearRecentTests->isEnabled());
+    QVERIFY(!item(*m_form, "clearRecentTests")->isEnabled());
 }
 
 void ComfortsTest::aRecentTestThatIsGone()
@@ -150,7 +150,7 @@ void ComfortsTest::aRecentTestThatIsGone()
     QCOMPARE(recentOffered(*m_form), QStringList { gone });
     QString said;
     answerMessage(&said);
-    m_form->recentTestsMenu->actions().constFirst()->trigger();
+    menu(*m_form, "recentTestsMenu")->actions().constFirst()->trigger();
     QVERIFY2(said.contains(QDir::toNativeSeparators(gone)), qPrintable(said));
     QCOMPARE(recentOffered(*m_form), QStringList());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - New Test"));
@@ -178,7 +178,7 @@ void ComfortsTest::droppedFiles()
     if (running) {
         addDirect(*m_state, QStringLiteral("Sky?"), QStringLiteral("blue"));
         m_state->setModified(false);
-        m_form->StartTest->trigger();
+        item(*m_form, "StartTest")->trigger();
         QCOMPARE(m_form->commandState(), CommandState::Running);
     }
     const QString before = m_form->windowTitle();
@@ -202,7 +202,7 @@ void ComfortsTest::droppedFiles()
     }
     if (running) {
         answerMessage(nullptr); // the summary
-        m_form->HaltTest->trigger();
+        item(*m_form, "HaltTest")->trigger();
     }
 }
 

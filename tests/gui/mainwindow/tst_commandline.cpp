@@ -154,7 +154,7 @@ void CommandLineTest::opensTheNamedTest()
     // File > Save writes back to the same file, and Load Test lists the
     // file's folder.
     m_started.state->Possible = 2;
-    m_started.form->QSave->trigger();
+    item(*m_started.form, "QSave")->trigger();
     QCOMPARE(fileBytes(QDir(folderPath).filePath(QStringLiteral("quiz.tst"))),
              QByteArray("[AQ]\r\nWhat is two and two?\r\nfour\r\n|\r\n 0 \r\n 2 \r\n"));
     QStringList listed;
@@ -163,7 +163,7 @@ void CommandLineTest::opensTheNamedTest()
             listed << dialog->File1->item(i)->text();
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     });
-    m_started.form->Getone->trigger();
+    item(*m_started.form, "Getone")->trigger();
     QCOMPARE(listed, QStringList({ "other.tst", "quiz.tst" }));
 }
 

@@ -62,7 +62,7 @@ void DirectQuestionTest::makeQuestion(const QStringList &questionLines, const QS
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         made = true;
     });
-    chooseFromMenu(*m_form, m_form->Newquestonmenu, m_form->Askquestion);
+    chooseFromMenu(*m_form, menu(*m_form, "Newquestonmenu"), item(*m_form, "Askquestion"));
     QVERIFY(made);
 }
 
@@ -76,17 +76,17 @@ void DirectQuestionTest::wholeTest()
     BoxAnswerer boxes(m_state.get());
     PauseWatcher pauses(*m_form);
 
-    clickMenuBar(*m_form, m_form->StartTest);
-    QVERIFY(m_form->HaltTest->isVisible());
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("What is the capital of France?"));
-    QVERIFY(m_form->Label1->isVisible() && m_form->Text2->isVisible()
-            && m_form->Command1->isVisible());
-    QCOMPARE(m_form->focusWidget(), m_form->Text2);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QVERIFY(item(*m_form, "HaltTest")->isVisible());
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("What is the capital of France?"));
+    QVERIFY(Label1(*m_form)->isVisible() && Text2(*m_form)->isVisible()
+            && Command1(*m_form)->isVisible());
+    QCOMPARE(m_form->focusWidget(), Text2(*m_form));
 
     answer(*m_form, QStringLiteral("PARIS")); // typed with capitals: right
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Name a primary colour."));
-    QCOMPARE(m_form->Text2->text(), QString());
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Name a primary colour."));
+    QCOMPARE(Text2(*m_form)->text(), QString());
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
 
     answer(*m_form, QStringLiteral("blue"));
     QCOMPARE(pauses.colours, (QList<QColor> { Feedback::Right, Feedback::Wrong }));
@@ -100,11 +100,11 @@ void DirectQuestionTest::wholeTest()
     QCOMPARE(summary.scoreWhileUp, qint16(1)); // back to 0 only once the box is closed
 
     // Back in the editing state with nothing of the question left on show.
-    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
-    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
-            && !m_form->Command1->isVisible());
-    QCOMPARE(m_form->Text2->text(), QString());
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(item(*m_form, "StartTest")->isVisible() && !item(*m_form, "HaltTest")->isVisible());
+    QVERIFY(!Label1(*m_form)->isVisible() && !Text2(*m_form)->isVisible()
+            && !Command1(*m_form)->isVisible());
+    QCOMPARE(Text2(*m_form)->text(), QString());
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
     QCOMPARE(m_state->RunPos, qint16(0));
     QCOMPARE(m_state->Score, qint16(0));
     QCOMPARE(m_state->Possible, qint16(2));
@@ -121,17 +121,16 @@ void DirectQuestionTest::questionShownAsTyped()
     QCOMPARE(m_state->Items[3], QStringLiteral("Read CAREFULLY:\n") + longLine);
 
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
-    QLabel *label = m_form->Label1;
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QLabel *label = Label1(*m_form);
     QCOMPARE(label->text(), m_state->Items[3]);
-    QCOMPARE(m_state->CurrentKind, QStringLiteral("[AQ]"));
     QCOMPARE(m_state->DirectAnswer, QStringLiteral("x"));
     QCOMPARE(m_state->RunPos, qint16(4)); // on the answer slot
     // Three lines at least: the typed break, and the long line wrapped.
     QVERIFY(label->wordWrap());
     const int lineHeight = label->fontMetrics().lineSpacing();
     QVERIFY(label->heightForWidth(label->contentsRect().width()) >= 3 * lineHeight);
-    clickMenuBar(*m_form, m_form->HaltTest);
+    clickMenuBar(*m_form, item(*m_form, "HaltTest"));
     QCOMPARE(boxes.summaries().size(), 1);
 }
 
@@ -165,7 +164,7 @@ void DirectQuestionTest::marking()
 
     BoxAnswerer boxes;
     PauseWatcher pauses(*m_form);
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, typed);
 
     QCOMPARE(pauses.colours, QList<QColor> { right ? Feedback::Right : Feedback::Wrong });
@@ -173,9 +172,9 @@ void DirectQuestionTest::marking()
              QStringList {
                  right ? QStringLiteral("You got 1 marks out of a possible 1 marks! thats 100%!")
                        : QStringLiteral("You got 0 marks out of a possible 1 marks! thats 0%!") });
-    QCOMPARE(m_form->Text2->text(), QString());
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
-    QVERIFY(!m_form->Text2->isVisible());
+    QCOMPARE(Text2(*m_form)->text(), QString());
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
+    QVERIFY(!Text2(*m_form)->isVisible());
 }
 
 QTEST_MAIN(DirectQuestionTest)

@@ -182,7 +182,7 @@ void FileTroubleTest::saveOntoFullDisk()
     BoxAnswerer boxes;
     {
         FileSizeLimit limit(1024);
-        m_form->QSave->trigger();
+        item(*m_form, "QSave")->trigger();
     }
     QCOMPARE(boxes.texts(),
              QStringList { "Quizmo could not save the test as \"quiz.tst\".\n\n"
@@ -200,7 +200,7 @@ void FileTroubleTest::saveOntoFullDisk()
 void FileTroubleTest::saveAsTakesTypingAfterCancel()
 {
     addDirect(*m_state, QStringLiteral("What is 2 + 2?"), QStringLiteral("four"));
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [](QDialog *dialog) {
               QVERIFY(QTest::qWaitForWindowActive(dialog));
               QTest::keyClicks(dialog->focusWidget(), QStringLiteral("abc"));
@@ -213,7 +213,7 @@ void FileTroubleTest::saveAsTakesTypingAfterCancel()
     QVERIFY(!QFile::exists(QStringLiteral("abc.tst")));
 
     QString focusName, selected;
-    drive([this] { m_form->saver->trigger(); },
+    drive([this] { item(*m_form, "saver")->trigger(); },
           [&](QDialog *dialog) {
               auto *save = static_cast<SaveAsDialog *>(dialog);
               QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -256,7 +256,7 @@ void FileTroubleTest::loadByKeyboard()
     BoxAnswerer boxes;
     QString focusName;
     int selectedOnFocus = -1;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               // Focus moves within the window a user types into: the active one.
@@ -328,7 +328,7 @@ void FileTroubleTest::notARegularFile()
 
     QString shown;
     bool openAfter = false;
-    drive([this] { m_form->Getone->trigger(); },
+    drive([this] { item(*m_form, "Getone")->trigger(); },
           [&](QDialog *dialog) {
               auto *load = static_cast<LoadTestDialog *>(dialog);
               clickListItem(load->File1, name);

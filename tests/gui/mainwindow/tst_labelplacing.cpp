@@ -107,11 +107,11 @@ void LabelPlacingTest::dialogAsDesigned()
         QTest::keyClicks(shown->Text1, QStringLiteral("tree.bmp"));
         QTest::keyClick(shown->Text1, Qt::Key_Return);
     });
-    w.form->Labelling->trigger();
+    item(*w.form, "Labelling")->trigger();
     QVERIFY(focusInPathBox);
     QVERIFY(escapeIgnored);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(w.state.LabelMode);
+    QVERIFY(placer(*w.form)->placing());
     w.finishLabelling();
 
     QString pathShown;
@@ -121,7 +121,7 @@ void LabelPlacingTest::dialogAsDesigned()
         pathShown = shown->Text1->text();
         QTest::mouseClick(shown->Command2, Qt::LeftButton);
     });
-    w.form->Labelling->trigger();
+    item(*w.form, "Labelling")->trigger();
     QCOMPARE(pathShown, QStringLiteral("tree.bmp"));
 }
 
@@ -141,13 +141,13 @@ void LabelPlacingTest::pictureFormats()
     w.startLabelling(path);
 
     QCOMPARE(w.form->commandState(), CommandState::Labelling);
-    QVERIFY(w.form->LabelDone->isVisible());
-    QVERIFY(!w.form->filemenuAction->isVisible());
-    QVERIFY(!w.form->NewquestonmenuAction->isVisible());
-    QVERIFY(!w.form->StartTest->isVisible());
-    QVERIFY(w.form->Toolbar1->isEnabled());
-    QVERIFY(w.state.LabelMode);
-    QCOMPARE(w.state.PicturePath, path);
+    QVERIFY(item(*w.form, "LabelDone")->isVisible());
+    QVERIFY(!item(*w.form, "filemenu")->isVisible());
+    QVERIFY(!item(*w.form, "Newquestonmenu")->isVisible());
+    QVERIFY(!item(*w.form, "StartTest")->isVisible());
+    QVERIFY(Toolbar1(*w.form)->isEnabled());
+    QVERIFY(placer(*w.form)->placing());
+    QCOMPARE(placer(*w.form)->picturePath(), path);
     QVERIFY(!w.form->form5()->isVisible());
 
     // Drawn at its own size from the surface's origin (under the toolbar).
@@ -162,8 +162,8 @@ void LabelPlacingTest::emptyPathMakesQuestionWithoutPicture()
 {
     Window w;
     w.startLabelling(QString());
-    QVERIFY(w.state.LabelMode);
-    QVERIFY(!w.form->hasPicture());
+    QVERIFY(placer(*w.form)->placing());
+    QVERIFY(!surface(*w.form)->hasPicture());
     w.placeLabel({ 300, 300 }, { 450, 320 }, QStringLiteral("x"));
     w.finishLabelling();
     QCOMPARE(w.slotsFrom(2).mid(0, 3),
@@ -186,7 +186,6 @@ void LabelPlacingTest::unloadablePath()
     w.state.append(QStringLiteral("q"));
     w.state.append(QStringLiteral("a"));
     w.state.Possible = 1;
-    w.state.PicturePath = QStringLiteral("earlier.bmp");
 
     QString message;
     answerMessage(&message, w.form->form5());
@@ -195,11 +194,11 @@ void LabelPlacingTest::unloadablePath()
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("could not be loaded")));
     QCOMPARE(w.form->commandState(), CommandState::Editing);
-    QVERIFY(w.form->filemenuAction->isVisible());
-    QVERIFY(w.form->StartTest->isVisible());
-    QVERIFY(!w.form->LabelDone->isVisible());
-    QVERIFY(!w.state.LabelMode);
-    QCOMPARE(w.state.PicturePath, QStringLiteral("earlier.bmp"));
+    QVERIFY(item(*w.form, "filemenu")->isVisible());
+    QVERIFY(item(*w.form, "StartTest")->isVisible());
+    QVERIFY(!item(*w.form, "LabelDone")->isVisible());
+    QVERIFY(!placer(*w.form)->placing());
+    QCOMPARE(placer(*w.form)->picturePath(), QString());
     QCOMPARE(w.state.LastItem, qint16(4));
     QCOMPARE(w.state.Possible, qint16(1));
     QVERIFY(!w.form->form5()->isVisible());
@@ -208,7 +207,7 @@ void LabelPlacingTest::unloadablePath()
     // Clicks on the window place nothing afterwards.
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 300, 300 });
     QCOMPARE(w.state.Possible, qint16(1));
-    QVERIFY(!w.form->Line1[0].Visible);
+    QVERIFY(!Line1(*w.form, 0).Visible);
 }
 
 void LabelPlacingTest::pointerMoves_data()
@@ -239,11 +238,11 @@ void LabelPlacingTest::pointerMoves()
     if (dragging) {
         QTest::mouseMove(w.surface(), { 100, 300 });
         QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 100, 300 });
-        QCOMPARE(w.state.PlaceStep, qint16(2));
+        QCOMPARE(placer(*w.form)->placeStep(), qint16(2));
     }
     w.move(pointer);
-    QCOMPARE(w.state.MouseX, qint16(mouseX));
-    QCOMPARE(w.state.MouseY, qint16(mouseY));
+    QCOMPARE(placer(*w.form)->mouseX(), qint16(mouseX));
+    QCOMPARE(placer(*w.form)->mouseY(), qint16(mouseY));
 }
 
 void LabelPlacingTest::dragExample_data()
@@ -266,19 +265,19 @@ void LabelPlacingTest::dragExample()
     const QPoint anchor(anchorX, 300);
     QTest::mouseMove(w.surface(), anchor);
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, anchor);
-    QCOMPARE(w.state.PlaceStep, qint16(2));
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(2));
     QCOMPARE(w.state.Possible, qint16(1)); // at once, before the label is fixed
-    QVERIFY(w.form->Text1[0]->isVisible());
-    QVERIFY(w.form->Line1[0].Visible);
-    QCOMPARE(w.form->Line1[0].X2, float(anchorX));
-    QCOMPARE(w.form->Line1[0].Y2, 300.0f);
+    QVERIFY(Text1(*w.form, 0)->isVisible());
+    QVERIFY(Line1(*w.form, 0).Visible);
+    QCOMPARE(Line1(*w.form, 0).X2, float(anchorX));
+    QCOMPARE(Line1(*w.form, 0).Y2, 300.0f);
 
     // Dragged with the button held down, as a teacher may do.
     w.move(QPointF(200, 150), Qt::LeftButton);
-    QCOMPARE(w.form->Line1[0].X1, 200.0f);
-    QCOMPARE(w.form->Line1[0].Y1, 130.0f);
-    QCOMPARE(w.form->Text1[0]->geometry(), QRect(boxLeft, 121, 113, 19));
-    QVERIFY(w.form->Text1[0]->geometry().bottom() < 150); // wholly above the pointer
+    QCOMPARE(Line1(*w.form, 0).X1, 200.0f);
+    QCOMPARE(Line1(*w.form, 0).Y1, 130.0f);
+    QCOMPARE(Text1(*w.form, 0)->geometry(), QRect(boxLeft, 121, 113, 19));
+    QVERIFY(Text1(*w.form, 0)->geometry().bottom() < 150); // wholly above the pointer
 
     // The line is drawn over the picture: its middle is black.
     const QImage shown = w.surface()->grab().toImage();
@@ -288,20 +287,20 @@ void LabelPlacingTest::dragExample()
 
     // The fixing click lands on the window, not on the box.
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 200, 150 });
-    QCOMPARE(w.state.PlaceStep, qint16(1));
-    QCOMPARE(w.state.LabelsPlaced, qint16(1));
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
+    QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(1));
     QCOMPARE(w.state.Possible, qint16(1));
-    QTRY_COMPARE(w.form->focusWidget(), w.form->Text1[0]);
+    QTRY_COMPARE(w.form->focusWidget(), Text1(*w.form, 0));
 
     // A fixed label no longer follows the pointer.
     QTest::mouseMove(w.surface(), { 500, 400 });
-    QCOMPARE(w.form->Text1[0]->geometry(), QRect(boxLeft, 121, 113, 19));
-    QCOMPARE(w.form->Line1[0].X1, 200.0f);
+    QCOMPARE(Text1(*w.form, 0)->geometry(), QRect(boxLeft, 121, 113, 19));
+    QCOMPARE(Line1(*w.form, 0).X1, 200.0f);
 
     // Typed with capitals, it shows in small letters with the caret after it.
     QTest::keyClicks(w.form->focusWidget(), QStringLiteral("Trunk"));
-    QCOMPARE(w.form->Text1[0]->text(), QStringLiteral("trunk"));
-    QCOMPARE(w.form->Text1[0]->cursorPosition(), 5);
+    QCOMPARE(Text1(*w.form, 0)->text(), QStringLiteral("trunk"));
+    QCOMPARE(Text1(*w.form, 0)->cursorPosition(), 5);
 }
 
 void LabelPlacingTest::clickOutsideLabellingChangesNothing()
@@ -309,12 +308,12 @@ void LabelPlacingTest::clickOutsideLabellingChangesNothing()
     Window w;
     QTest::mouseMove(w.surface(), { 250, 260 });
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 250, 260 });
-    QCOMPARE(w.state.MouseX, qint16(250));
-    QCOMPARE(w.state.MouseY, qint16(260));
-    QCOMPARE(w.state.PlaceStep, qint16(1));
+    QCOMPARE(placer(*w.form)->mouseX(), qint16(250));
+    QCOMPARE(placer(*w.form)->mouseY(), qint16(260));
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
     QCOMPARE(w.state.Possible, qint16(0));
-    QVERIFY(!w.form->Line1[0].Visible);
-    QVERIFY(!w.form->Text1[0]->isVisible());
+    QVERIFY(!Line1(*w.form, 0).Visible);
+    QVERIFY(!Text1(*w.form, 0)->isVisible());
 }
 
 void LabelPlacingTest::fixingClickWithoutMove()
@@ -322,14 +321,14 @@ void LabelPlacingTest::fixingClickWithoutMove()
     Window w;
     w.startLabelling(QStringLiteral("tree.bmp"));
     const QRect designPlace(8, 32, 113, 19);
-    QCOMPARE(w.form->Text1[0]->geometry(), designPlace);
+    QCOMPARE(Text1(*w.form, 0)->geometry(), designPlace);
     QTest::mouseMove(w.surface(), { 300, 300 });
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 300, 300 });
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 300, 300 });
-    QCOMPARE(w.state.LabelsPlaced, qint16(1));
-    QCOMPARE(w.form->Text1[0]->geometry(), designPlace);
-    QCOMPARE(w.form->Line1[0].X1, 104.0f);
-    QCOMPARE(w.form->Line1[0].Y1, 352.0f);
+    QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(1));
+    QCOMPARE(Text1(*w.form, 0)->geometry(), designPlace);
+    QCOMPARE(Line1(*w.form, 0).X1, 104.0f);
+    QCOMPARE(Line1(*w.form, 0).Y1, 352.0f);
     w.finishLabelling();
     QCOMPARE(
         w.slotsFrom(5),
@@ -342,7 +341,7 @@ static void placeColumn(const Window &w, int count)
 {
     for (int i = 0; i < count; ++i) {
         w.placeLabel({ 250, 60 + 30 * i }, { 400, 80 + 30 * i }, QStringLiteral("Part %1").arg(i));
-        QCOMPARE(w.state.LabelsPlaced, qint16(i + 1));
+        QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(i + 1));
         QCOMPARE(w.state.Possible, qint16(i + 1));
     }
 }
@@ -377,23 +376,23 @@ void LabelPlacingTest::record()
 
     // Back to editing with nothing of the question left on the window.
     QCOMPARE(w.form->commandState(), CommandState::Editing);
-    QVERIFY(!w.form->LabelDone->isVisible());
-    QVERIFY(!w.state.LabelMode);
-    QVERIFY(!w.form->hasPicture());
+    QVERIFY(!item(*w.form, "LabelDone")->isVisible());
+    QVERIFY(!placer(*w.form)->placing());
+    QVERIFY(!surface(*w.form)->hasPicture());
     for (int i = 0; i < 12; ++i) {
-        QVERIFY(!w.form->Text1[i]->isVisible());
-        QVERIFY(w.form->Text1[i]->text().isEmpty());
-        QVERIFY(!w.form->Line1[i].Visible);
+        QVERIFY(!Text1(*w.form, i)->isVisible());
+        QVERIFY(Text1(*w.form, i)->text().isEmpty());
+        QVERIFY(!Line1(*w.form, i).Visible);
     }
-    QCOMPARE(w.state.LabelsPlaced, qint16(0));
-    QCOMPARE(w.state.PlaceStep, qint16(1));
+    QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(0));
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
 
     // The next labelling question starts again at label 0.
     w.startLabelling(QStringLiteral("tree.bmp"));
     w.placeLabel({ 300, 300 }, { 450, 330 });
-    QVERIFY(w.form->Text1[0]->isVisible());
-    QVERIFY(!w.form->Text1[1]->isVisible());
-    QCOMPARE(w.form->Text1[0]->geometry().topLeft(), QPoint(451, 301));
+    QVERIFY(Text1(*w.form, 0)->isVisible());
+    QVERIFY(!Text1(*w.form, 1)->isVisible());
+    QCOMPARE(Text1(*w.form, 0)->geometry().topLeft(), QPoint(451, 301));
 }
 
 void LabelPlacingTest::thirteenthClickOnlyBeeps()
@@ -403,17 +402,17 @@ void LabelPlacingTest::thirteenthClickOnlyBeeps()
     placeColumn(w, 12);
     std::array<QRect, 12> boxes;
     for (int i = 0; i < 12; ++i)
-        boxes[i] = w.form->Text1[i]->geometry();
+        boxes[i] = Text1(*w.form, i)->geometry();
 
     QTest::mouseMove(w.surface(), { 600, 450 });
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 600, 450 });
     QTest::mouseMove(w.surface(), { 650, 480 });
     QCOMPARE(w.state.Possible, qint16(12));
-    QCOMPARE(w.state.LabelsPlaced, qint16(12));
-    QCOMPARE(w.state.PlaceStep, qint16(1));
+    QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(12));
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(w.form->Text1[i]->geometry(), boxes[i]);
-        QCOMPARE(w.form->Line1[i].X2, 250.0f);
+        QCOMPARE(Text1(*w.form, i)->geometry(), boxes[i]);
+        QCOMPARE(Line1(*w.form, i).X2, 250.0f);
     }
     w.finishLabelling();
     QCOMPARE(int(w.state.LastItem), 1 + 87);
@@ -428,7 +427,7 @@ void LabelPlacingTest::finishWhileDragging()
     QTest::mouseMove(w.surface(), { 250, 150 });
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 250, 150 });
     QTest::mouseMove(w.surface(), { 400, 170 });
-    QTest::keyClicks(w.form->Text1[1], QStringLiteral("half done"));
+    QTest::keyClicks(Text1(*w.form, 1), QStringLiteral("half done"));
     QCOMPARE(w.state.Possible, qint16(2));
 
     w.finishLabelling();
@@ -438,10 +437,10 @@ void LabelPlacingTest::finishWhileDragging()
         w.slotsFrom(2).mid(0, 3),
         (QStringList { QStringLiteral("[L]"), QStringLiteral("tree.bmp"), QStringLiteral("1") }));
     QCOMPARE(int(w.state.LastItem), 1 + 10);
-    QVERIFY(w.form->Text1[1]->text().isEmpty());
-    QVERIFY(!w.form->Text1[1]->isVisible());
-    QVERIFY(!w.form->Line1[1].Visible);
-    QCOMPARE(w.state.PlaceStep, qint16(1));
+    QVERIFY(Text1(*w.form, 1)->text().isEmpty());
+    QVERIFY(!Text1(*w.form, 1)->isVisible());
+    QVERIFY(!Line1(*w.form, 1).Visible);
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
 }
 
 void LabelPlacingTest::recordThatDoesNotFit()
@@ -461,12 +460,12 @@ void LabelPlacingTest::recordThatDoesNotFit()
     QVERIFY(w.state.Items[4992].isEmpty());
     QCOMPARE(w.state.Possible, qint16(1));
     QCOMPARE(w.form->commandState(), CommandState::Labelling);
-    QVERIFY(w.state.LabelMode);
-    QVERIFY(w.form->hasPicture());
-    QCOMPARE(w.state.LabelsPlaced, qint16(1));
-    QVERIFY(w.form->Text1[0]->isVisible());
-    QCOMPARE(w.form->Text1[0]->text(), QStringLiteral("crown"));
-    QVERIFY(w.form->Line1[0].Visible);
+    QVERIFY(placer(*w.form)->placing());
+    QVERIFY(surface(*w.form)->hasPicture());
+    QCOMPARE(placer(*w.form)->labelsPlaced(), qint16(1));
+    QVERIFY(Text1(*w.form, 0)->isVisible());
+    QCOMPARE(Text1(*w.form, 0)->text(), QStringLiteral("crown"));
+    QVERIFY(Line1(*w.form, 0).Visible);
 
     // With room again, nothing placed has been lost.
     w.state.LastItem = 4990;
@@ -486,7 +485,7 @@ void LabelPlacingTest::fullListRefusedEarly()
     w.startLabelling(QStringLiteral("tree.bmp"));
     QVERIFY2(message.contains(QStringLiteral("full")), qPrintable(message));
     QCOMPARE(w.form->commandState(), CommandState::Editing);
-    QVERIFY(!w.state.LabelMode);
+    QVERIFY(!placer(*w.form)->placing());
 
     // Room for the head and one label only: the second anchoring click is
     // refused, so Finished Labelling can store the first label.
@@ -499,8 +498,8 @@ void LabelPlacingTest::fullListRefusedEarly()
     QTest::mouseClick(w.surface(), Qt::LeftButton, {}, { 250, 150 });
     QVERIFY2(message.contains(QStringLiteral("no room")), qPrintable(message));
     QCOMPARE(w.state.Possible, qint16(1));
-    QCOMPARE(w.state.PlaceStep, qint16(1));
-    QVERIFY(!w.form->Line1[1].Visible);
+    QCOMPARE(placer(*w.form)->placeStep(), qint16(1));
+    QVERIFY(!Line1(*w.form, 1).Visible);
     w.finishLabelling();
     QCOMPARE(w.state.LastItem, qint16(5000));
     QCOMPARE(w.state.Items[4996], QStringLiteral("crown"));

@@ -41,7 +41,7 @@ public:
                 return;
             score = w.state.Score;
             for (int i = 0; i < boxes; ++i)
-                colours << Feedback::background(w.form->Text1[i]);
+                colours << Feedback::background(Text1(*w.form, i));
         };
     }
 
@@ -55,12 +55,12 @@ private:
 void checkNothingLeft(const Window &w)
 {
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(Feedback::background(w.form->Text1[i]), Feedback::White);
-        QVERIFY(w.form->Text1[i]->text().isEmpty());
-        QVERIFY(!w.form->Text1[i]->isVisible());
-        QVERIFY(!w.form->Line1[i].Visible);
+        QCOMPARE(Feedback::background(Text1(*w.form, i)), Feedback::White);
+        QVERIFY(Text1(*w.form, i)->text().isEmpty());
+        QVERIFY(!Text1(*w.form, i)->isVisible());
+        QVERIFY(!Line1(*w.form, i).Visible);
     }
-    QVERIFY(!w.form->hasPicture());
+    QVERIFY(!surface(*w.form)->hasPicture());
 }
 
 } // namespace
@@ -118,50 +118,49 @@ void LabelQuestionTest::threeLabelQuestion()
     const QStringList record = w.slotsFrom(2);
     QCOMPARE(record.size(), 3 + 21);
 
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
     QCOMPARE(w.form->commandState(), CommandState::Running);
-    QCOMPARE(w.state.CurrentKind, QStringLiteral("[L]"));
     QCOMPARE(w.state.RunPos, w.state.LastItem);
     QCOMPARE(w.state.LabelsShown, qint16(3));
-    QVERIFY(w.form->hasPicture());
-    QVERIFY(w.form->Command1->isVisible());
-    QVERIFY(!w.form->Label1->isVisible());
+    QVERIFY(surface(*w.form)->hasPicture());
+    QVERIFY(Command1(*w.form)->isVisible());
+    QVERIFY(!Label1(*w.form)->isVisible());
     for (int i = 0; i < 3; ++i) {
         const QStringList label = record.mid(3 + 7 * i, 7);
-        QLineEdit *box = w.form->Text1[i];
+        QLineEdit *box = Text1(*w.form, i);
         QVERIFY(box->isVisible());
         QCOMPARE(box->geometry(), QRect(label[1].toInt(), label[0].toInt(), 113, 19)); // left, top
         QVERIFY(box->text().isEmpty());
         QCOMPARE(w.state.LabelAnswers[i], label[2]);
-        const LineShape &line = w.form->Line1[i];
+        const LineShape &line = Line1(*w.form, i);
         QVERIFY(line.Visible);
         QCOMPARE(QStringList({ QString::number(line.X1), QString::number(line.Y1),
                                QString::number(line.X2), QString::number(line.Y2) }),
                  label.mid(3));
     }
     for (int i = 3; i < 12; ++i) {
-        QVERIFY(!w.form->Text1[i]->isVisible());
-        QVERIFY(!w.form->Line1[i].Visible);
+        QVERIFY(!Text1(*w.form, i)->isVisible());
+        QVERIFY(!Line1(*w.form, i).Visible);
     }
-    QTRY_COMPARE(w.form->focusWidget(), w.form->Text1[0]);
+    QTRY_COMPARE(w.form->focusWidget(), Text1(*w.form, 0));
 
     // Two right, one typed with capitals, and one wrong; Tab goes on to the
     // next box and Enter presses OK.
     QTest::keyClicks(w.form->focusWidget(), QStringLiteral("TRUNK"));
-    QCOMPARE(w.form->Text1[0]->text(), QStringLiteral("trunk"));
+    QCOMPARE(Text1(*w.form, 0)->text(), QStringLiteral("trunk"));
     QTest::keyClick(w.form->focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(w.form->focusWidget(), QStringLiteral("leaves"));
     QTest::keyClick(w.form->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(w.form->focusWidget(), w.form->Text1[2]);
+    QCOMPARE(w.form->focusWidget(), Text1(*w.form, 2));
     QTest::keyClicks(w.form->focusWidget(), QStringLiteral("sand"));
 
     PauseWatch watch(w, 3);
-    QSignalSpy ticks(w.form->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(Timer1(*w.form), &QTimer::timeout);
     QString summary;
     bool clearedBeforeSummary = false;
     whenModal([&](QWidget *modal) {
-        clearedBeforeSummary = w.form->Text1[0]->text().isEmpty()
-            && Feedback::background(w.form->Text1[2]) == Feedback::White;
+        clearedBeforeSummary = Text1(*w.form, 0)->text().isEmpty()
+            && Feedback::background(Text1(*w.form, 2)) == Feedback::White;
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         summary = box->text();
@@ -195,10 +194,10 @@ void LabelQuestionTest::markingLeavesNothing()
     w.state.Possible = qint16(w.state.Possible + 1);
 
     const qint16 labellingEnd = qint16(w.state.LastItem - 3);
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClicks(w.form->Text1[i], QStringLiteral("b"));
-    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+        QTest::keyClicks(Text1(*w.form, i), QStringLiteral("b"));
+    QTest::mouseClick(Command1(*w.form), Qt::LeftButton);
     waitForPause(*w.form);
 
     QCOMPARE(w.state.Score, qint16(1));
@@ -207,7 +206,7 @@ void LabelQuestionTest::markingLeavesNothing()
     checkNothingLeft(w);
 
     answerMessage(nullptr);
-    w.form->HaltTest->trigger();
+    item(*w.form, "HaltTest")->trigger();
     QCOMPARE(w.form->commandState(), CommandState::Editing);
 }
 
@@ -241,13 +240,13 @@ void LabelQuestionTest::typedAgainstStored()
     QFETCH(bool, right);
     Window w;
     appendRecord(w, QStringLiteral("tree.bmp"), { { 100, 200, stored, 199, 109, 150, 150 } });
-    w.form->StartTest->trigger();
-    QTest::keyClicks(w.form->Text1[0], typed);
+    item(*w.form, "StartTest")->trigger();
+    QTest::keyClicks(Text1(*w.form, 0), typed);
 
     PauseWatch watch(w, 1);
     QString summary;
     answerMessage(&summary);
-    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(*w.form), Qt::LeftButton);
     waitForPause(*w.form);
 
     QCOMPARE(watch.colours, QList<QColor> { right ? Feedback::Right : Feedback::Wrong });
@@ -300,16 +299,16 @@ void LabelQuestionTest::storedPlaces()
     for (const QString &slot : record)
         w.state.append(slot);
     w.state.Possible = 1;
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
 
-    QCOMPARE(w.form->Text1[0]->pos(), boxAt);
-    QCOMPARE(w.form->Text1[0]->size(), QSize(113, 19));
-    QCOMPARE(w.form->Line1[0].X1, lineX1);
-    QCOMPARE(w.form->Line1[0].Y2, 300.0f);
+    QCOMPARE(Text1(*w.form, 0)->pos(), boxAt);
+    QCOMPARE(Text1(*w.form, 0)->size(), QSize(113, 19));
+    QCOMPARE(Line1(*w.form, 0).X1, lineX1);
+    QCOMPARE(Line1(*w.form, 0).Y2, 300.0f);
     QCOMPARE(w.state.LabelAnswers[0], QStringLiteral("leaf"));
 
     answerMessage(nullptr);
-    w.form->HaltTest->trigger();
+    item(*w.form, "HaltTest")->trigger();
 }
 
 void LabelQuestionTest::questionWithoutLabels()
@@ -321,28 +320,27 @@ void LabelQuestionTest::questionWithoutLabels()
     w.state.append(QStringLiteral("a"));
     w.state.Possible = 1;
 
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
     // Asked with the picture and OK alone; the run goes on.
     QCOMPARE(w.form->commandState(), CommandState::Running);
-    QCOMPARE(w.state.CurrentKind, QStringLiteral("[L]"));
     QCOMPARE(w.state.RunPos, qint16(4)); // on the count slot
-    QVERIFY(w.form->hasPicture());
-    QVERIFY(w.form->Command1->isVisible());
+    QVERIFY(surface(*w.form)->hasPicture());
+    QVERIFY(Command1(*w.form)->isVisible());
     for (int i = 0; i < 12; ++i)
-        QVERIFY(!w.form->Text1[i]->isVisible());
-    QTRY_COMPARE(w.form->focusWidget(), w.form->Command1);
+        QVERIFY(!Text1(*w.form, i)->isVisible());
+    QTRY_COMPARE(w.form->focusWidget(), Command1(*w.form));
 
-    QSignalSpy ticks(w.form->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(Timer1(*w.form), &QTimer::timeout);
     QTest::keyClick(w.form.get(), Qt::Key_Return);
     waitForPause(*w.form);
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(w.state.Score, qint16(0)); // nothing to gain
-    QVERIFY(!w.form->hasPicture());
+    QVERIFY(!surface(*w.form)->hasPicture());
     QCOMPARE(w.form->commandState(), CommandState::Running);
     QVERIFY(w.state.RunPos > 4); // on to the direct question
 
     answerMessage(nullptr);
-    w.form->HaltTest->trigger();
+    item(*w.form, "HaltTest")->trigger();
 }
 
 void LabelQuestionTest::recordsThatEndTheRun_data()
@@ -390,15 +388,15 @@ void LabelQuestionTest::recordsThatEndTheRun()
         QVERIFY(box);
         said << box->text();
         if (box->objectName() == u"summary") {
-            questionTakenDown = !w.form->Command1->isVisible() && !w.form->Text1[0]->isVisible()
-                && !w.form->Line1[0].Visible && !w.form->hasPicture();
+            questionTakenDown = !Command1(*w.form)->isVisible() && !Text1(*w.form, 0)->isVisible()
+                && !Line1(*w.form, 0).Visible && !surface(*w.form)->hasPicture();
         } else {
             whenModal(answerBox, box); // the summary comes next
         }
         box->button(QMessageBox::Ok)->click();
     };
     whenModal(answerBox);
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
 
     QCOMPARE(said.size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
@@ -425,25 +423,25 @@ void LabelQuestionTest::scoreLimitPutsBoxesBack()
         summaries << box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    w.form->StartTest->trigger();
-    QTest::keyClicks(w.form->Text1[0], QStringLiteral("a"));
-    QTest::keyClicks(w.form->Text1[1], QStringLiteral("wrong"));
-    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    item(*w.form, "StartTest")->trigger();
+    QTest::keyClicks(Text1(*w.form, 0), QStringLiteral("a"));
+    QTest::keyClicks(Text1(*w.form, 1), QStringLiteral("wrong"));
+    QTest::mouseClick(Command1(*w.form), Qt::LeftButton);
     waitForPause(*w.form);
     QCOMPARE(summaries.size(), 1);
     QCOMPARE(w.form->commandState(), CommandState::Editing);
     checkNothingLeft(w);
 
     // The next run shows the boxes empty and white.
-    w.form->StartTest->trigger();
+    item(*w.form, "StartTest")->trigger();
     QCOMPARE(w.form->commandState(), CommandState::Running);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(w.form->Text1[i]->isVisible());
-        QVERIFY(w.form->Text1[i]->text().isEmpty());
-        QCOMPARE(Feedback::background(w.form->Text1[i]), Feedback::White);
+        QVERIFY(Text1(*w.form, i)->isVisible());
+        QVERIFY(Text1(*w.form, i)->text().isEmpty());
+        QCOMPARE(Feedback::background(Text1(*w.form, i)), Feedback::White);
     }
     answerMessage(nullptr);
-    w.form->HaltTest->trigger();
+    item(*w.form, "HaltTest")->trigger();
 }
 
 QTEST_MAIN(LabelQuestionTest)

@@ -106,9 +106,9 @@ void LabelScalingTest::pictureAndBoxesLineUp()
         w.state.append(QLatin1String(slot));
     w.state.addPossible(1);
     BoxAnswerer boxes;
-    clickMenuBar(*w.form, w.form->StartTest);
-    QVERIFY(w.form->hasPicture());
-    QCOMPARE(w.form->Text1[0]->geometry(), QRect(301, 201, 113, 19));
+    clickMenuBar(*w.form, item(*w.form, "StartTest"));
+    QVERIFY(surface(*w.form)->hasPicture());
+    QCOMPARE(Text1(*w.form, 0)->geometry(), QRect(301, 201, 113, 19));
 
     const qreal scale = QUIZMO_SCALE;
     const QImage shown = w.surface()->grab().toImage();
@@ -123,7 +123,7 @@ void LabelScalingTest::pictureAndBoxesLineUp()
     // Past the picture's edge, the window's own background.
     QVERIFY(shownAt(321, 100) != tree.pixel(319, 100));
     QVERIFY(shownAt(200, 241) != tree.pixel(200, 239));
-    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1(*w.form), Qt::LeftButton);
     // The summary follows the half-second pause.
     QTRY_COMPARE(boxes.summaries().size(), 1);
 }
@@ -137,7 +137,7 @@ void LabelScalingTest::toolbarPicturesStayCrisp()
     const qreal scale = QUIZMO_SCALE;
     for (int index = 1; index <= ImageList::Count; ++index) {
         const char *keys[] = { "new", "open", "save", "exit", "dq", "mcq", "lq", "run" };
-        QToolButton *button = w.form->toolbarButton(QLatin1String(keys[index - 1]));
+        QToolButton *button = toolbarButton(*w.form, QLatin1String(keys[index - 1]));
         QVERIFY(button);
         QCOMPARE(button->iconSize(), QSize(24, 21));
         const QImage shown = button->icon()
@@ -146,7 +146,7 @@ void LabelScalingTest::toolbarPicturesStayCrisp()
                                  .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(24, 21) * scale);
 
-        const QImage picture = w.form->ImageList1->picture(index).toImage();
+        const QImage picture = ImageList().picture(index).toImage();
         QSet<QRgb> own;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)

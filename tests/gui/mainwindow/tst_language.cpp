@@ -107,9 +107,10 @@ void LanguageTest::mainWindow()
     std::unique_ptr<MainWindow> form;
     QVERIFY(showFreshForm(state, form, true));
 
-    QCOMPARE((QStringList { form->filemenu->title(), form->Newquestonmenu->title(),
-                            form->StartTest->text(), form->toolsMenu->title() }),
-             menuBar);
+    QCOMPARE(
+        (QStringList { menu(*form, "filemenu")->title(), menu(*form, "Newquestonmenu")->title(),
+                       item(*form, "StartTest")->text(), menu(*form, "toolsMenu")->title() }),
+        menuBar);
     QCOMPARE(form->windowTitle(), windowTitle);
 
     // Form2 as the user opens it, from the menu bar.
@@ -119,7 +120,7 @@ void LanguageTest::mainWindow()
         shownPrompt = dialog->Label1->text();
         dialog->reject();
     });
-    chooseFromMenu(*form, form->Newquestonmenu, form->Askquestion);
+    chooseFromMenu(*form, menu(*form, "Newquestonmenu"), item(*form, "Askquestion"));
     QTRY_COMPARE(shownTitle, dialogTitle);
     QCOMPARE(shownPrompt, dialogPrompt);
 
@@ -132,7 +133,7 @@ void LanguageTest::mainWindow()
     addDirect(*state, QStringLiteral("2 + 2?"), QStringLiteral("4"));
     addDirect(*state, QStringLiteral("3 + 3?"), QStringLiteral("6"));
     BoxAnswerer boxes;
-    clickMenuBar(*form, form->StartTest);
+    clickMenuBar(*form, item(*form, "StartTest"));
     answer(*form, QStringLiteral("2"));
     answer(*form, QStringLiteral("5"));
     answer(*form, QStringLiteral("6"));

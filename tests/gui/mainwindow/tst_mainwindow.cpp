@@ -1,6 +1,6 @@
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "gui/widgets/feedback.h"
 #include "gui/widgets/imagelist.h"
 #include "support/coretest.h"
@@ -127,30 +127,31 @@ void MainWindowTest::startUpState()
     // What the user sees: only those four take room on the bar.
     for (QAction *action : form.menuBar()->actions())
         QCOMPARE(!form.menuBar()->actionGeometry(action).isEmpty(), action->isVisible());
-    QVERIFY(!form.HaltTest->isVisible());
-    QVERIFY(!form.LabelDone->isVisible());
-    QVERIFY(form.Toolbar1->isEnabled());
+    QVERIFY(!item(form, "HaltTest")->isVisible());
+    QVERIFY(!item(form, "LabelDone")->isVisible());
+    QVERIFY(Toolbar1(form)->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - New Test"));
     QCOMPARE(form.commandState(), CommandState::Editing);
 
     const TestState &state = *w.state;
     QCOMPARE(state.LastItem, qint16(1));
-    QCOMPARE(state.PlaceStep, qint16(1));
+    QCOMPARE(placer(form)->placeStep(), qint16(1));
     QCOMPARE(state.RunPos, qint16(0));
     QCOMPARE(state.Possible, qint16(0));
-    QVERIFY(!state.HasFile && !state.LabelMode);
+    QVERIFY(!state.HasFile && !placer(form)->placing());
 
     // Only the toolbar shows; every question control waits hidden.
-    QVERIFY(form.Toolbar1->isVisible());
-    QVERIFY(!form.Label1->isVisible() && !form.Text2->isVisible() && !form.Command1->isVisible());
+    QVERIFY(Toolbar1(form)->isVisible());
+    QVERIFY(!Label1(form)->isVisible() && !Text2(form)->isVisible()
+            && !Command1(form)->isVisible());
     for (int i = 0; i < 12; ++i) {
-        QVERIFY(!form.Option1[i]->isVisible());
-        QVERIFY(!form.Text1[i]->isVisible());
-        QVERIFY(!form.Line1[i].Visible);
+        QVERIFY(!Option1(form, i)->isVisible());
+        QVERIFY(!Text1(form, i)->isVisible());
+        QVERIFY(!Line1(form, i).Visible);
     }
-    QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 500);
-    QVERIFY(!form.hasPicture());
+    QVERIFY(!Timer1(form)->isActive());
+    QCOMPARE(Timer1(form)->interval(), 500);
+    QVERIFY(!surface(form)->hasPicture());
 }
 
 void MainWindowTest::opensMaximisedWithoutControlBox()
@@ -171,7 +172,7 @@ void MainWindowTest::opensMaximisedWithoutControlBox()
     // Restored, the client area under the menu bar is 446 x 276.
     w.form->showNormal();
     QTRY_VERIFY(!w.form->isMaximized());
-    QTRY_COMPARE(w.form->surface->size(), QSize(446, 276));
+    QTRY_COMPARE(surface(*w.form)->size(), QSize(446, 276));
 }
 
 void MainWindowTest::menuTree_data()
@@ -299,7 +300,7 @@ void MainWindowTest::commandStates()
     w.form->setCommandState(to);
     QCOMPARE(w.form->commandState(), to);
     QCOMPARE(shownMenus(*w.form), menus);
-    QCOMPARE(w.form->Toolbar1->isEnabled(), toolbar);
+    QCOMPARE(Toolbar1(*w.form)->isEnabled(), toolbar);
     for (QAction *action : w.form->menuBar()->actions())
         QVERIFY(action->isEnabled() || !action->isVisible());
 }
@@ -312,19 +313,19 @@ void MainWindowTest::newFromTheMenu()
     TestState &state = *w.state;
     fillEveryField(state); // a loaded test that was longer than the next one
     form.setWindowTitle(QStringLiteral("Quizmo - maths"));
-    form.LabelDone->setVisible(true);
+    item(form, "LabelDone")->setVisible(true);
 
     // File > New as a user chooses it: Alt+F, then N.
     QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.filemenu);
-    QTest::keyClick(form.filemenu, Qt::Key_N);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu(form, "filemenu"));
+    QTest::keyClick(menu(form, "filemenu"), Qt::Key_N);
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
 
     checkNewTestOf(state);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quizmo - New Test"));
-    QVERIFY(!form.LabelDone->isVisible());
+    QVERIFY(!item(form, "LabelDone")->isVisible());
     QCOMPARE(shownMenus(form), QStringList({ "&File", "&New Question", "&Run Test", "&Tools" }));
 
     // The next record appended starts at slot 2.
@@ -436,10 +437,10 @@ void MainWindowTest::enterPressesOk()
     QWidget *control = form.findChild<QWidget *>(focus);
     QVERIFY(control);
     control->show();
-    form.Command1->show();
+    Command1(form)->show();
     control->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), control);
-    QSignalSpy clicked(form.Command1, &QPushButton::clicked);
+    QSignalSpy clicked(Command1(form), &QPushButton::clicked);
 
     QTest::keyClick(form.windowHandle(), key);
     QCOMPARE(clicked.count(), 1);
@@ -447,7 +448,7 @@ void MainWindowTest::enterPressesOk()
     QCOMPARE(clicked.count(), 2);
 
     // Hidden, OK takes no Enter.
-    form.Command1->hide();
+    Command1(form)->hide();
     QTest::keyClick(form.windowHandle(), key);
     QCOMPARE(clicked.count(), 2);
 }
@@ -465,9 +466,9 @@ void MainWindowTest::activeAgainAfterAModalBox()
     Window w;
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
-    form.Text2->show();
-    form.Command1->show();
-    form.Text2->setFocus();
+    Text2(form)->show();
+    Command1(form)->show();
+    Text2(form)->setFocus();
 
     QDialog *box = messageBox ? new QMessageBox(QMessageBox::NoIcon, QStringLiteral("MARKS!!"),
                                                 QStringLiteral("hi"), QMessageBox::Ok, &form)
@@ -487,11 +488,11 @@ void MainWindowTest::activeAgainAfterAModalBox()
 
     // The keys typed after the box go to the window, no click needed.
     QTRY_COMPARE(QApplication::activeWindow(), &form);
-    QSignalSpy clicked(form.Command1, &QPushButton::clicked);
+    QSignalSpy clicked(Command1(form), &QPushButton::clicked);
     for (char c : { 'R', 'o', 'm', 'e' })
         QTest::keyClick(form.windowHandle(), c);
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(form.Text2->text(), QStringLiteral("rome"));
+    QCOMPARE(Text2(form)->text(), QStringLiteral("rome"));
     QCOMPARE(clicked.count(), 1);
 }
 
@@ -503,14 +504,14 @@ void MainWindowTest::toolbarButtons()
 
     // Ten buttons left to right: four, a separator, three, a separator, one.
     QStringList layout;
-    for (QAction *action : form.Toolbar1->actions())
+    for (QAction *action : Toolbar1(form)->actions())
         layout << (action->isSeparator() ? QStringLiteral("|") : action->data().toString());
     QCOMPARE(layout,
              QStringList({ "new", "open", "save", "exit", "|", "dq", "mcq", "lq", "|", "run" }));
 
     int left = -1;
     for (const char *key : { "new", "open", "save", "exit", "dq", "mcq", "lq", "run" }) {
-        QToolButton *button = form.toolbarButton(QLatin1String(key));
+        QToolButton *button = toolbarButton(form, QLatin1String(key));
         QVERIFY2(button, qPrintable(key));
         QVERIFY(button->isVisible());
         QVERIFY(button->x() > left);
@@ -519,14 +520,14 @@ void MainWindowTest::toolbarButtons()
         QVERIFY(button->toolTip().isEmpty());
         QVERIFY(!button->icon().isNull());
         QVERIFY(!button->isCheckable());
-        QVERIFY(form.Toolbar1->geometry().contains(button->geometry()));
+        QVERIFY(Toolbar1(form)->geometry().contains(button->geometry()));
     }
 
     // Aligned to the top edge across the whole width, 32 pixels high.
-    QCOMPARE(form.Toolbar1->geometry(), QRect(0, 0, form.surface->width(), 32));
+    QCOMPARE(Toolbar1(form)->geometry(), QRect(0, 0, surface(form)->width(), 32));
     form.showNormal();
-    QTRY_COMPARE(form.surface->width(), 446);
-    QCOMPARE(form.Toolbar1->geometry(), QRect(0, 0, 446, 32));
+    QTRY_COMPARE(surface(form)->width(), 446);
+    QCOMPARE(Toolbar1(form)->geometry(), QRect(0, 0, 446, 32));
 }
 
 void MainWindowTest::toolbarDoesOnlyWhatTheMenuBarOffers_data()
@@ -558,7 +559,7 @@ void MainWindowTest::toolbarDoesOnlyWhatTheMenuBarOffers()
     w.state->setModified(false);
     BoxAnswerer boxes(nullptr, BoxAnswerer::RejectDialogs);
 
-    QTest::mouseClick(form.toolbarButton(key), Qt::LeftButton);
+    QTest::mouseClick(toolbarButton(form, key), Qt::LeftButton);
     QCoreApplication::processEvents(); // anything the click queued
 
     if (key == u"new") {
@@ -584,9 +585,9 @@ void MainWindowTest::pictureLiesUnderTheToolbar()
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
 
-    QVERIFY(form.loadPicture(path));
-    QVERIFY(form.hasPicture());
-    const QImage shown = form.surface->grab().toImage();
+    QVERIFY(surface(form)->loadPicture(path));
+    QVERIFY(surface(form)->hasPicture());
+    const QImage shown = surface(form)->grab().toImage();
     // Drawn at its own size from the origin; the toolbar covers its top rows.
     QCOMPARE(shown.pixelColor(450, 50), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(499, 99), QColor(Qt::red));
@@ -594,10 +595,10 @@ void MainWindowTest::pictureLiesUnderTheToolbar()
     QVERIFY(shown.pixelColor(450, 100) != QColor(Qt::red));
     QVERIFY(shown.pixelColor(450, 16) != QColor(Qt::red));
 
-    form.clearPicture();
-    QVERIFY(!form.hasPicture());
-    QVERIFY(form.surface->grab().toImage().pixelColor(450, 50) != QColor(Qt::red));
-    QVERIFY(!form.loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
+    surface(form)->clearPicture();
+    QVERIFY(!surface(form)->hasPicture());
+    QVERIFY(surface(form)->grab().toImage().pixelColor(450, 50) != QColor(Qt::red));
+    QVERIFY(!surface(form)->loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
 }
 
 void MainWindowTest::bareSurfaceClicks_data()
@@ -618,17 +619,17 @@ void MainWindowTest::bareSurfaceClicks()
     QFETCH(bool, click);
     Window w;
     MainWindow &form = *w.form;
-    form.Label1->setVisible(showLabel);
+    Label1(form)->setVisible(showLabel);
     QVERIFY(w.showActive());
-    QSignalSpy clicked(form.surface, &Surface::clicked);
+    QSignalSpy clicked(surface(form), &QuestionSurface::clicked);
 
-    QWidget *target = form.surface->childAt(where);
-    QTest::mouseClick(target ? target : form.surface, Qt::LeftButton, {},
-                      target ? target->mapFrom(form.surface, where) : where);
+    QWidget *target = surface(form)->childAt(where);
+    QTest::mouseClick(target ? target : surface(form), Qt::LeftButton, {},
+                      target ? target->mapFrom(surface(form), where) : where);
     QCOMPARE(clicked.count(), click ? 1 : 0);
 
     // The right button clicks nothing.
-    QTest::mouseClick(form.surface, Qt::RightButton, {}, QPoint(700, 300));
+    QTest::mouseClick(surface(form), Qt::RightButton, {}, QPoint(700, 300));
     QCOMPARE(clicked.count(), click ? 1 : 0);
 }
 
@@ -637,15 +638,15 @@ void MainWindowTest::bareSurfaceMoves()
     Window w;
     MainWindow &form = *w.form;
     QVERIFY(w.showActive());
-    QSignalSpy moved(form.surface, &Surface::mouseMoved);
+    QSignalSpy moved(surface(form), &QuestionSurface::mouseMoved);
 
-    QTest::mouseMove(form.surface, QPoint(500, 300));
+    QTest::mouseMove(surface(form), QPoint(500, 300));
     QTRY_COMPARE(moved.count(), 1);
     QCOMPARE(moved.last().at(0).toDouble(), 500.0);
     QCOMPARE(moved.last().at(1).toDouble(), 300.0);
 
-    QTest::mouseMove(form.surface, QPoint(700, 16)); // over the toolbar
-    QTest::mouseMove(form.surface, QPoint(510, 310));
+    QTest::mouseMove(surface(form), QPoint(700, 16)); // over the toolbar
+    QTest::mouseMove(surface(form), QPoint(510, 310));
     QTRY_COMPARE(moved.count(), 2);
     QCOMPARE(moved.last().at(0).toDouble(), 510.0);
 }
@@ -664,7 +665,7 @@ void MainWindowTest::pictures()
     QFETCH(QString, key);
     QFETCH(int, index);
     Window w;
-    const QImage picture = w.form->ImageList1->picture(index).toImage();
+    const QImage picture = ImageList().picture(index).toImage();
     QCOMPARE(picture.size(), QSize(24, 21));
     QVERIFY(!picture.hasAlphaChannel()); // plain colour; grey is the mask
     QCOMPARE(picture.pixel(0, 0), QRgb(0xffc0c0c0));
@@ -677,7 +678,7 @@ void MainWindowTest::pictures()
     QVERIFY(colours.size() >= 3);
 
     // On the toolbar the grey is see-through and the drawing is not.
-    const QImage shown = w.form->toolbarButton(key)->icon().pixmap(QSize(24, 21)).toImage();
+    const QImage shown = toolbarButton(*w.form, key)->icon().pixmap(QSize(24, 21)).toImage();
     QCOMPARE(shown.size(), QSize(24, 21));
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -728,35 +729,35 @@ void MainWindowTest::questionControls()
     QVERIFY(w.showActive());
     MainWindow &form = *w.form;
     // Places in client-area pixels (the toolbar lies over the top 32).
-    QCOMPARE(form.Label1->geometry(), QRect(8, 40, 625, 81));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Label1"));
-    QVERIFY(form.Label1->wordWrap());
-    QCOMPARE(form.Label1->frameShape(), QFrame::Box);
-    QCOMPARE(form.Label1->lineWidth(), 1);
-    QCOMPARE(form.Text2->geometry(), QRect(8, 232, 625, 19));
-    QCOMPARE(form.Command1->geometry(), QRect(272, 408, 89, 33));
-    QCOMPARE(form.Command1->text(), QStringLiteral("OK"));
+    QCOMPARE(Label1(form)->geometry(), QRect(8, 40, 625, 81));
+    QCOMPARE(Label1(form)->text(), QStringLiteral("Label1"));
+    QVERIFY(Label1(form)->wordWrap());
+    QCOMPARE(Label1(form)->frameShape(), QFrame::Box);
+    QCOMPARE(Label1(form)->lineWidth(), 1);
+    QCOMPARE(Text2(form)->geometry(), QRect(8, 232, 625, 19));
+    QCOMPARE(Command1(form)->geometry(), QRect(272, 408, 89, 33));
+    QCOMPARE(Command1(form)->text(), QStringLiteral("OK"));
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(form.Option1[i]->geometry(), QRect(168, 136 + 16 * i, 353, 17));
-        QCOMPARE(form.Option1[i]->text(), QStringLiteral("Option1"));
-        QCOMPARE(form.Option1Group->button(i), form.Option1[i]);
-        QCOMPARE(form.Text1[i]->geometry(), QRect(8, 32 + 24 * i, 113, 19));
-        QCOMPARE(form.Option1[i]->parentWidget(), form.surface);
-        QCOMPARE(form.Text1[i]->parentWidget(), form.surface);
+        QCOMPARE(Option1(form, i)->geometry(), QRect(168, 136 + 16 * i, 353, 17));
+        QCOMPARE(Option1(form, i)->text(), QStringLiteral("Option1"));
+        QCOMPARE(surface(form)->Option1Group->button(i), Option1(form, i));
+        QCOMPARE(Text1(form, i)->geometry(), QRect(8, 32 + 24 * i, 113, 19));
+        QCOMPARE(Option1(form, i)->parentWidget(), surface(form));
+        QCOMPARE(Text1(form, i)->parentWidget(), surface(form));
     }
-    QVERIFY(form.Option1Group->exclusive());
+    QVERIFY(surface(form)->Option1Group->exclusive());
     const LineShape first { 104, 352, 216, 432, false };
-    QCOMPARE(form.Line1[0].X1, first.X1);
-    QCOMPARE(form.Line1[0].Y1, first.Y1);
-    QCOMPARE(form.Line1[0].X2, first.X2);
-    QCOMPARE(form.Line1[0].Y2, first.Y2);
-    QCOMPARE(form.Line1[11].Y1, 408.0f);
-    QCOMPARE(form.Line1[11].Y2, 488.0f);
+    QCOMPARE(Line1(form, 0).X1, first.X1);
+    QCOMPARE(Line1(form, 0).Y1, first.Y1);
+    QCOMPARE(Line1(form, 0).X2, first.X2);
+    QCOMPARE(Line1(form, 0).Y2, first.Y2);
+    QCOMPARE(Line1(form, 11).Y1, 408.0f);
+    QCOMPARE(Line1(form, 11).Y2, 488.0f);
 
     // The surface sits right under the menu bar: its origin is the client
     // area's, and Text1(0) at top 32 lies just under the toolbar.
-    QCOMPARE(form.surface->geometry().top(), form.menuBar()->geometry().bottom() + 1);
-    QCOMPARE(form.Text1[0]->y(), form.Toolbar1->geometry().bottom() + 1);
+    QCOMPARE(surface(form)->geometry().top(), form.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(Text1(form, 0)->y(), Toolbar1(form)->geometry().bottom() + 1);
 }
 
 void MainWindowTest::questionTextKeepsOffTheRightBorder()
@@ -767,7 +768,7 @@ void MainWindowTest::questionTextKeepsOffTheRightBorder()
     // up to the right edge, so one of them would touch the border.
     Window w;
     QVERIFY(w.showActive());
-    QLabel *label = w.form->Label1;
+    QLabel *label = Label1(*w.form);
     label->show();
     const int gap = label->fontMetrics().horizontalAdvance(u'x') / 2;
     const QColor background = label->palette().color(label->backgroundRole());
@@ -831,7 +832,7 @@ void MainWindowTest::tabOrder()
     QVERIFY(w.showActive());
     if (focusedBefore >= 0) {
         // An earlier question: the taker clicked this option.
-        QRadioButton *option = form.Option1[focusedBefore];
+        QRadioButton *option = Option1(form, focusedBefore);
         option->show();
         clickBox(option);
         QTRY_COMPARE(QApplication::focusWidget(), option);

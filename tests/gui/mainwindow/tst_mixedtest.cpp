@@ -42,7 +42,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
         QTest::keyClicks(dialog->Text2, QStringLiteral("Paris"));
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     });
-    w.form->Askquestion->trigger();
+    item(*w.form, "Askquestion")->trigger();
     // A multiple-choice question of three choices, the first one right.
     whenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<ChoiceQuestionDialog *>(modal);
@@ -50,7 +50,7 @@ void MixedTestTest::madeSavedLoadedAndRun()
         typeChoiceQuestion(dialog, QStringLiteral("3"), QStringLiteral("Which is a tree?"),
                            { "oak", "rose", "grass" }, 0);
     });
-    w.form->Multichoice->trigger();
+    item(*w.form, "Multichoice")->trigger();
     // A labelling question with two labels.
     w.startLabelling(QStringLiteral("tree.bmp"));
     w.placeLabel({ 160, 200 }, { 400, 220 }, QStringLiteral("Trunk"));
@@ -67,9 +67,9 @@ void MixedTestTest::madeSavedLoadedAndRun()
         QTest::keyClicks(save->Text1, QStringLiteral("trees"));
         QTest::keyClick(save->Text1, Qt::Key_Return);
     });
-    w.form->saver->trigger();
+    item(*w.form, "saver")->trigger();
     QVERIFY(QFile::exists(QStringLiteral("trees.tst")));
-    w.form->newtest->trigger();
+    item(*w.form, "newtest")->trigger();
     QCOMPARE(w.state.Possible, qint16(0));
     whenModal([](QWidget *modal) {
         auto *load = qobject_cast<LoadTestDialog *>(modal);
@@ -77,28 +77,28 @@ void MixedTestTest::madeSavedLoadedAndRun()
         clickListItem(load->File1, QStringLiteral("trees.tst"));
         QTest::mouseClick(load->OK, Qt::LeftButton);
     });
-    w.form->Getone->trigger();
+    item(*w.form, "Getone")->trigger();
     QCOMPARE(w.slotsFrom(2), made);
     QCOMPARE(w.state.Possible, qint16(4));
 
     // Run: the direct and multiple-choice questions right, one label right
     // and one wrong.
-    w.form->StartTest->trigger();
-    QCOMPARE(w.form->Label1->text(), QStringLiteral("What is the capital of France?"));
-    QTest::keyClicks(w.form->Text2, QStringLiteral("paris"));
-    QTest::keyClick(w.form->Text2, Qt::Key_Return);
-    QTRY_VERIFY(w.form->Option1[0]->isVisible());
-    QCOMPARE(w.form->Option1[0]->text(), QStringLiteral("oak"));
-    clickBox(w.form->Option1[0]);
-    QTest::mouseClick(w.form->Command1, Qt::LeftButton);
+    item(*w.form, "StartTest")->trigger();
+    QCOMPARE(Label1(*w.form)->text(), QStringLiteral("What is the capital of France?"));
+    QTest::keyClicks(Text2(*w.form), QStringLiteral("paris"));
+    QTest::keyClick(Text2(*w.form), Qt::Key_Return);
+    QTRY_VERIFY(Option1(*w.form, 0)->isVisible());
+    QCOMPARE(Option1(*w.form, 0)->text(), QStringLiteral("oak"));
+    clickBox(Option1(*w.form, 0));
+    QTest::mouseClick(Command1(*w.form), Qt::LeftButton);
     waitForPause(*w.form);
-    QTRY_VERIFY(w.form->Text1[0]->isVisible());
-    QVERIFY(w.form->hasPicture());
-    QTest::keyClicks(w.form->Text1[0], QStringLiteral("trunk"));
-    QTest::keyClicks(w.form->Text1[1], QStringLiteral("leaves"));
+    QTRY_VERIFY(Text1(*w.form, 0)->isVisible());
+    QVERIFY(surface(*w.form)->hasPicture());
+    QTest::keyClicks(Text1(*w.form, 0), QStringLiteral("trunk"));
+    QTest::keyClicks(Text1(*w.form, 1), QStringLiteral("leaves"));
     QString summary;
     answerMessage(&summary);
-    QTest::keyClick(w.form->Text1[1], Qt::Key_Return);
+    QTest::keyClick(Text1(*w.form, 1), Qt::Key_Return);
     waitForPause(*w.form);
     QCOMPARE(summary, QStringLiteral("You got 3 marks out of a possible 4 marks! thats 75%!"));
     QCOMPARE(w.form->commandState(), CommandState::Editing);

@@ -1,5 +1,6 @@
 // The frame of a run: Run Test, the scan, the OK frame, Stop Test, the end of
 // the run with its summary, and the pause.
+#include "core/answermarker.h"
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/widgets/feedback.h"
@@ -40,6 +41,7 @@ private slots:
     void listFullToTheLastSlot();
     void scoreAtItsLimit();
     void pauseWaitsOneTick();
+    void verdictComesLate();
 
 private:
     std::unique_ptr<TestState> m_state;
@@ -59,6 +61,7 @@ void RunControlTest::cleanup()
 
 void RunControlTest::scanPassesOverLeftovers()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // Slots that only look like markers, leftovers and gaps between records;
     // LastItem an empty slot just past the last record.
     const QStringList content { "",   "", "junk",  "[aq]", "[AQ] ", " [AQ]", "[AQ]", "Q1",
@@ -69,18 +72,18 @@ void RunControlTest::scanPassesOverLeftovers()
     m_state->Possible = 2;
 
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q1"));
     QCOMPARE(m_state->RunPos, qint16(8));
     QCOMPARE(m_state->Items[15], QStringLiteral("|"));
     QCOMPARE(m_state->LastItem, qint16(14));
     answer(*m_form, QStringLiteral("a1"));
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
     answer(*m_form, QStringLiteral("a2"));
     // Past the empty slot 14 the scan met the end marker.
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 2 marks out of a possible 2 marks! thats 100%!" });
-    QVERIFY(m_form->StartTest->isVisible());
+    QVERIFY(item(*m_form, "StartTest")->isVisible());
 }
 
 void RunControlTest::recordCutShortEndsRun_data()
@@ -92,6 +95,7 @@ void RunControlTest::recordCutShortEndsRun_data()
 
 void RunControlTest::recordCutShortEndsRun()
 {
+    quickPause(*m_form); // the pause is not looked at here
     QFETCH(int, marker);
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a1"));
     m_state->Items[marker] = QStringLiteral("[AQ]");
@@ -101,15 +105,15 @@ void RunControlTest::recordCutShortEndsRun()
     m_state->Possible = 2;
 
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, QStringLiteral("a1"));
     // Reading past slot 5000 ended the run in good order.
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 1 marks out of a possible 2 marks! thats 50%!" });
-    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
-    QVERIFY(m_form->Toolbar1->isEnabled());
-    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
-            && !m_form->Command1->isVisible());
+    QVERIFY(item(*m_form, "StartTest")->isVisible() && !item(*m_form, "HaltTest")->isVisible());
+    QVERIFY(Toolbar1(*m_form)->isEnabled());
+    QVERIFY(!Label1(*m_form)->isVisible() && !Text2(*m_form)->isVisible()
+            && !Command1(*m_form)->isVisible());
     QCOMPARE(m_state->RunPos, qint16(0));
     QCOMPARE(m_state->Score, qint16(0));
 }
@@ -121,26 +125,26 @@ void RunControlTest::stopWhileQuestionUp()
 
     BoxAnswerer boxes;
     PauseWatcher pauses(*m_form);
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, QStringLiteral("a"));
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
-    QTest::keyClicks(m_form->Text2, QStringLiteral("a")); // typed, never marked
-    clickMenuBar(*m_form, m_form->HaltTest);
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
+    QTest::keyClicks(Text2(*m_form), QStringLiteral("a")); // typed, never marked
+    clickMenuBar(*m_form, item(*m_form, "HaltTest"));
 
     QCOMPARE(pauses.colours.size(), 1);
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 1 marks out of a possible 3 marks! thats 33.33334%!" });
-    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
-            && !m_form->Command1->isVisible());
-    QVERIFY(m_form->StartTest->isVisible());
+    QVERIFY(!Label1(*m_form)->isVisible() && !Text2(*m_form)->isVisible()
+            && !Command1(*m_form)->isVisible());
+    QVERIFY(item(*m_form, "StartTest")->isVisible());
     QCOMPARE(m_state->RunPos, qint16(0));
     QCOMPARE(m_state->Score, qint16(0));
 
     // The answer typed into the stopped question is not offered again.
-    clickMenuBar(*m_form, m_form->StartTest);
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
-    QCOMPARE(m_form->Text2->text(), QString());
-    clickMenuBar(*m_form, m_form->HaltTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q1"));
+    QCOMPARE(Text2(*m_form)->text(), QString());
+    clickMenuBar(*m_form, item(*m_form, "HaltTest"));
     QCOMPARE(boxes.summaries().size(), 2);
 }
 
@@ -155,20 +159,20 @@ void RunControlTest::stopDuringPause()
     PauseWatcher pauses(*m_form);
     bool stillPausingAfterStop = false;
     pauses.onPause = [&](int) {
-        clickMenuBar(*m_form, m_form->HaltTest);
-        stillPausingAfterStop = m_form->isPausing() && boxes.boxes.isEmpty();
+        clickMenuBar(*m_form, item(*m_form, "HaltTest"));
+        stillPausingAfterStop = runView(*m_form)->isPausing() && boxes.boxes.isEmpty();
     };
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, QStringLiteral("a"));
 
     QVERIFY(stillPausingAfterStop);
     QCOMPARE(pauses.colours, QList<QColor> { Feedback::Right });
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 1 marks out of a possible 2 marks! thats 50%!" });
-    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
-    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible());
-    QCOMPARE(m_form->Text2->text(), QString());
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(item(*m_form, "StartTest")->isVisible() && !item(*m_form, "HaltTest")->isVisible());
+    QVERIFY(!Label1(*m_form)->isVisible() && !Text2(*m_form)->isVisible());
+    QCOMPARE(Text2(*m_form)->text(), QString());
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
 }
 
 void RunControlTest::secondOkDuringPause()
@@ -180,20 +184,20 @@ void RunControlTest::secondOkDuringPause()
     PauseWatcher pauses(*m_form);
     pauses.onPause = [&](int) {
         // OK again by mouse and by Enter, and more typing into the box.
-        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-        QTest::keyClick(m_form->Text2, Qt::Key_Return);
-        QTest::keyClicks(m_form->Text2, QStringLiteral("xyz"));
-        m_form->Command1->click();
+        QTest::mouseClick(Command1(*m_form), Qt::LeftButton);
+        QTest::keyClick(Text2(*m_form), Qt::Key_Return);
+        QTest::keyClicks(Text2(*m_form), QStringLiteral("xyz"));
+        Command1(*m_form)->click();
     };
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, QStringLiteral("a"));
 
     // One mark, one pause, and the second question is up.
     QCOMPARE(pauses.colours.size(), 1);
     QCOMPARE(m_state->Score, qint16(1));
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
     QCOMPARE(m_state->RunPos, qint16(7));
-    QCOMPARE(m_form->Text2->text(), QString());
+    QCOMPARE(Text2(*m_form)->text(), QString());
     QVERIFY(boxes.boxes.isEmpty());
 
     pauses.onPause = nullptr;
@@ -204,6 +208,7 @@ void RunControlTest::secondOkDuringPause()
 
 void RunControlTest::sameTestTwice()
 {
+    quickPause(*m_form); // the pause is not looked at here
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
     addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
     m_state->Items[m_state->LastItem + 1] = QStringLiteral("[AQ]"); // left over beyond the test
@@ -212,11 +217,11 @@ void RunControlTest::sameTestTwice()
     for (int run = 0; run < 2; ++run) {
         QCOMPARE(m_state->RunPos, qint16(0));
         QCOMPARE(m_state->Score, qint16(0));
-        clickMenuBar(*m_form, m_form->StartTest);
+        clickMenuBar(*m_form, item(*m_form, "StartTest"));
         QCOMPARE(m_state->Items[8], QStringLiteral("|"));
-        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+        QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q1"));
         answer(*m_form, QStringLiteral("a"));
-        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+        QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
         answer(*m_form, QStringLiteral("wrong"));
     }
     QCOMPARE(
@@ -227,9 +232,10 @@ void RunControlTest::sameTestTwice()
 
 void RunControlTest::lastRecordEndsWithoutScan()
 {
+    quickPause(*m_form); // the pause is not looked at here
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     // A record planted past the end marker and over it: a scan after the
     // last record would put it up, the end check does not look.
     m_state->Items[5] = QStringLiteral("[AQ]");
@@ -238,8 +244,8 @@ void RunControlTest::lastRecordEndsWithoutScan()
     answer(*m_form, QStringLiteral("a"));
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 1 marks out of a possible 1 marks! thats 100%!" });
-    QVERIFY(!m_form->Label1->isVisible());
-    QVERIFY(m_form->StartTest->isVisible());
+    QVERIFY(!Label1(*m_form)->isVisible());
+    QVERIFY(item(*m_form, "StartTest")->isVisible());
 }
 
 void RunControlTest::nothingPossible_data()
@@ -251,6 +257,7 @@ void RunControlTest::nothingPossible_data()
 
 void RunControlTest::nothingPossible()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // No questions at all: no percentage is made up. Questions that a longer
     // test left beyond LastItem are not part of this one and are not put up.
     QFETCH(bool, leftBehind);
@@ -263,13 +270,13 @@ void RunControlTest::nothingPossible()
     }
     BoxAnswerer boxes(m_state.get());
     PauseWatcher pauses(*m_form);
-    clickMenuBar(*m_form, m_form->StartTest);
-    QVERIFY(!m_form->Label1->isVisible());
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QVERIFY(!Label1(*m_form)->isVisible());
     QVERIFY(pauses.colours.isEmpty());
     QCOMPARE(boxes.summaries(), QStringList { "You got 0 marks out of a possible 0 marks!" });
     QCOMPARE(boxes.boxes[0].title, QStringLiteral("MARKS!!"));
-    QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
-    QVERIFY(m_form->Toolbar1->isEnabled());
+    QVERIFY(item(*m_form, "StartTest")->isVisible() && !item(*m_form, "HaltTest")->isVisible());
+    QVERIFY(Toolbar1(*m_form)->isEnabled());
     QCOMPARE(m_state->RunPos, qint16(0));
     QCOMPARE(m_state->Score, qint16(0));
 }
@@ -284,6 +291,7 @@ void RunControlTest::listFullToTheLastSlot_data()
 
 void RunControlTest::listFullToTheLastSlot()
 {
+    quickPause(*m_form); // the pause is not looked at here
     QFETCH(int, marker);
     m_state->Items[2] = QStringLiteral("[AQ]");
     m_state->Items[3] = QStringLiteral("Q1");
@@ -296,15 +304,15 @@ void RunControlTest::listFullToTheLastSlot()
 
     BoxAnswerer boxes;
     for (int run = 0; run < 2; ++run) {
-        clickMenuBar(*m_form, m_form->StartTest);
-        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
+        clickMenuBar(*m_form, item(*m_form, "StartTest"));
+        QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q1"));
         answer(*m_form, QStringLiteral("a"));
-        QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
+        QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
         answer(*m_form, QStringLiteral("b"));
         QCOMPARE(boxes.summaries().size(), run + 1);
         QCOMPARE(boxes.summaries().last(),
                  QStringLiteral("You got 2 marks out of a possible 2 marks! thats 100%!"));
-        QVERIFY(m_form->StartTest->isVisible());
+        QVERIFY(item(*m_form, "StartTest")->isVisible());
         QCOMPARE(m_state->RunPos, qint16(0));
     }
     // Nothing was written anywhere for the marker that had no room.
@@ -315,6 +323,7 @@ void RunControlTest::listFullToTheLastSlot()
 
 void RunControlTest::scoreAtItsLimit()
 {
+    quickPause(*m_form); // the pause is not looked at here
     // A loaded test can bring a score along; a mark past the 16-bit range
     // ends the run with the summary rather than wrapping or crashing.
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
@@ -322,12 +331,12 @@ void RunControlTest::scoreAtItsLimit()
     m_state->Score = 32767;
     m_state->Possible = 32767;
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
     answer(*m_form, QStringLiteral("a"));
     QCOMPARE(boxes.summaries(),
              QStringList { "You got 32767 marks out of a possible 32767 marks! thats 100%!" });
-    QVERIFY(m_form->StartTest->isVisible());
-    QVERIFY(!m_form->Text2->isVisible());
+    QVERIFY(item(*m_form, "StartTest")->isVisible());
+    QVERIFY(!Text2(*m_form)->isVisible());
     QCOMPARE(m_state->Score, qint16(0));
 }
 
@@ -336,8 +345,8 @@ void RunControlTest::pauseWaitsOneTick()
     addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
     addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
     BoxAnswerer boxes;
-    clickMenuBar(*m_form, m_form->StartTest);
-    QTest::keyClicks(m_form->Text2, QStringLiteral("a"));
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QTest::keyClicks(Text2(*m_form), QStringLiteral("a"));
     QCoreApplication::processEvents();
 
     // Count the answer box's paints in green, and how often the event loop
@@ -356,7 +365,7 @@ void RunControlTest::pauseWaitsOneTick()
         }
     } counter;
     counter.count = &greenPaints;
-    m_form->Text2->installEventFilter(&counter);
+    Text2(*m_form)->installEventFilter(&counter);
     int sleeps = 0, wakes = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     auto toSleep
@@ -365,37 +374,119 @@ void RunControlTest::pauseWaitsOneTick()
 
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(m_form->Text2, Qt::Key_Return);
+    QTest::keyClick(Text2(*m_form), Qt::Key_Return);
     // OK returns at once, with the verdict up and the tick to come: the
     // pause runs in the window's own event loop, not in one nested here.
-    QVERIFY(m_form->isPausing());
-    QVERIFY(m_form->Timer1->isActive());
-    QVERIFY(m_form->Timer1->isSingleShot());
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q1"));
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::Right);
+    QVERIFY(runView(*m_form)->isPausing());
+    QVERIFY(Timer1(*m_form)->isActive());
+    QVERIFY(Timer1(*m_form)->isSingleShot());
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q1"));
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::Right);
 
     // Wait in a plain event loop, as the program's own: it should sleep
     // until the tick. (Queued after the window's own step at the tick.)
     QEventLoop untilTick;
-    connect(m_form->Timer1, &QTimer::timeout, &untilTick, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(Timer1(*m_form), &QTimer::timeout, &untilTick, &QEventLoop::quit, Qt::QueuedConnection);
     untilTick.exec();
     const qint64 waited = clock.nsecsElapsed();
-    QVERIFY(!m_form->isPausing());
+    QVERIFY(!runView(*m_form)->isPausing());
     disconnect(toSleep);
     disconnect(woken);
-    m_form->Text2->removeEventFilter(&counter);
+    Text2(*m_form)->removeEventFilter(&counter);
 
     QVERIFY2(waited >= 500'000'000, qPrintable(QString::number(waited)));
-    QVERIFY(m_state->TimerUp);
-    QVERIFY(!m_form->Timer1->isActive());
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Q2"));
-    QCOMPARE(Feedback::background(m_form->Text2), Feedback::White);
+    QVERIFY(!Timer1(*m_form)->isActive());
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Q2"));
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
     QVERIFY(greenPaints >= 1); // the green was painted during the pause
     QVERIFY(sleeps >= 1);
     QVERIFY2(wakes < 200, qPrintable(QString::number(wakes)));
 
-    clickMenuBar(*m_form, m_form->HaltTest);
+    clickMenuBar(*m_form, item(*m_form, "HaltTest"));
     QCOMPARE(boxes.summaries().size(), 1);
+}
+
+namespace {
+// A marker that gives this desk's verdict 300 ms after it is asked, as one
+// on another computer might; it notes when each verdict went back.
+class LateMarker : public AnswerMarker
+{
+public:
+    QElapsedTimer *clock = nullptr;
+    QList<qint64> givenAt; // ms on the clock
+
+    void mark(const MarkRequest &request, Done done) override
+    {
+        QTimer::singleShot(300, Qt::PreciseTimer, qApp, [this, request, done] {
+            givenAt << clock->elapsed();
+            done(LocalMarker::verdict(request));
+        });
+    }
+};
+} // namespace
+
+// The pause starts once the verdict is known, however late it comes; until
+// then the answer is held (a second OK marks nothing), and Stop Test waits
+// for the verdict and its pause, the mark counting.
+void RunControlTest::verdictComesLate()
+{
+    addDirect(*m_state, QStringLiteral("Q1"), QStringLiteral("a"));
+    addDirect(*m_state, QStringLiteral("Q2"), QStringLiteral("b"));
+    addDirect(*m_state, QStringLiteral("Q3"), QStringLiteral("c"));
+    QElapsedTimer clock;
+    LateMarker marker;
+    marker.clock = &clock;
+    RunView *view = runView(*m_form);
+    view->setMarker(&marker);
+    BoxAnswerer boxes(m_state.get());
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+
+    // When the verdict's green first shows, and when the next question is up.
+    qint64 greenAt = -1, nextAt = -1;
+    QTimer look;
+    look.setInterval(1);
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (greenAt < 0 && Feedback::background(Text2(*m_form)) == Feedback::Right)
+            greenAt = clock.elapsed();
+        if (nextAt < 0 && Label1(*m_form)->text() == u"Q2")
+            nextAt = clock.elapsed();
+    });
+    look.start();
+    QTest::keyClicks(Text2(*m_form), QStringLiteral("a"));
+    clock.start();
+    QTest::keyClick(Text2(*m_form), Qt::Key_Return);
+    QVERIFY(view->awaitingVerdict());
+    QVERIFY(!view->isPausing());
+    QVERIFY(!Timer1(*m_form)->isActive());
+    // Held meanwhile: typing and a second OK reach nothing.
+    QTest::keyClicks(Text2(*m_form), QStringLiteral("zz"));
+    QTest::keyClick(Text2(*m_form), Qt::Key_Return);
+    QTest::qWait(150);
+    QCOMPARE(Text2(*m_form)->text(), QStringLiteral("a"));
+    QCOMPARE(Feedback::background(Text2(*m_form)), Feedback::White);
+    QCOMPARE(m_state->Score, qint16(0));
+
+    QTRY_VERIFY_WITH_TIMEOUT(nextAt >= 0, 5000);
+    QCOMPARE(marker.givenAt.size(), 1);
+    QVERIFY2(marker.givenAt[0] >= 300, qPrintable(QString::number(marker.givenAt[0])));
+    QVERIFY2(greenAt >= marker.givenAt[0], qPrintable(QString::number(greenAt)));
+    // The whole half second from the verdict on, not from OK.
+    QVERIFY2(nextAt - marker.givenAt[0] >= 500, qPrintable(QString::number(nextAt)));
+    QCOMPARE(m_state->Score, qint16(1));
+
+    // Stop Test while the second verdict is awaited: the run goes on to the
+    // verdict and its pause, then ends, the mark counting.
+    QTest::keyClicks(Text2(*m_form), QStringLiteral("b"));
+    clock.restart();
+    QTest::keyClick(Text2(*m_form), Qt::Key_Return);
+    clickMenuBar(*m_form, item(*m_form, "HaltTest"));
+    QVERIFY(view->awaitingVerdict());
+    QCOMPARE(m_form->commandState(), CommandState::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.summaries().size(), 1, 5000);
+    QVERIFY(clock.elapsed() >= 800);
+    QCOMPARE(boxes.boxes.constLast().scoreWhileUp, qint16(2));
+    QCOMPARE(m_form->commandState(), CommandState::Editing);
+    view->setMarker(nullptr);
 }
 
 QTEST_MAIN(RunControlTest)

@@ -59,7 +59,7 @@ void RunTroubleTest::loadByDialog(const QString &name)
         clickListItem(dialog->File1, name);
         QTest::mouseClick(dialog->OK, Qt::LeftButton);
     });
-    m_form->Getone->trigger();
+    item(*m_form, "Getone")->trigger();
     QCOMPARE(m_state->FilePath, name);
 }
 
@@ -106,8 +106,8 @@ void RunTroubleTest::cutRecordIsNoQuestion()
     loadByDialog(QStringLiteral("short.tst"));
 
     BoxAnswerer boxes(m_state.get());
-    clickMenuBar(*m_form, m_form->StartTest);
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("First"));
+    clickMenuBar(*m_form, item(*m_form, "StartTest"));
+    QCOMPARE(Label1(*m_form)->text(), QStringLiteral("First"));
     answer(*m_form, QStringLiteral("one"));
 
     // Anything put up now would be no question of this test.
@@ -115,10 +115,10 @@ void RunTroubleTest::cutRecordIsNoQuestion()
              QStringList { "You got 1 marks out of a possible 2 marks! thats 50%!" });
     QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(m_form->commandState(), CommandState::Editing);
-    QVERIFY(!m_form->Label1->isVisible() && !m_form->Text2->isVisible()
-            && !m_form->Command1->isVisible());
+    QVERIFY(!Label1(*m_form)->isVisible() && !Text2(*m_form)->isVisible()
+            && !Command1(*m_form)->isVisible());
     for (int i = 0; i < 12; ++i)
-        QVERIFY(!m_form->Option1[i]->isVisible() && !m_form->Text1[i]->isVisible());
+        QVERIFY(!Option1(*m_form, i)->isVisible() && !Text1(*m_form, i)->isVisible());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - short"));
 }
 

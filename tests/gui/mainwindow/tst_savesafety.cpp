@@ -165,7 +165,7 @@ void SaveSafetyTest::unsavedWorkComesBackAfterACrash()
     QVERIFY(recoveryFiles() != left);
 
     answerSaveAs(QStringLiteral("restored"));
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QCOMPARE(fileBytes(QStringLiteral("restored.tst")), expected);
 }
 
@@ -189,7 +189,7 @@ void SaveSafetyTest::savedWorkLeavesNothingToRecover()
     makeQuestions();
     QTRY_VERIFY_WITH_TIMEOUT(!theRecoveryFile().isEmpty(), 10000);
     answerSaveAs(QStringLiteral("kept"));
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QVERIFY(!m_state->Modified);
     QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles().isEmpty(), 10000);
 }
@@ -355,7 +355,7 @@ void SaveSafetyTest::changedOnDiskAsksBeforeSaving()
     // program) then writes it anew.
     makeQuestions();
     answerSaveAs(QStringLiteral("shared"));
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QVERIFY(!m_state->Modified);
     const QByteArray theirs("\r\n[AQ]\r\nTheir question?\r\ntheirs\r\n|\r\n 0 \r\n 1 \r\n");
     QTest::qWait(20); // a later modification time than ours, on any file system
@@ -368,7 +368,7 @@ void SaveSafetyTest::changedOnDiskAsksBeforeSaving()
     bool saveAsSeen = false;
     if (answer == u"Save As...")
         answerSaveAs(QStringLiteral("ours"), &saveAsSeen);
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 
     QCOMPARE(
@@ -385,10 +385,10 @@ void SaveSafetyTest::unchangedOnDiskSavesAtOnce()
 {
     makeQuestions();
     answerSaveAs(QStringLiteral("mine"));
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     addDirect(*m_state, QStringLiteral("Another?"), QStringLiteral("yes"));
     BoxAnswerer boxes;
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QVERIFY(boxes.boxes.isEmpty());
     QCOMPARE(fileBytes(QStringLiteral("mine.tst")),
              TstFormat::write(TstFormat::contentOf(*m_state)));
@@ -417,7 +417,7 @@ void SaveSafetyTest::saveAsOntoAnotherTestAsks()
         if (answer == u"Cancel" && dialog->isVisible())
             QTest::mouseClick(dialog->Command2, Qt::LeftButton);
     });
-    m_form->saver->trigger();
+    item(*m_form, "saver")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(asked, QStringLiteral("A test named \"victim\" already exists. Replace it?"));
     QCOMPARE(fileBytes(QStringLiteral("victim.tst")), answer == u"Replace" ? ours : victim);

@@ -9,7 +9,7 @@
 #include "gui/dialogs/saveasdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/mainwindow/mainwindow.h"
-#include "gui/mainwindow/surface.h"
+#include "gui/mainwindow/questionsurface.h"
 #include "support/coretest.h"
 #include "support/guitest.h"
 
@@ -154,7 +154,7 @@ void UnsavedChangesTest::makeDirect(const QString &question, const QString &answ
         QTest::keyClicks(dialog->Text2, answer);
         QTest::keyClick(dialog->Text2, Qt::Key_Return);
     });
-    m_form->Askquestion->trigger();
+    item(*m_form, "Askquestion")->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
 }
 
@@ -164,7 +164,7 @@ void UnsavedChangesTest::loadThenMake()
         clickListItem(dialog->File1, QStringLiteral("quiz.tst"));
         QTest::keyClick(dialog->OK, Qt::Key_Return);
     });
-    m_form->Getone->trigger();
+    item(*m_form, "Getone")->trigger();
     QCOMPARE(m_state->LastItem, qint16(4));
     QVERIFY(!m_state->Modified);
     makeDirect(QStringLiteral("Capital of Italy?"), QStringLiteral("rome"));
@@ -184,13 +184,13 @@ void UnsavedChangesTest::whatChangesTheTest()
         QTest::keyClicks(dialog->Text1, QStringLiteral("mine"));
         QTest::keyClick(dialog->Text1, Qt::Key_Return);
     });
-    m_form->saver->trigger();
+    item(*m_form, "saver")->trigger();
     QVERIFY(!m_state->Modified);
     QCOMPARE(fileBytes(QStringLiteral("mine.tst")), OneQuestion);
     // A run changes nothing of the test.
     {
         BoxAnswerer summary;
-        m_form->StartTest->trigger();
+        item(*m_form, "StartTest")->trigger();
         answer(*m_form, QStringLiteral("four"));
         QTRY_COMPARE(m_form->commandState(), CommandState::Editing);
         QCOMPARE(summary.names(), QStringList({ "summary" }));
@@ -202,9 +202,9 @@ void UnsavedChangesTest::whatChangesTheTest()
         QTest::keyClick(window->list, Qt::Key_Delete);
         QTest::keyClick(window->list, Qt::Key_Escape);
     });
-    m_form->editQuestions->trigger();
+    item(*m_form, "editQuestions")->trigger();
     QVERIFY(m_state->Modified);
-    m_form->QSave->trigger(); // to mine.tst at once
+    item(*m_form, "QSave")->trigger(); // to mine.tst at once
     QVERIFY(!m_state->Modified);
     QCOMPARE(fileBytes(QStringLiteral("mine.tst")), QByteArray("\r\n|\r\n 0 \r\n 0 \r\n"));
     // A failed save leaves it changed.
@@ -212,7 +212,7 @@ void UnsavedChangesTest::whatChangesTheTest()
     m_state->FilePath = QStringLiteral("no such folder/mine.tst");
     QString failure;
     answerMessage(&failure);
-    m_form->QSave->trigger();
+    item(*m_form, "QSave")->trigger();
     QVERIFY(failure.startsWith(QStringLiteral("Quizmo could not save the test")));
     QVERIFY(m_state->Modified);
     // The import helper and anything else that changes a test say so here.
@@ -259,7 +259,7 @@ void UnsavedChangesTest::newAsks()
             clickListItem(dialog->File1, QStringLiteral("quiz.tst"));
             QTest::keyClick(dialog->OK, Qt::Key_Return);
         });
-        m_form->Getone->trigger();
+        item(*m_form, "Getone")->trigger();
     }
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quizmo - quiz"));
     const qint16 lastItem = m_state->LastItem;
@@ -267,11 +267,11 @@ void UnsavedChangesTest::newAsks()
     Asked asked;
     answerSaveQuestion(Answer(answer), asked, QString());
     if (toolbar) {
-        QTest::mouseClick(m_form->toolbarButton(QStringLiteral("new")), Qt::LeftButton);
+        QTest::mouseClick(toolbarButton(*m_form, QStringLiteral("new")), Qt::LeftButton);
     } else {
         QTest::keyClick(m_form->windowHandle(), Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::activePopupWidget(), m_form->filemenu);
-        QTest::keyClick(m_form->filemenu, Qt::Key_N);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu(*m_form, "filemenu"));
+        QTest::keyClick(menu(*m_form, "filemenu"), Qt::Key_N);
     }
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
@@ -327,8 +327,8 @@ void UnsavedChangesTest::openAsks()
         QTest::keyClick(dialog->Command1, Qt::Key_Space); // Cancel
     });
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), m_form->filemenu);
-    QTest::keyClick(m_form->filemenu, Qt::Key_O);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu(*m_form, "filemenu"));
+    QTest::keyClick(menu(*m_form, "filemenu"), Qt::Key_O);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::qWait(50); // time for a Load Test dialog that should not come
     delete loadPoll.data(); // not to answer a later test's dialog
@@ -413,13 +413,13 @@ void UnsavedChangesTest::closingWhileLabellingSavesTheQuestion()
     whenModal<LabelDialog>([](LabelDialog *dialog) {
         QTest::keyClick(dialog->Text1, Qt::Key_Return); // no picture
     });
-    m_form->Labelling->trigger();
+    item(*m_form, "Labelling")->trigger();
     QTRY_COMPARE(m_form->commandState(), CommandState::Labelling);
-    QTest::mouseMove(m_form->surface, QPoint(200, 150));
-    QTest::mouseClick(m_form->surface, Qt::LeftButton, {}, QPoint(200, 150)); // anchored
-    QTest::mouseMove(m_form->surface, QPoint(300, 160));
-    QTest::mouseClick(m_form->surface, Qt::LeftButton, {}, QPoint(300, 160)); // fixed
-    QTest::keyClicks(m_form->Text1[0], QStringLiteral("spot"));
+    QTest::mouseMove(surface(*m_form), QPoint(200, 150));
+    QTest::mouseClick(surface(*m_form), Qt::LeftButton, {}, QPoint(200, 150)); // anchored
+    QTest::mouseMove(surface(*m_form), QPoint(300, 160));
+    QTest::mouseClick(surface(*m_form), Qt::LeftButton, {}, QPoint(300, 160)); // fixed
+    QTest::keyClicks(Text1(*m_form, 0), QStringLiteral("spot"));
 
     Asked asked;
     answerSaveQuestion(Answer::Save, asked, QString());

@@ -17,6 +17,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace GuiTest;
+
 Q_DECLARE_METATYPE(CommandState)
 
 class PrintCommandTest : public QObject
@@ -43,7 +45,7 @@ private:
             dialog->findChild<QPrintPreviewWidget *>()->print();
             dialog->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->printTest);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "printTest"));
         return caption;
     }
 
@@ -70,8 +72,8 @@ private slots:
         QFETCH(CommandState, state);
         QFETCH(bool, offered);
         m_form->setCommandState(state);
-        QCOMPARE(m_form->toolsMenuAction->isVisible(), offered);
-        QCOMPARE(m_form->printTest->text(), QStringLiteral("&Print..."));
+        QCOMPARE(item(*m_form, "toolsMenu")->isVisible(), offered);
+        QCOMPARE(item(*m_form, "printTest")->text(), QStringLiteral("&Print..."));
         // Ctrl+P opens the preview only where the menu offers it.
         GuiTest::BoxAnswerer answerer(nullptr, GuiTest::BoxAnswerer::RejectDialogs);
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace GuiTest;
+
 using namespace ResultsTest;
 
 class TestClassResults : public QObject
@@ -37,8 +39,8 @@ class TestClassResults : public QObject
     void takeTheTest(GuiTest::BoxAnswerer &boxes)
     {
         const qsizetype before = boxes.summaries().size();
-        m_form->StartTest->trigger();
-        QTRY_VERIFY(m_form->Text2->isVisible());
+        item(*m_form, "StartTest")->trigger();
+        QTRY_VERIFY(Text2(*m_form)->isVisible());
         GuiTest::answer(*m_form, QStringLiteral("paris"));
         QTRY_COMPARE(boxes.summaries().size(), before + 1);
     }
@@ -125,18 +127,18 @@ private slots:
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                               Qt::LeftButton);
         });
-        m_form->StartTest->trigger();
+        item(*m_form, "StartTest")->trigger();
         QTRY_VERIFY(asked);
         if (!ok) {
             // No run: the window stays as it was.
             QTest::qWait(50);
-            QVERIFY(!m_form->Text2->isVisible());
-            QVERIFY(m_form->StartTest->isVisible());
+            QVERIFY(!Text2(*m_form)->isVisible());
+            QVERIFY(item(*m_form, "StartTest")->isVisible());
             QCOMPARE(ResultsSettings::lastTypedPupil(), QStringLiteral("Ann Archer"));
             QCOMPARE(storedRuns().size(), 0);
             return;
         }
-        QTRY_VERIFY(m_form->Text2->isVisible());
+        QTRY_VERIFY(Text2(*m_form)->isVisible());
         GuiTest::answer(*m_form, QStringLiteral("paris"));
         QTRY_COMPARE(boxes.summaries().size(), 1);
         QCOMPARE(storedRuns().constFirst().pupil, QStringLiteral("Ben Baker"));
@@ -150,7 +152,8 @@ private slots:
             QCOMPARE(review->pupil->text(), QStringLiteral("Pupil: Ben Baker"));
             review->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->reviewLastRun);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"),
+                                item(*m_form, "reviewLastRun"));
         QTRY_VERIFY(reviewed);
         bool listed = false;
         GuiTest::whenModal<ResultsWindow>([&](ResultsWindow *results) {
@@ -163,7 +166,7 @@ private slots:
             QVERIFY(!results->sendingStatus->isVisible()); // no server, nothing to say
             results->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "showResults"));
         QTRY_VERIFY(listed);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -208,7 +211,7 @@ private slots:
             QVERIFY(!results->sendingStatus->text().contains(QStringLiteral("gui-desk")));
             results->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "showResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 

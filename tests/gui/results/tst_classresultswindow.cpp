@@ -36,6 +36,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+using namespace GuiTest;
+
 using namespace ResultsTest;
 
 class TestClassResultsWindow : public QObject
@@ -142,7 +144,8 @@ class TestClassResultsWindow : public QObject
             act(window);
             window->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showClassResults);
+        GuiTest::chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"),
+                                item(*m_form, "showClassResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }

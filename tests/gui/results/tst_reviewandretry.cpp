@@ -55,13 +55,13 @@ QString pauseColours(const MainWindow &form)
         else if (colour == Feedback::Wrong)
             colours << QStringLiteral("red");
     };
-    if (form.Text2->isVisible())
-        look(form.Text2);
-    for (const QRadioButton *option : form.Option1) {
+    if (Text2(form)->isVisible())
+        look(Text2(form));
+    for (const QRadioButton *option : surface(form)->Option1) {
         if (option->isVisible())
             look(option);
     }
-    for (const QLineEdit *box : form.Text1) {
+    for (const QLineEdit *box : surface(form)->Text1) {
         if (box->isVisible())
             look(box);
     }
@@ -109,26 +109,26 @@ class TestReviewAndRetry : public QObject
     // Returns what was up: the question's text, or "(picture)".
     QString answerUp(const QString &answer)
     {
-        if (m_form->Text2->isVisible()) {
-            const QString up = m_form->Label1->text();
+        if (Text2(*m_form)->isVisible()) {
+            const QString up = Label1(*m_form)->text();
             GuiTest::answer(*m_form, answer);
             return up;
         }
-        if (m_form->Option1[0]->isVisible()) {
-            const QString up = m_form->Label1->text();
-            for (QRadioButton *option : m_form->Option1) {
+        if (Option1(*m_form, 0)->isVisible()) {
+            const QString up = Label1(*m_form)->text();
+            for (QRadioButton *option : surface(*m_form)->Option1) {
                 if (option->isVisible() && option->text() == answer)
                     clickBox(option);
             }
-            QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+            QTest::mouseClick(Command1(*m_form), Qt::LeftButton);
             waitForPause(*m_form);
             return up;
         }
-        if (m_form->Text1[0]->isVisible()) {
+        if (Text1(*m_form, 0)->isVisible()) {
             const QStringList texts = answer.split(QLatin1Char('|'));
             for (qsizetype i = 0; i < texts.size(); ++i)
-                QTest::keyClicks(m_form->Text1[size_t(i)], texts[i]);
-            QTest::keyClick(m_form->Text1[0], Qt::Key_Return);
+                QTest::keyClicks(Text1(*m_form, size_t(i)), texts[i]);
+            QTest::keyClick(Text1(*m_form, 0), Qt::Key_Return);
             waitForPause(*m_form);
             return QStringLiteral("(picture)");
         }
@@ -143,7 +143,7 @@ class TestReviewAndRetry : public QObject
             shown = true;
             act(window);
         });
-        chooseFromMenu(*m_form, m_form->toolsMenu, m_form->reviewLastRun);
+        chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "reviewLastRun"));
         QTRY_VERIFY(shown);
     }
 
@@ -153,7 +153,7 @@ class TestReviewAndRetry : public QObject
     void firstRun()
     {
         BoxAnswerer boxes;
-        clickMenuBar(*m_form, m_form->StartTest);
+        clickMenuBar(*m_form, item(*m_form, "StartTest"));
         for (const char *answer : { "paris", "trout", "5", "crown|bark" })
             answerUp(QLatin1String(answer));
         QCOMPARE(boxes.summaries(),
@@ -257,11 +257,11 @@ private slots:
         QFETCH(bool, canRetry);
 
         BoxAnswerer boxes;
-        clickMenuBar(*m_form, m_form->StartTest);
+        clickMenuBar(*m_form, item(*m_form, "StartTest"));
         for (const QString &answer : answers)
             answerUp(answer);
         if (stop)
-            clickMenuBar(*m_form, m_form->HaltTest);
+            clickMenuBar(*m_form, item(*m_form, "HaltTest"));
         QTRY_COMPARE(boxes.summaries(), QStringList { summary });
 
         review([&](ReviewWindow *window) {
@@ -358,11 +358,11 @@ private slots:
         // A run as any other, on the same window under the same caption.
         QCOMPARE(m_form->windowTitle(), Title);
         QCOMPARE(m_form->commandState(), CommandState::Running);
-        QVERIFY(m_form->HaltTest->isVisible() && !m_form->StartTest->isVisible());
-        QVERIFY(!m_form->toolsMenuAction->isVisible());
-        QVERIFY(m_form->retrying());
+        QVERIFY(item(*m_form, "HaltTest")->isVisible() && !item(*m_form, "StartTest")->isVisible());
+        QVERIFY(!item(*m_form, "toolsMenu")->isVisible());
+        QVERIFY(runView(*m_form)->retrying());
         QStringList captions;
-        for (const QRadioButton *option : m_form->Option1) {
+        for (const QRadioButton *option : surface(*m_form)->Option1) {
             if (option->isVisible())
                 captions << option->text();
         }
@@ -372,8 +372,8 @@ private slots:
         for (const QString &answer : answers)
             seen << answerUp(answer);
         if (stop) {
-            seen << m_form->Label1->text(); // up when Stop Test is chosen
-            clickMenuBar(*m_form, m_form->HaltTest);
+            seen << Label1(*m_form)->text(); // up when Stop Test is chosen
+            clickMenuBar(*m_form, item(*m_form, "HaltTest"));
         }
         QCOMPARE(seen, asked);
         QCOMPARE(pauseSeen, pauses);
@@ -382,9 +382,9 @@ private slots:
         QCOMPARE(boxes.titles().last(), QStringLiteral("MARKS!!"));
 
         // Back to editing the test, which is as it was, in memory and on disk.
-        QVERIFY(!m_form->retrying());
+        QVERIFY(!runView(*m_form)->retrying());
         QCOMPARE(m_form->commandState(), CommandState::Editing);
-        QVERIFY(m_form->StartTest->isVisible() && !m_form->HaltTest->isVisible());
+        QVERIFY(item(*m_form, "StartTest")->isVisible() && !item(*m_form, "HaltTest")->isVisible());
         QCOMPARE(m_form->windowTitle(), Title);
         checkSameState(*m_state, before);
         QCOMPARE(fileBytes(QStringLiteral("nature.tst")), m_fileBytes);
@@ -415,9 +415,9 @@ private slots:
         QCOMPARE(retried.first().question, QStringLiteral("A mammal?"));
 
         // Run Test runs the whole test again, from its first question.
-        clickMenuBar(*m_form, m_form->StartTest);
-        QCOMPARE(m_form->Label1->text(), QStringLiteral("Capital of France?"));
-        clickMenuBar(*m_form, m_form->HaltTest);
+        clickMenuBar(*m_form, item(*m_form, "StartTest"));
+        QCOMPARE(Label1(*m_form)->text(), QStringLiteral("Capital of France?"));
+        clickMenuBar(*m_form, item(*m_form, "HaltTest"));
         QTRY_COMPARE(boxes.summaries().size(), 2);
     }
 
@@ -442,7 +442,7 @@ private slots:
             QCOMPARE(window->focusWidget(), window->retryButton);
             QTest::keyClick(window->retryButton, Qt::Key_Space);
         });
-        QTRY_VERIFY(m_form->retrying());
+        QTRY_VERIFY(runView(*m_form)->retrying());
         QCOMPARE(answerUp(QStringLiteral("4")), QStringLiteral("2 + 2?"));
         QTRY_COMPARE(boxes.summaries(),
                      QStringList({ "You got 3 marks out of a possible 4 marks! thats 75%!",
