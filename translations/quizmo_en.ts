@@ -60,22 +60,22 @@
     </message>
 </context>
 <context>
-    <name>ReviewWindow</name>
-    <message numerus="yes">
-        <source>%n question(s)</source>
-        <translation>
-            <numerusform>%n question</numerusform>
-            <numerusform>%n questions</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>ResultsCommands</name>
     <message numerus="yes">
         <source>%n run(s) refused by the server, kept on this desk:</source>
         <translation>
             <numerusform>%n run refused by the server, kept on this desk:</numerusform>
             <numerusform>%n runs refused by the server, kept on this desk:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
 </context>

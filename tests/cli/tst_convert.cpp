@@ -454,25 +454,17 @@ void ConvertTest::sameFileRefused()
 void ConvertTest::noLargerThanItsReaderReads_data()
 {
     QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("why");
-    QTest::addRow("test") << "big.tst"
-                          << QStringLiteral("Quizmo opens tests of %1 bytes at the most.")
-                                 .arg(TstFormat::MaxFileBytes);
-    QTest::addRow("GIFT") << "big.gift"
-                          << QStringLiteral("Quizmo imports files of %1 bytes at the most.")
-                                 .arg(TstFormat::MaxFileBytes);
-    QTest::addRow("Moodle XML") << "big.xml"
-                                << QStringLiteral("Quizmo imports files of %1 bytes at the "
-                                                  "most.")
-                                       .arg(TstFormat::MaxFileBytes);
+    QTest::addRow("test") << "big.tst";
+    QTest::addRow("GIFT") << "big.gift";
+    QTest::addRow("Moodle XML") << "big.xml";
 }
 
-// What its reader would refuse is not written. A small Moodle XML file makes
-// a question of 68 million characters: an entity of 4000 used 17000 times.
+// What its reader would refuse is not written. A small Moodle XML file would
+// make a question of 68 million characters (an entity of 4000 used 17000
+// times): it is refused as it is read, before anything is written.
 void ConvertTest::noLargerThanItsReaderReads()
 {
     QFETCH(QString, out);
-    QFETCH(QString, why);
     QVERIFY(putFile("small.xml",
                     "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY a \"" + QByteArray(4000, 'a')
                         + "\">]>\n<quiz><question type=\"shortanswer\">"
@@ -483,10 +475,11 @@ void ConvertTest::noLargerThanItsReaderReads()
     const Run run = convert({ "small.xml", out });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.errLines.size(), 1);
-    QVERIFY2(run.errLines[0].startsWith(
-                 QStringLiteral("quizmo-convert: cannot write \"%1\": ").arg(out)),
+    QVERIFY2(
+        run.errLines[0].startsWith(QStringLiteral("quizmo-convert: cannot read \"small.xml\": ")),
+        qPrintable(run.errLines[0]));
+    QVERIFY2(run.errLines[0].contains(QStringLiteral("more than 8 million characters")),
              qPrintable(run.errLines[0]));
-    QVERIFY2(run.errLines[0].endsWith(why), qPrintable(run.errLines[0]));
     QCOMPARE(files(), QStringList { "small.xml" });
 }
 

@@ -18,6 +18,7 @@
 #include "gui/widgets/remembered.h"
 #include "results/resultsstore.h"
 #include "support/coretest.h"
+#include "support/formparts.h"
 #include "support/questionfixtures.h"
 #include "support/resultstesting.h"
 
@@ -148,13 +149,14 @@ void UserTextTest::shownAsWritten()
             QTest::keyClick(dialog->Text1, Qt::Key_Return);
             QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         });
-        m_form->saver->trigger();
+        GuiTest::item(*m_form, "saver")->trigger();
     } else if (place == u"run") {
         addDirect(*m_state, Html, QStringLiteral("a"));
-        m_form->StartTest->trigger();
-        shown = shownText(m_form->Label1->text(), m_form->Label1->textFormat());
+        GuiTest::item(*m_form, "StartTest")->trigger();
+        QLabel *label = GuiTest::Label1(*m_form);
+        shown = shownText(label->text(), label->textFormat());
         BoxAnswerer summary;
-        m_form->HaltTest->trigger();
+        GuiTest::item(*m_form, "HaltTest")->trigger();
         QTRY_COMPARE(summary.names(), QStringList({ QStringLiteral("summary") }));
     } else if (place == u"questions") {
         addDirect(*m_state, Html, Html);
@@ -199,7 +201,7 @@ void UserTextTest::shownAsWritten()
         m_form.reset();
         m_state.reset();
         QVERIFY(showFreshForm(m_state, m_form, false));
-        const QList<QAction *> actions = m_form->recentTestsMenu->actions();
+        const QList<QAction *> actions = GuiTest::menu(*m_form, "recentTestsMenu")->actions();
         QVERIFY(!actions.isEmpty());
         shown = shownText(actions.constFirst()->toolTip());
         expected = QDir::toNativeSeparators(QDir::current().absoluteFilePath(HtmlName));

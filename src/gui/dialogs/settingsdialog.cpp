@@ -64,6 +64,9 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     environmentNote = new QLabel(this);
     environmentNote->setObjectName(QStringLiteral("environmentNote"));
     environmentNote->setWordWrap(true);
+    // The server's name and the sending's news are the user's and the
+    // server's words: shown as their characters, never as markup.
+    environmentNote->setTextFormat(Qt::PlainText);
     // Shown as read, never with a password.
     QString shown = tr("a server that cannot be read");
     QString unreadable;
@@ -76,6 +79,7 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     status = new QLabel(sendingStatus, this);
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
+    status->setTextFormat(Qt::PlainText);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->setVisible(!sendingStatus.isEmpty());
 

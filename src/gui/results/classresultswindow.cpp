@@ -733,7 +733,8 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         cell(Given, QString::number(choice.count));
         cell(Share, choice.share ? decimalText(*choice.share, 1) : QString());
         const bool chosen = choice.count > 0;
-        cell(MeanPercentage, choice.meanPercentage ? decimalText(*choice.meanPercentage, 1) : QString());
+        cell(MeanPercentage,
+             choice.meanPercentage ? decimalText(*choice.meanPercentage, 1) : QString());
         cell(PointBiserial, !chosen ? QString() : figureText(choice.pointBiserial, pupils, 2));
         QString note;
         if (!chosen)

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/recovery.h"
 #include "support/coretest.h"
+#include "support/formparts.h"
 #include "support/guitest.h"
 
 #include <QDir>
@@ -303,7 +304,7 @@ void SaveSafetyTest::restoredWorkIsSavedWhereItCameFrom()
     if (changedSince)
         answerBox(QStringLiteral("changedOnDisk"), QStringLiteral("Cancel"), &asked);
     BoxAnswerer others;
-    m_form->QSave->trigger();
+    GuiTest::item(*m_form, "QSave")->trigger();
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(fileBytes(elsewhere + QStringLiteral("/q.tst")), unrelated);
     QCOMPARE(fileBytes(home + QStringLiteral("/q.tst")), changedSince ? theirs : ours);

@@ -13,6 +13,7 @@
 #include "gui/results/resultswindow.h"
 #include "gui/results/reviewwindow.h"
 #include "results/resultsstore.h"
+#include "support/formparts.h"
 #include "support/guitest.h"
 #include "support/resultstesting.h"
 
@@ -141,7 +142,7 @@ private slots:
             QTest::keyClicks(dialog->server, typed);
             QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        chooseFromMenu(form, form.toolsMenu, form.settingsItem);
+        chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -200,10 +201,10 @@ private slots:
         form.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(shownItems(form.menuBar()), menuBar);
-        QCOMPARE(shownItems(form.filemenu), file);
-        QCOMPARE(shownItems(form.toolsMenu), tools);
+        QCOMPARE(shownItems(menu(form, "filemenu")), file);
+        QCOMPARE(shownItems(menu(form, "toolsMenu")), tools);
         QStringList buttons;
-        for (const QAction *action : form.Toolbar1->actions())
+        for (const QAction *action : Toolbar1(form)->actions())
             buttons << (action->isSeparator() ? QStringLiteral("-") : action->data().toString());
         QCOMPARE(buttons, toolbar);
 
@@ -223,11 +224,11 @@ private slots:
 
         // Running a test and leaving the run goes back to what the desk offers.
         addDirect(state, QStringLiteral("Capital of France?"), QStringLiteral("paris"));
-        clickMenuBar(form, form.StartTest);
-        QTRY_VERIFY(form.Text2->isVisible());
+        clickMenuBar(form, item(form, "StartTest"));
+        QTRY_VERIFY(Text2(form)->isVisible());
         whenModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
         answer(form, QStringLiteral("lyon"));
-        QTRY_VERIFY(form.StartTest->isVisible());
+        QTRY_VERIFY(item(form, "StartTest")->isVisible());
         QCOMPARE(shownItems(form.menuBar()), menuBar);
 
         // The review of the run shows the verdict; a pupil's, no right answer.
@@ -241,7 +242,7 @@ private slots:
             QCOMPARE(right ? right->text() : QString(), pupils ? QString() : "paris");
             QTest::keyClick(review, Qt::Key_Escape);
         });
-        chooseFromMenu(form, form.toolsMenu, form.reviewLastRun);
+        chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "reviewLastRun"));
         QTRY_VERIFY(reviewed);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -275,7 +276,7 @@ private slots:
                 QVERIFY(!window->answers->item(row, AnswerTable::RightAnswer));
             QTest::mouseClick(window->closeButton, Qt::LeftButton);
         });
-        chooseFromMenu(form, form.toolsMenu, form.showResults);
+        chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "showResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }

@@ -1,6 +1,7 @@
 // A whole class at the desks: each run stored under its pupil, and sent to
 // the school's PostgreSQL server (the throwaway one tools/test starts)
 // without ever holding up the window, nothing lost while it is away.
+#include "support/formparts.h"
 #include "support/guitest.h"
 
 #include "core/teststate.h"
@@ -231,7 +232,8 @@ private slots:
             QVERIFY(!results->sendNowButton->isVisible());
             results->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        GuiTest::chooseFromMenu(*m_form, GuiTest::menu(*m_form, "toolsMenu"),
+                                GuiTest::item(*m_form, "showResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(onTheServer(), 1);
@@ -305,7 +307,8 @@ private slots:
             QVERIFY(!results->sendingStatus->text().contains(QStringLiteral("refused")));
             results->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        GuiTest::chooseFromMenu(*m_form, GuiTest::menu(*m_form, "toolsMenu"),
+                                GuiTest::item(*m_form, "showResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(onTheServer(), 0);
@@ -325,7 +328,8 @@ private slots:
                 20000);
             results->reject();
         });
-        GuiTest::chooseFromMenu(*m_form, m_form->toolsMenu, m_form->showResults);
+        GuiTest::chooseFromMenu(*m_form, GuiTest::menu(*m_form, "toolsMenu"),
+                                GuiTest::item(*m_form, "showResults"));
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         GuiTest::BoxAnswerer boxes;

@@ -83,6 +83,7 @@ class TestResultsCommands : public QObject
     // starts a new one and has that to report.
     void damageHistory()
     {
+        QVERIFY(QDir().mkpath(m_data + QStringLiteral("/Quizmo")));
         QVERIFY(CoreTest::putFile(m_data + QStringLiteral("/Quizmo/results.sqlite"),
                                   QByteArray("Not a history at all.\n").repeated(100)));
     }
@@ -295,7 +296,8 @@ private slots:
         GuiTest::clickMenuBar(*m_form, item(*m_form, "StartTest"));
         GuiTest::answer(*m_form, QStringLiteral("a1"));
         if (how == u"last") {
-            GuiTest::answer(*m_form, QStringLiteral("a2"));
+            // The test is Question 1, Question 1 again and Question 2.
+            GuiTest::answer(*m_form, QStringLiteral("a1"));
             GuiTest::answer(*m_form, QStringLiteral("x"));
         } else if (how == u"stop") {
             GuiTest::clickMenuBar(*m_form, item(*m_form, "HaltTest"));
