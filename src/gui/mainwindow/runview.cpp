@@ -391,7 +391,10 @@ void RunView::ShowChoice(const RunEngine::Shown &shown)
     clearOptions(int(m_surface.Option1.size()));
     const QStringList &choices = shown.question.choices;
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        m_surface.Option1[size_t(i)]->setText(choices[i]);
+        // A choice is shown as typed: an "&" in it is a character, not an
+        // access key.
+        m_surface.Option1[size_t(i)]->setText(
+            QString(choices[i]).replace(QLatin1Char('&'), QLatin1String("&&")));
         m_surface.Option1[size_t(i)]->show();
     }
 }

@@ -8,10 +8,12 @@
 #include "support/choicetesting.h"
 #include "support/coretest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +170,9 @@ void ChoiceRunTest::showsQuestion_data()
         << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" } << 11
         << 16;
     // From a file: two Rights; the last one that follows a choice counts.
+    // Shown as typed, the "&" no access key.
+    QTest::addRow("ampersand") << QStringList { "[MC]", "2", "Q", "salt & pepper", R, "&b" }
+                               << QStringList { "salt & pepper", "&b" } << 0 << 6;
     QTest::addRow("two Rights") << QStringList { "[MC]", "3", "Q", "a", R, "b", R }
                                 << QStringList { "a", "b" } << 1 << 7;
 }
@@ -191,8 +196,13 @@ void ChoiceRunTest::showsQuestion()
     QVERIFY(Command1(*m_form)->isVisible());
     for (int i = 0; i < 12; ++i) {
         QCOMPARE(Option1(*m_form, i)->isVisible(), i < options.size());
-        if (i < options.size())
-            QCOMPARE(Option1(*m_form, i)->text(), options[i]);
+        if (i < options.size()) {
+            // What the pupil sees and a screen reader says.
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(Option1(*m_form, i))->text(QAccessible::Name),
+                options[i]);
+            QVERIFY(QKeySequence::mnemonic(Option1(*m_form, i)->text()).isEmpty());
+        }
         QVERIFY(!Option1(*m_form, i)->isChecked());
     }
     QCOMPARE(m_state->ChoicesShown, qint16(options.size()));
