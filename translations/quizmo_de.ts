@@ -535,6 +535,16 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>%1 — %2, %3 - %4</source>
+        <extracomment>A lesson in the list of tests: its title, its class or room, when it was handed out, and how many pupils took it.</extracomment>
+        <translation>%1 — %2, %3 - %4</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
+        <translation>d. MMM yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
@@ -1149,6 +1159,21 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>The language changes when Quizmo is next started.</source>
         <translation>Die Sprache ändert sich beim nächsten Start von Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonServer</name>
+    <message>
+        <source>The server (%1) cannot run lessons now: %2</source>
+        <translation>Der Server (%1) kann gerade keine Unterrichtsstunden führen: %2</translation>
+    </message>
+    <message>
+        <source>The login %1 may not do this on the server (%2).</source>
+        <translation>Die Anmeldung %1 darf das auf dem Server (%2) nicht.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be read.</source>
+        <translation>Seine Antwort konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

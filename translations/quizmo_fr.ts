@@ -535,6 +535,16 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
         <translation>,</translation>
     </message>
+    <message>
+        <source>%1 — %2, %3 - %4</source>
+        <extracomment>A lesson in the list of tests: its title, its class or room, when it was handed out, and how many pupils took it.</extracomment>
+        <translation>%1 — %2, %3 - %4</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>
@@ -1149,6 +1159,21 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     <message>
         <source>The language changes when Quizmo is next started.</source>
         <translation>La langue change au prochain démarrage de Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonServer</name>
+    <message>
+        <source>The server (%1) cannot run lessons now: %2</source>
+        <translation>Le serveur (%1) ne peut pas mener de leçons pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The login %1 may not do this on the server (%2).</source>
+        <translation>L&apos;identifiant %1 ne peut pas faire cela sur le serveur (%2).</translation>
+    </message>
+    <message>
+        <source>Its answer could not be read.</source>
+        <translation>Sa réponse n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
