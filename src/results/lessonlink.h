@@ -27,8 +27,7 @@ public:
     using Result = LessonServer::Result;
     // The outcome of a call: Done, Refused or Failed, and why in plain words
     // when not Done.
-    template<typename T>
-    using Reply = std::function<void(Result, const T &, const QString &error)>;
+    template<typename T> using Reply = std::function<void(Result, const T &, const QString &error)>;
 
     explicit LessonLink(const QString &connectionString, QObject *parent = nullptr);
     ~LessonLink() override;
