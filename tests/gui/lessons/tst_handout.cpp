@@ -414,9 +414,9 @@ private slots:
         // The window reads its server when it is made.
         m_form.reset();
         qputenv("QUIZMO_RESULTS_SERVER", connection.toUtf8());
-        QStringList slots = TestSlots;
-        slots[slots.indexOf(QStringLiteral("tree.bmp"))] = picture;
-        m_state = EditingFixture::stateWith(empty ? QStringList() : slots, 0);
+        QStringList items = TestSlots;
+        items[items.indexOf(QStringLiteral("tree.bmp"))] = picture;
+        m_state = EditingFixture::stateWith(empty ? QStringList() : items, 0);
         m_form = std::make_unique<MainWindow>(*m_state);
         m_form->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
