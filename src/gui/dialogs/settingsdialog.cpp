@@ -112,6 +112,7 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     auto *languageForm = new QFormLayout;
     room = new QLineEdit(settings.room, this);
     room->setObjectName(QStringLiteral("room"));
+    room->setMaxLength(100); // the longest a lesson's room may be on the server
     room->setToolTip(tr("The class or room this desk is in, as the teacher names it when "
                         "handing out a test: the desk is offered that class's lessons."));
     auto *roomLabel = new QLabel(tr("This desk's class or room:"), this);

@@ -27,6 +27,7 @@ HandOutDialog::HandOutDialog(const QString &title, int questions, const QString 
 
     roomEdit = new QLineEdit(room, this);
     roomEdit->setObjectName(QStringLiteral("room"));
+    roomEdit->setMaxLength(MaxRoomLength);
     roomEdit->setMinimumWidth(roomEdit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
     roomEdit->selectAll();
     auto *roomLabel = new QLabel(tr("Class or room:"), this);

@@ -20,6 +20,8 @@ public:
 
     // The class or room as typed, trimmed.
     QString room() const;
+    // The longest the server takes.
+    static constexpr int MaxRoomLength = 100;
 
     QLabel *about = nullptr; // the test and its questions
     QLineEdit *roomEdit = nullptr; // "Class or room:"

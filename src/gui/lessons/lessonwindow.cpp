@@ -6,6 +6,7 @@
 #include "results/lessonlink.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,8 +206,10 @@ void LessonWindow::closeOnServer(bool thenWindow)
 
 void LessonWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_closing) {
-        // The window goes once the server has closed the lesson.
+    // Closing on the server, or just told to stay: a close asked again at
+    // once (the program's end asks each window two or three times over)
+    // gets the same answer without asking.
+    if (m_closing || !m_keptOpenUntil.hasExpired()) {
         event->ignore();
         return;
     }
@@ -219,15 +222,21 @@ void LessonWindow::closeEvent(QCloseEvent *event)
                 .arg(m_title),
             { tr("Close the &Lesson"), tr("&Keep It Running"), tr("Cancel") });
         if (choice == 0) {
+            // The window goes once the server has closed the lesson.
             event->ignore();
             closeOnServer(true);
             return;
         }
         if (choice == 2) {
             event->ignore();
+            m_keptOpenUntil.setRemainingTime(KeptOpenMs);
             return;
         }
     }
     Remembered::saveGeometry(this, QStringLiteral("lesson"));
     event->accept();
+    // The program was ending (its main window has gone) and waited for this
+    // window: it ends now.
+    if (parentWidget() && !parentWidget()->isVisible())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }

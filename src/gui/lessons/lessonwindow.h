@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,6 +74,9 @@ private:
     QString m_room;
     bool m_open = true;
     bool m_closing = false; // Close Lesson asked of the server, no answer yet
+    // "Cancel" to closing holds this long for the closes asked with it.
+    static constexpr int KeptOpenMs = 1000;
+    QDeadlineTimer m_keptOpenUntil { 0 };
     bool m_reading = false;
     bool m_readAgain = false; // something changed while the pupils were read
     QTimer m_readTimer;

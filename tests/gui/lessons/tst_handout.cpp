@@ -7,6 +7,7 @@
 #include "support/guitest.h"
 
 #include "core/questionlist.h"
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "gui/lessons/handoutdialog.h"
 #include "gui/lessons/lessonpupilsmodel.h"
@@ -78,9 +79,13 @@ class TestHandOut : public QObject
             QTest::keyClicks(dialog->roomEdit, room);
             QTest::keyClick(dialog->roomEdit, Qt::Key_Return);
         });
+        // A message instead is answered, and tells what went wrong.
+        BoxAnswerer boxes;
         openHandOut();
-        QTRY_VERIFY(shown);
+        QTRY_VERIFY2(shown || !boxes.boxes.isEmpty(), "no dialog");
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(u'\n')));
         QTRY_COMPARE(m_form->findChildren<LessonWindow *>().size(), before.size() + 1);
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(u'\n')));
         for (LessonWindow *window : m_form->findChildren<LessonWindow *>()) {
             if (!before.contains(window))
                 *opened = window;
@@ -168,8 +173,13 @@ private slots:
     {
         // The teacher's login, as the school sets it for a teacher's desk.
         qputenv("QUIZMO_RESULTS_SERVER", login(QStringLiteral("ho_teacher")).toUtf8());
-        m_state = EditingFixture::stateWith(TestSlots, EditingFixture::MixedPossible);
+        // This desk's own class, and no class handed out to before.
+        Settings::setValue(Settings::Room, QStringLiteral("4d"));
+        Settings::remove(Settings::HandOutRoom);
+        m_state = std::make_unique<TestState>();
         m_form = std::make_unique<MainWindow>(*m_state);
+        // The window starts with a new test: the test goes in after.
+        EditingFixture::fill(*m_state, TestSlots, EditingFixture::MixedPossible);
         m_form->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -187,8 +197,11 @@ private slots:
     {
         const qint64 lessonsBefore = lessonCount();
         LessonWindow *window = nullptr;
-        handOut(QStringLiteral("7b"), &window);
+        QString offered;
+        handOut(QStringLiteral("7b"), &window, &offered);
         QVERIFY(window);
+        // The desk's own class is offered first.
+        QCOMPARE(offered, QStringLiteral("4d"));
         QCOMPARE(lessonCount(), lessonsBefore + 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("Lesson"));
         QCOMPARE(window->titleLabel->text(), QStringLiteral("New Test"));
@@ -306,6 +319,10 @@ private slots:
         // Closed, the window goes without a question.
         QTest::mouseClick(window->buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
         QTRY_VERIFY(m_form->findChildren<LessonWindow *>().isEmpty());
+
+        // The next hand-out offers the class handed out to last.
+        handOut(QStringLiteral("7c"), &window, &offered);
+        QCOMPARE(offered, QStringLiteral("7b"));
     }
 
     // The table follows the server's notifications, not only its own reads.
@@ -326,45 +343,70 @@ private slots:
     }
 
     // Closing the Lesson window while the lesson is open asks what becomes
-    // of the lesson.
+    // of the lesson, once, whether the window is closed or the program is
+    // ended (File > Exit).
     void closingTheWindowAsks_data()
     {
+        QTest::addColumn<QString>("how"); // "window" or "exit"
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("windowGoes");
         QTest::addColumn<bool>("lessonStaysOpen");
-        QTest::addRow("close the lesson too") << "Close the &Lesson" << true << false;
-        QTest::addRow("keep it running") << "&Keep It Running" << true << true;
-        QTest::addRow("cancel") << "Cancel" << false << true;
+        for (const char *how : { "window", "exit" }) {
+            QTest::addRow("%s, close the lesson too", how)
+                << how << "Close the &Lesson" << true << false;
+            QTest::addRow("%s, keep it running", how) << how << "&Keep It Running" << true << true;
+            QTest::addRow("%s, cancel", how) << how << "Cancel" << false << true;
+        }
     }
 
     void closingTheWindowAsks()
     {
+        QFETCH(QString, how);
         QFETCH(QString, button);
         QFETCH(bool, windowGoes);
         QFETCH(bool, lessonStaysOpen);
         LessonWindow *window = nullptr;
-        QString offered;
-        handOut(QStringLiteral("9a"), &window, &offered);
+        handOut(QStringLiteral("9a"), &window);
         QVERIFY(window);
-        // The class or room last handed out to is offered again.
-        QVERIFY(!offered.isEmpty());
         const qint64 lessonId = window->lessonId();
-        QString asked;
-        whenModal<QMessageBox>([&](QMessageBox *box) {
-            asked = box->text();
-            QCOMPARE(box->objectName(), QStringLiteral("lessonStillOpen"));
+        QStringList asked;
+        QTimer answering;
+        answering.setInterval(5);
+        connect(&answering, &QTimer::timeout, &answering, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->objectName() + u' ' + box->text();
             for (QAbstractButton *choice : box->buttons()) {
-                if (choice->text() == button)
+                if (choice->text() == button) {
                     QTest::mouseClick(choice, Qt::LeftButton);
+                    return;
+                }
             }
+            box->reject();
         });
-        window->close();
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY2(asked.contains(QStringLiteral("\"New Test\" is still open")), qPrintable(asked));
+        answering.start();
+        if (how == u"exit" && !windowGoes) {
+            // As the program runs, in its own event loop, where File > Exit
+            // asks every window to close more than once: the window stays
+            // and the program with it, until the test ends the loop.
+            QTimer::singleShot(0, m_form.get(), [this] { askToExit(*m_form, u"menu"); });
+            QTimer::singleShot(1500, qApp, [] { QCoreApplication::exit(7); });
+            QCOMPARE(QApplication::exec(), 7);
+        } else if (how == u"exit") {
+            askToExit(*m_form, u"menu");
+        } else {
+            window->close();
+        }
         QTRY_COMPARE(m_form->findChildren<LessonWindow *>().isEmpty(), windowGoes);
         const QString isOpen
             = QStringLiteral("SELECT closed_at IS NULL FROM lessons WHERE id = %1").arg(lessonId);
         QTRY_COMPARE(ServerTest::value(Database, isOpen).toBool(), lessonStaysOpen);
+        QTest::qWait(50);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith(QStringLiteral("lessonStillOpen The lesson \"New Test\" is "
+                                                    "still open.")),
+                 qPrintable(asked[0]));
         if (!windowGoes) {
             QVERIFY(window->isVisible());
             QVERIFY(window->isLessonOpen());
@@ -416,8 +458,9 @@ private slots:
         qputenv("QUIZMO_RESULTS_SERVER", connection.toUtf8());
         QStringList items = TestSlots;
         items[items.indexOf(QStringLiteral("tree.bmp"))] = picture;
-        m_state = EditingFixture::stateWith(empty ? QStringList() : items, 0);
+        m_state = std::make_unique<TestState>();
         m_form = std::make_unique<MainWindow>(*m_state);
+        EditingFixture::fill(*m_state, empty ? QStringList() : items, 0);
         m_form->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
