@@ -78,8 +78,7 @@ QString shownServer(const QString &server)
 LessonCommands::LessonCommands(const TestState &state, QWidget *window,
                                std::function<bool()> editing)
     : QObject(window), m_state(state), m_window(window), m_editing(std::move(editing))
-{
-}
+{ }
 
 LessonCommands::~LessonCommands() = default;
 
@@ -101,8 +100,8 @@ void LessonCommands::handOutTest(const QString &server)
         return;
     }
     m_link = new LessonLink(server, this);
-    m_link->abilities([this, server](LessonLink::Result result,
-                                     const std::pair<bool, bool> &may, const QString &error) {
+    m_link->abilities([this, server](LessonLink::Result result, const std::pair<bool, bool> &may,
+                                     const QString &error) {
         if (result != LessonLink::Result::Done) {
             fail(QStringLiteral("handOutFailed"),
                  tr("The test was not handed out: the school's server cannot be reached.\n\n%1")
@@ -147,23 +146,22 @@ void LessonCommands::askRoom()
     }
     room = dialog.room();
     Settings::setValue(Settings::HandOutRoom, room);
-    m_link->handOut(
-        test->title, room, test->fingerprint, test->questions, test->pictures,
-        [this, title = test->title, room](LessonLink::Result result, const qint64 &lessonId,
-                                          const QString &error) {
-            if (result != LessonLink::Result::Done) {
-                fail(QStringLiteral("handOutFailed"),
-                     tr("The test was not handed out.\n\n%1").arg(error));
-                return;
-            }
-            // The link goes on with the lesson, in its window.
-            LessonLink *link = m_link;
-            m_link.clear();
-            auto *window = new LessonWindow(link, lessonId, title, room, m_window);
-            window->show();
-            window->activateWindow();
-            emit lessonOpened(window);
-        });
+    m_link->handOut(test->title, room, test->fingerprint, test->questions, test->pictures,
+                    [this, title = test->title, room](
+                        LessonLink::Result result, const qint64 &lessonId, const QString &error) {
+                        if (result != LessonLink::Result::Done) {
+                            fail(QStringLiteral("handOutFailed"),
+                                 tr("The test was not handed out.\n\n%1").arg(error));
+                            return;
+                        }
+                        // The link goes on with the lesson, in its window.
+                        LessonLink *link = m_link;
+                        m_link.clear();
+                        auto *window = new LessonWindow(link, lessonId, title, room, m_window);
+                        window->show();
+                        window->activateWindow();
+                        emit lessonOpened(window);
+                    });
 }
 
 void LessonCommands::fail(const QString &name, const QString &text)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-LessonPupilsModel::LessonPupilsModel(QObject *parent) : QAbstractTableModel(parent) { }
+LessonPupilsModel::LessonPupilsModel(QObject *parent) : QAbstractTableModel(parent)
+{ }
 
 namespace {
 
@@ -19,8 +20,8 @@ bool sameAttempts(const QList<LessonPupil> &before, const QList<LessonPupil> &no
 
 bool sameRow(const LessonPupil &a, const LessonPupil &b)
 {
-    return a.pupil == b.pupil && a.desk == b.desk && a.answered == b.answered
-        && a.asked == b.asked && a.finished == b.finished;
+    return a.pupil == b.pupil && a.desk == b.desk && a.answered == b.answered && a.asked == b.asked
+        && a.finished == b.finished;
 }
 
 } // namespace

@@ -69,8 +69,7 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
                                                          QHeaderView::Stretch);
     for (int column : { int(LessonPupilsModel::Desk), int(LessonPupilsModel::Answered),
                         int(LessonPupilsModel::Finished) })
-        pupilsView->horizontalHeader()->setSectionResizeMode(column,
-                                                             QHeaderView::ResizeToContents);
+        pupilsView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeLesson = buttons->addButton(tr("&Close Lesson"), QDialogButtonBox::ActionRole);
@@ -121,22 +120,22 @@ void LessonWindow::readPupils()
         return;
     }
     m_reading = true;
-    m_link->pupils(m_lessonId,
-                   [this](LessonLink::Result result, const QList<LessonPupil> &pupils,
-                          const QString &error) {
-                       m_reading = false;
-                       const bool done = result == LessonLink::Result::Done;
-                       if (done) {
-                           m_model->setPupils(pupils);
-                           showLessonState();
-                           trouble->hide();
-                       } else {
-                           showTrouble(error);
-                       }
-                       emit pupilsRead(done);
-                       if (std::exchange(m_readAgain, false))
-                           readPupils();
-                   });
+    m_link->pupils(
+        m_lessonId,
+        [this](LessonLink::Result result, const QList<LessonPupil> &pupils, const QString &error) {
+            m_reading = false;
+            const bool done = result == LessonLink::Result::Done;
+            if (done) {
+                m_model->setPupils(pupils);
+                showLessonState();
+                trouble->hide();
+            } else {
+                showTrouble(error);
+            }
+            emit pupilsRead(done);
+            if (std::exchange(m_readAgain, false))
+                readPupils();
+        });
 }
 
 void LessonWindow::showLessonState()
@@ -148,9 +147,8 @@ void LessonWindow::showLessonState()
                                 "take it."));
     else
         lessonState->setText(tr("The lesson is closed."));
-    counts->setText(tr("Joined: %1. Finished: %2.")
-                        .arg(m_model->rowCount())
-                        .arg(m_model->finishedCount()));
+    counts->setText(
+        tr("Joined: %1. Finished: %2.").arg(m_model->rowCount()).arg(m_model->finishedCount()));
     closeLesson->setEnabled(m_open && !m_closing);
 }
 
@@ -181,27 +179,28 @@ void LessonWindow::closeOnServer(bool thenWindow)
 {
     m_closing = true;
     showLessonState();
-    m_link->close(m_lessonId, [this, thenWindow](LessonLink::Result result, const bool &,
-                                                 const QString &error) {
-        m_closing = false;
-        if (result != LessonLink::Result::Done) {
+    m_link->close(
+        m_lessonId,
+        [this, thenWindow](LessonLink::Result result, const bool &, const QString &error) {
+            m_closing = false;
+            if (result != LessonLink::Result::Done) {
+                showLessonState();
+                Messages::warn(
+                    this, QStringLiteral("closeLessonFailed"), tr("Close Lesson"),
+                    tr("The lesson could not be closed: %1\n\nIt is still open.").arg(error));
+                return;
+            }
+            m_open = false;
+            m_readTimer.stop();
             showLessonState();
-            Messages::warn(this, QStringLiteral("closeLessonFailed"), tr("Close Lesson"),
-                           tr("The lesson could not be closed: %1\n\nIt is still open.")
-                               .arg(error));
-            return;
-        }
-        m_open = false;
-        m_readTimer.stop();
-        showLessonState();
-        emit lessonClosed();
-        if (thenWindow) {
-            close();
-            return;
-        }
-        // Once more, to show the attempts as the close handed them in.
-        readPupils();
-    });
+            emit lessonClosed();
+            if (thenWindow) {
+                close();
+                return;
+            }
+            // Once more, to show the attempts as the close handed them in.
+            readPupils();
+        });
 }
 
 void LessonWindow::closeEvent(QCloseEvent *event)

@@ -129,8 +129,8 @@ void MainWindow::buildMenus()
     exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
     printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
     printTest->setShortcut(QKeySequence::Print);
-    handOutTest = item(toolsMenu, "handOutTest", tr("&Hand Out Test..."),
-                       &MainWindow::handOutTest_Click);
+    handOutTest
+        = item(toolsMenu, "handOutTest", tr("&Hand Out Test..."), &MainWindow::handOutTest_Click);
     reviewLastRun = item(toolsMenu, "reviewLastRun", tr("&Review Last Run..."),
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);

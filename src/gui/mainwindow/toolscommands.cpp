@@ -132,9 +132,8 @@ void MainWindow::printTest_Click()
 void MainWindow::handOutTest_Click()
 {
     if (!m_lessons)
-        m_lessons = new LessonCommands(m_state, this, [this] {
-            return m_commandState == CommandState::Editing;
-        });
+        m_lessons = new LessonCommands(m_state, this,
+                                       [this] { return m_commandState == CommandState::Editing; });
     m_lessons->handOutTest(m_results->settings().effectiveServer());
 }
 

@@ -275,13 +275,14 @@ private slots:
         QTest::addColumn<QString>("kept"); // the setting afterwards
         QTest::addColumn<QString>("effective"); // the room the desk is in
 
-        QTest::addRow("typed") << QByteArray() << QByteArray() << "" << true << "7b" << "7b";
+        QTest::addRow("typed") << QByteArray() << QByteArray() << "" << true << "7b"
+                               << "7b";
         QTest::addRow("the school's, not locked")
             << QByteArray("[General]\nroom=5a\n") << QByteArray() << "5a" << true << "7b"
             << "7b";
-        QTest::addRow("locked by the school")
-            << QByteArray("[General]\nlocked=room\nroom=5a\n") << QByteArray() << "5a" << false
-            << "5a" << "5a";
+        QTest::addRow("locked by the school") << QByteArray("[General]\nlocked=room\nroom=5a\n")
+                                              << QByteArray() << "5a" << false << "5a"
+                                              << "5a";
         QTest::addRow("QUIZMO_ROOM") << QByteArray() << QByteArray(" 8c ") << "" << true << "7b"
                                      << "8c";
     }
@@ -340,8 +341,7 @@ private slots:
         QCOMPARE(loaded.effectiveRoom(), effective);
         // A locked room is not written into the user's own file.
         const QSettings own(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
-        QCOMPARE(QSettings(own.fileName(), QSettings::IniFormat).contains(Settings::Room),
-                 typable);
+        QCOMPARE(QSettings(own.fileName(), QSettings::IniFormat).contains(Settings::Room), typable);
     }
 };
 

@@ -269,17 +269,19 @@ private slots:
         join(ben, window->lessonId(), QStringLiteral("Ben"), &bensAttempt);
         QCOMPARE(answer(ben, bensAttempt, 1, GivenAnswer::typed(QStringLiteral("5"))), 0);
         QCOMPARE(answer(ben, bensAttempt, 2, GivenAnswer::choice(1)), 1);
-        QCOMPARE(answer(ben, bensAttempt, 3,
-                        GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("trunk") })),
-                 2);
+        QCOMPARE(
+            answer(ben, bensAttempt, 3,
+                   GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("trunk") })),
+            2);
         QCOMPARE(answer(ben, bensAttempt, 4, GivenAnswer::typed(QStringLiteral("paris"))), 1);
         int score = -1, possible = -1;
         QCOMPARE(ben.finish(bensAttempt.id, bensAttempt.secret, true, &score, &possible, &error),
                  LessonServer::Result::Done);
         QCOMPARE(score, 4);
         QCOMPARE(possible, 5);
-        QTRY_COMPARE(rows(*window), QStringList({ QStringLiteral("Ann | ho_desk1 | 1 of 4 | No"),
-                                                  QStringLiteral("Ben | ho_desk2 | 4 of 4 | Yes") }));
+        QTRY_COMPARE(rows(*window),
+                     QStringList({ QStringLiteral("Ann | ho_desk1 | 1 of 4 | No"),
+                                   QStringLiteral("Ben | ho_desk2 | 4 of 4 | Yes") }));
         QCOMPARE(window->counts->text(), QStringLiteral("Joined: 2. Finished: 1."));
 
         // Close Lesson asks first; No keeps it open.
@@ -304,9 +306,10 @@ private slots:
         QCOMPARE(window->lessonState->text(), QStringLiteral("The lesson is closed."));
         QVERIFY(!window->closeLesson->isEnabled());
         QVERIFY(window->isVisible());
-        QVERIFY(ServerTest::value(Database, QStringLiteral("SELECT closed_at IS NOT NULL FROM "
-                                                           "lessons WHERE id = %1")
-                                                .arg(window->lessonId()))
+        QVERIFY(ServerTest::value(Database,
+                                  QStringLiteral("SELECT closed_at IS NOT NULL FROM "
+                                                 "lessons WHERE id = %1")
+                                      .arg(window->lessonId()))
                     .toBool());
         Verdict verdict;
         QCOMPARE(ann.answer(annsAttempt.id, annsAttempt.secret, 3,
@@ -337,9 +340,11 @@ private slots:
         join(desk, window->lessonId(), QStringLiteral("Cleo"), &attempt);
         QTest::qWait(200);
         QCOMPARE(answer(desk, attempt, 1, GivenAnswer::typed(QStringLiteral("4"))), 1);
-        QTRY_COMPARE(rows(*window), QStringList { QStringLiteral("Cleo | ho_desk1 | 1 of 4 | No") });
+        QTRY_COMPARE(rows(*window),
+                     QStringList { QStringLiteral("Cleo | ho_desk1 | 1 of 4 | No") });
         QCOMPARE(answer(desk, attempt, 2, GivenAnswer::choice(2)), 0);
-        QTRY_COMPARE(rows(*window), QStringList { QStringLiteral("Cleo | ho_desk1 | 2 of 4 | No") });
+        QTRY_COMPARE(rows(*window),
+                     QStringList { QStringLiteral("Cleo | ho_desk1 | 2 of 4 | No") });
     }
 
     // Closing the Lesson window while the lesson is open asks what becomes
@@ -423,23 +428,24 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // the boxes and dialogs, by name
         QTest::addColumn<QString>("said"); // in the message
 
-        QTest::addRow("no server set") << "" << "tree.bmp" << false
-                                       << QStringList { "handOutNoServer" }
+        QTest::addRow("no server set") << ""
+                                       << "tree.bmp" << false << QStringList { "handOutNoServer" }
                                        << "Also send results to a PostgreSQL server";
         QTest::addRow("a desk's login")
-            << "ho_desk1" << "tree.bmp" << false << QStringList { "handOutNotPermitted" }
-            << "user=ho_desk1";
+            << "ho_desk1"
+            << "tree.bmp" << false << QStringList { "handOutNotPermitted" } << "user=ho_desk1";
         QTest::addRow("no server there")
-            << "nowhere" << "tree.bmp" << false << QStringList { "handOutFailed" }
-            << "cannot be reached";
-        QTest::addRow("an empty test") << "ho_teacher" << "tree.bmp" << true
-                                       << QStringList { "handOutProblem" }
+            << "nowhere"
+            << "tree.bmp" << false << QStringList { "handOutFailed" } << "cannot be reached";
+        QTest::addRow("an empty test") << "ho_teacher"
+                                       << "tree.bmp" << true << QStringList { "handOutProblem" }
                                        << "The test has no questions to hand out.";
         QTest::addRow("a picture not there")
-            << "ho_teacher" << "bush.bmp" << false << QStringList { "handOutProblem" }
+            << "ho_teacher"
+            << "bush.bmp" << false << QStringList { "handOutProblem" }
             << "the picture \"bush.bmp\" of a labelling question cannot be loaded (not found)";
-        QTest::addRow("cancelled") << "ho_teacher" << "tree.bmp" << false
-                                   << QStringList { "handOutDialog" } << "";
+        QTest::addRow("cancelled") << "ho_teacher"
+                                   << "tree.bmp" << false << QStringList { "handOutDialog" } << "";
     }
 
     void nothingHandedOut()

@@ -264,9 +264,9 @@ void MainWindowTest::menuTree()
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : parent == u"toolsMenu"
-        ? QStringList { "openTest",    "recentTestsMenu", "editQuestions",    "importQuestions",
-                        "exportTest",  "printTest",       "handOutTest",      "reviewLastRun",
-                        "showResults", "showClassResults", "settings",        "aboutQuizmo",
+        ? QStringList { "openTest",    "recentTestsMenu",  "editQuestions", "importQuestions",
+                        "exportTest",  "printTest",        "handOutTest",   "reviewLastRun",
+                        "showResults", "showClassResults", "settings",      "aboutQuizmo",
                         "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
