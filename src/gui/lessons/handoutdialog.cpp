@@ -22,6 +22,7 @@ HandOutDialog::HandOutDialog(const QString &title, int questions, const QString 
                        this);
     about->setObjectName(QStringLiteral("about"));
     about->setWordWrap(true);
+    about->setMinimumWidth(about->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 44);
     // The title is the teacher's words, shown as written.
     about->setTextFormat(Qt::PlainText);
 

@@ -65,11 +65,11 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     pupilsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pupilsView->setTabKeyNavigation(false);
     pupilsView->verticalHeader()->hide();
+    // The pupil's name takes the room the other columns leave; they fit
+    // what they show (fitted again after each read: a header does not
+    // follow its cells by itself).
     pupilsView->horizontalHeader()->setSectionResizeMode(LessonPupilsModel::Pupil,
                                                          QHeaderView::Stretch);
-    for (int column : { int(LessonPupilsModel::Desk), int(LessonPupilsModel::Answered),
-                        int(LessonPupilsModel::Finished) })
-        pupilsView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeLesson = buttons->addButton(tr("&Close Lesson"), QDialogButtonBox::ActionRole);
@@ -127,6 +127,9 @@ void LessonWindow::readPupils()
             const bool done = result == LessonLink::Result::Done;
             if (done) {
                 m_model->setPupils(pupils);
+                for (int column : { int(LessonPupilsModel::Desk), int(LessonPupilsModel::Answered),
+                                    int(LessonPupilsModel::Finished) })
+                    pupilsView->resizeColumnToContents(column);
                 showLessonState();
                 trouble->hide();
             } else {
