@@ -49,10 +49,7 @@ class TestHandOut : public QObject
     std::unique_ptr<TestState> m_state;
     std::unique_ptr<MainWindow> m_form;
 
-    static QString login(const QString &role)
-    {
-        return ServerTest::as(role, Database, qEnvironmentVariable("QUIZMO_TEST_HANDOUT_PASS"));
-    }
+    QString login(const QString &role) const { return ServerTest::as(role, Database, m_passFile); }
 
     static qint64 lessonCount()
     {
@@ -159,7 +156,6 @@ private slots:
                                           { { QStringLiteral("ho_teacher"), QStringLiteral("t") },
                                             { QStringLiteral("ho_desk1"), QStringLiteral("d1") },
                                             { QStringLiteral("ho_desk2"), QStringLiteral("d2") } });
-        qputenv("QUIZMO_TEST_HANDOUT_PASS", QFile::encodeName(m_passFile));
         // The labelling question's picture, beside the test in the current
         // folder, as a typed path is read.
         QVERIFY(QDir::setCurrent(m_dir.path()));
