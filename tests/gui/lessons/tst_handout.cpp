@@ -343,6 +343,44 @@ private slots:
                      QStringList { QStringLiteral("Cleo | ho_desk1 | 2 of 4 | No") });
     }
 
+    // The server away: the window says so and keeps what it showed; back,
+    // the window catches up with what happened meanwhile.
+    void theServerAwayAndBack()
+    {
+        LessonWindow *window = nullptr;
+        handOut(QStringLiteral("6e"), &window);
+        QVERIFY(window);
+        LessonServer desk(login(QStringLiteral("ho_desk1")));
+        LessonAttempt attempt;
+        join(desk, window->lessonId(), QStringLiteral("Dora"), &attempt);
+        QTRY_COMPARE(rows(*window),
+                     QStringList { QStringLiteral("Dora | ho_desk1 | 0 of 4 | No") });
+
+        ServerTest::Restarter restarter;
+        QString error;
+        QVERIFY2(
+            ServerTest::pgCtl(
+                { QStringLiteral("stop"), QStringLiteral("-m"), QStringLiteral("fast") }, &error),
+            qPrintable(error));
+        restarter.stopped = true;
+        QTRY_VERIFY_WITH_TIMEOUT(window->trouble->isVisible(), 15000);
+        QVERIFY2(window->trouble->text().contains(QStringLiteral("school's server")),
+                 qPrintable(window->trouble->text()));
+        QCOMPARE(rows(*window), QStringList { QStringLiteral("Dora | ho_desk1 | 0 of 4 | No") });
+        QVERIFY(window->isLessonOpen());
+
+        QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
+        restarter.stopped = false;
+        // Answered while the window may not yet listen again: read all the
+        // same.
+        LessonServer again(login(QStringLiteral("ho_desk1")));
+        QVERIFY2(again.open(&error), qPrintable(error));
+        QCOMPARE(answer(again, attempt, 1, GivenAnswer::typed(QStringLiteral("4"))), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rows(*window), QStringList { QStringLiteral("Dora | ho_desk1 | 1 of 4 | No") }, 15000);
+        QTRY_VERIFY(!window->trouble->isVisible());
+    }
+
     // Closing the Lesson window while the lesson is open asks what becomes
     // of the lesson, once, whether the window is closed or the program is
     // ended (File > Exit).
