@@ -89,9 +89,9 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     showLessonState();
     Remembered::restoreGeometry(this, QStringLiteral("lesson"), QSize(560, 420));
 
-    // Each answer stored is told on the progress channel with its lesson's
-    // id; the timer catches what no notification brings (a pupil joining,
-    // a notification lost with the connection).
+    // Each pupil joining and each answer stored is told on the progress
+    // channel with its lesson's id; the timer catches what a notification
+    // lost with the connection would have told.
     connect(m_link, &LessonLink::notified, this,
             [this](const QString &channel, const QString &payload) {
                 if (channel == QLatin1String(LessonServer::ProgressChannel)
