@@ -13,11 +13,11 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -181,8 +181,6 @@ struct LessonServer::Private
     QString user;
     QStringList channels;
     Heard heard;
-    // Statements prepared on the connection open now, by their text.
-    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
 
     QString location() const { return parseError.isEmpty() ? server.displayText() : QString(); }
 
@@ -194,7 +192,6 @@ struct LessonServer::Private
     void closeConnection()
     {
         open = false;
-        prepared.clear();
         ServerConnection::close(connection, *stop);
     }
 
@@ -341,33 +338,22 @@ struct LessonServer::Private
                 return Result::Failed;
             if (wasOpen && !repeatable && !probe())
                 continue;
-            auto &query = prepared[sql];
-            if (!query) {
-                query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
-                query->setForwardOnly(true);
-                if (!query->prepare(sql)) {
-                    const QSqlError sqlError = query->lastError();
-                    query.reset();
-                    const Result result = failure(sqlError, error);
-                    if (result == Result::Failed && wasOpen && connectionLost(sqlError)
-                        && !stop->stopped())
-                        continue;
-                    return result;
+            QSqlError sqlError;
+            {
+                QSqlDatabase db = QSqlDatabase::database(connection, false);
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                if (query.exec(statement(db, sql, values))) {
+                    const bool readWell = read(query);
+                    query.finish();
+                    if (!readWell) {
+                        *error = failed(LessonServer::tr("Its answer could not be read."));
+                        return Result::Failed;
+                    }
+                    return Result::Done;
                 }
+                sqlError = query.lastError();
             }
-            for (const QVariant &value : values)
-                query->addBindValue(value);
-            if (query->exec()) {
-                const bool readWell = read(*query);
-                query->finish();
-                if (!readWell) {
-                    *error = failed(LessonServer::tr("Its answer could not be read."));
-                    return Result::Failed;
-                }
-                return Result::Done;
-            }
-            const QSqlError sqlError = query->lastError();
-            query->finish();
             const Result result = failure(sqlError, error);
             if (result == Result::Refused || !repeatable || !wasOpen || !connectionLost(sqlError)
                 || stop->stopped())
@@ -376,11 +362,31 @@ struct LessonServer::Private
         return Result::Failed;
     }
 
+    // `sql` with each '?' in it replaced by the next of `values`, written
+    // as the driver writes a value into a statement: one message to the
+    // server and back, and nothing left prepared on a connection that may
+    // be lost.
+    static QString statement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+    {
+        QString text;
+        qsizetype next = 0;
+        for (const QChar c : sql) {
+            if (c != u'?' || next >= values.size()) {
+                text += c;
+                continue;
+            }
+            const QVariant &value = values[next++];
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            text += db.driver()->formatValue(field);
+        }
+        return text;
+    }
+
     // Whether the connection still answers; closed when not.
     bool probe()
     {
-        QSqlQuery query(QSqlDatabase::database(connection, false));
-        if (query.exec(QStringLiteral("SELECT 1")))
+        if (QSqlQuery(QSqlDatabase::database(connection, false)).exec(QStringLiteral("SELECT 1")))
             return true;
         closeConnection();
         return false;
