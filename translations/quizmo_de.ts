@@ -1035,6 +1035,28 @@ Der Test ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Test austeilen</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
+        <translation>
+            <numerusform>„%1“ mit %n Frage geht über den Server der Schule an jeden Platz der Klasse oder des Raums. Der Server bewertet die Antworten; kein Platz sieht eine richtige Antwort.</numerusform>
+            <numerusform>„%1“ mit %n Fragen geht über den Server der Schule an jeden Platz der Klasse oder des Raums. Der Server bewertet die Antworten; kein Platz sieht eine richtige Antwort.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class or room:</source>
+        <translation>Klasse oder Raum:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out</source>
+        <translation>&amp;Austeilen</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvas</name>
     <message>
         <source>Picture with its labels</source>
@@ -1162,6 +1184,77 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCommands</name>
+    <message>
+        <source>The test cannot be handed out: the picture &quot;%1&quot; of a labelling question cannot be loaded (%2).</source>
+        <translation>Der Test kann nicht ausgeteilt werden: Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The test has no questions to hand out.</source>
+        <translation>Der Test hat keine Fragen zum Austeilen.</translation>
+    </message>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Test austeilen</translation>
+    </message>
+    <message>
+        <source>A test is handed out through the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>Ein Test wird über den Server der Schule ausgeteilt, und es ist keiner eingestellt. Kreuzen Sie unter Extras &gt; Einstellungen... „Ergebnisse auch an einen PostgreSQL-Server senden“ an und tragen Sie den Server mit einer Lehrer-Anmeldung ein (einer, der die IT-Betreuung der Schule die Rolle quizmo_teacher gegeben hat).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out: the school&apos;s server cannot be reached.
+
+%1</source>
+        <translation>Der Test wurde nicht ausgeteilt: Der Server der Schule ist nicht erreichbar.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The login set for the school&apos;s server (%1) may not hand out tests: it is not a teacher&apos;s. In Tools &gt; Settings..., write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>Die für den Server der Schule eingestellte Anmeldung (%1) darf keine Tests austeilen: Sie gehört keiner Lehrkraft. Tragen Sie unter Extras &gt; Einstellungen... den Server mit einer Lehrer-Anmeldung ein (einer, der die IT-Betreuung der Schule die Rolle quizmo_teacher gegeben hat).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out.
+
+%1</source>
+        <translation>Der Test wurde nicht ausgeteilt.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPupilsModel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pupil&apos;s progress in a lesson: questions answered of those asked.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler/in</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>LessonServer</name>
     <message>
         <source>The server (%1) cannot run lessons now: %2</source>
@@ -1174,6 +1267,81 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>Its answer could not be read.</source>
         <translation>Seine Antwort konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Class or room: %1</source>
+        <translation>Klasse oder Raum: %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lesson</source>
+        <translation>Stunde &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Closing the lesson...</source>
+        <translation>Die Stunde wird beendet...</translation>
+    </message>
+    <message>
+        <source>The lesson is open: the desks of this class or room can take it.</source>
+        <translation>Die Stunde ist offen: Die Plätze dieser Klasse oder dieses Raums können sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The lesson is closed.</source>
+        <translation>Die Stunde ist beendet.</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Finished: %2.</source>
+        <translation>Teilgenommen: %1. Fertig: %2.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. The table shows what it said last.</source>
+        <translation>Der Server der Schule ist nicht erreichbar. Die Tabelle zeigt, was er zuletzt gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read from the school&apos;s server: %1 The table shows what it said last.</source>
+        <translation>Die Schüler konnten nicht vom Server der Schule gelesen werden: %1 Die Tabelle zeigt, was er zuletzt gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>Close Lesson</source>
+        <translation>Stunde beenden</translation>
+    </message>
+    <message>
+        <source>Close the lesson &quot;%1&quot;? Desks still working hand in what they have answered, and no more answers are taken.</source>
+        <translation>Die Stunde „%1“ beenden? Plätze, die noch arbeiten, geben ab, was sie beantwortet haben, und es werden keine Antworten mehr angenommen.</translation>
+    </message>
+    <message>
+        <source>The lesson could not be closed: %1
+
+It is still open.</source>
+        <translation>Die Stunde konnte nicht beendet werden: %1
+
+Sie ist noch offen.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
+        <translation>Die Stunde „%1“ ist noch offen. Jetzt beenden, sodass die Plätze, die noch arbeiten, abgeben, was sie beantwortet haben, oder für die Plätze ohne dieses Fenster weiterlaufen lassen?</translation>
+    </message>
+    <message>
+        <source>Close the &amp;Lesson</source>
+        <translation>Stunde &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It Running</source>
+        <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1648,10 @@ The work itself is safe in the window until Quizmo is closed; save the test to k
         <translation>Quizmo kann keine Kopie der ungespeicherten Arbeit für den Fall eines Absturzes anlegen: %1
 
 Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern Sie den Test, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out Test...</source>
+        <translation>Test aus&amp;teilen...</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2742,18 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
     <message>
         <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
         <translation>Verbunden mit %1 als %2, aber diese Anmeldung darf Durchgänge weder speichern noch lesen: Die IT der Schule gibt ihr quizmo_desk oder quizmo_teacher.</translation>
+    </message>
+    <message>
+        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class&apos;s lessons.</source>
+        <translation>Die Klasse oder der Raum dieses Platzes, so wie die Lehrkraft sie beim Austeilen eines Tests nennt: Dem Platz werden die Stunden dieser Klasse angeboten.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s class or room:</source>
+        <translation>Klasse oder Raum dieses Platzes:</translation>
+    </message>
+    <message>
+        <source>QUIZMO_ROOM is set: this desk is in %1 whatever is set here.</source>
+        <translation>QUIZMO_ROOM ist gesetzt: Dieser Platz gehört zu %1, was immer hier eingestellt ist.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,16 @@
     </message>
 </context>
 <context>
+    <name>HandOutDialog</name>
+    <message numerus="yes">
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
+        <translation>
+            <numerusform>&quot;%1&quot;, %n question, goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</numerusform>
+            <numerusform>&quot;%1&quot;, %n questions, goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsWindow</name>
     <message numerus="yes">
         <source>%n question(s)</source>

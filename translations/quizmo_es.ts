@@ -1035,6 +1035,28 @@ La prueba sigue como estaba.</translation>
     </message>
 </context>
 <context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Repartir la prueba</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
+        <translation>
+            <numerusform>«%1», con %n pregunta, llega a cada puesto de la clase o del aula a través del servidor del centro. El servidor corrige las respuestas; ningún puesto ve una respuesta correcta.</numerusform>
+            <numerusform>«%1», con %n preguntas, llega a cada puesto de la clase o del aula a través del servidor del centro. El servidor corrige las respuestas; ningún puesto ve una respuesta correcta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class or room:</source>
+        <translation>Clase o aula:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out</source>
+        <translation>&amp;Repartir</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvas</name>
     <message>
         <source>Picture with its labels</source>
@@ -1162,6 +1184,77 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCommands</name>
+    <message>
+        <source>The test cannot be handed out: the picture &quot;%1&quot; of a labelling question cannot be loaded (%2).</source>
+        <translation>No se puede repartir la prueba: no se puede cargar la imagen «%1» de una pregunta de etiquetas (%2).</translation>
+    </message>
+    <message>
+        <source>The test has no questions to hand out.</source>
+        <translation>La prueba no tiene preguntas que repartir.</translation>
+    </message>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Repartir la prueba</translation>
+    </message>
+    <message>
+        <source>A test is handed out through the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>Una prueba se reparte a través del servidor del centro, y no hay ninguno configurado. En Herramientas &gt; Configuración..., marque «Enviar también los resultados a un servidor PostgreSQL» y escriba el servidor con un usuario de profesor (uno al que el informático del centro haya dado el rol quizmo_teacher).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out: the school&apos;s server cannot be reached.
+
+%1</source>
+        <translation>La prueba no se ha repartido: no se puede acceder al servidor del centro.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The login set for the school&apos;s server (%1) may not hand out tests: it is not a teacher&apos;s. In Tools &gt; Settings..., write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>El usuario configurado para el servidor del centro (%1) no puede repartir pruebas: no es de un profesor. En Herramientas &gt; Configuración..., escriba el servidor con un usuario de profesor (uno al que el informático del centro haya dado el rol quizmo_teacher).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out.
+
+%1</source>
+        <translation>La prueba no se ha repartido.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPupilsModel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pupil&apos;s progress in a lesson: questions answered of those asked.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno/a</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+</context>
+<context>
     <name>LessonServer</name>
     <message>
         <source>The server (%1) cannot run lessons now: %2</source>
@@ -1174,6 +1267,81 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <message>
         <source>Its answer could not be read.</source>
         <translation>No se pudo leer su respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Class or room: %1</source>
+        <translation>Clase o aula: %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lesson</source>
+        <translation>&amp;Cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>Closing the lesson...</source>
+        <translation>Cerrando la sesión...</translation>
+    </message>
+    <message>
+        <source>The lesson is open: the desks of this class or room can take it.</source>
+        <translation>La sesión está abierta: los puestos de esta clase o aula pueden hacerla.</translation>
+    </message>
+    <message>
+        <source>The lesson is closed.</source>
+        <translation>La sesión está cerrada.</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Finished: %2.</source>
+        <translation>Unidos: %1. Terminado: %2.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. The table shows what it said last.</source>
+        <translation>No se puede acceder al servidor del centro. La tabla muestra lo último que dijo.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read from the school&apos;s server: %1 The table shows what it said last.</source>
+        <translation>No se han podido leer los alumnos del servidor del centro: %1 La tabla muestra lo último que dijo.</translation>
+    </message>
+    <message>
+        <source>Close Lesson</source>
+        <translation>Cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>Close the lesson &quot;%1&quot;? Desks still working hand in what they have answered, and no more answers are taken.</source>
+        <translation>¿Cerrar la sesión «%1»? Los puestos que aún trabajan entregan lo que han respondido, y no se aceptan más respuestas.</translation>
+    </message>
+    <message>
+        <source>The lesson could not be closed: %1
+
+It is still open.</source>
+        <translation>No se ha podido cerrar la sesión: %1
+
+Sigue abierta.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
+        <translation>La sesión «%1» sigue abierta. ¿Cerrarla ahora, para que los puestos que aún trabajan entreguen lo que han respondido, o dejarla en marcha para los puestos sin esta ventana?</translation>
+    </message>
+    <message>
+        <source>Close the &amp;Lesson</source>
+        <translation>&amp;Cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It Running</source>
+        <translation>&amp;Dejarla en marcha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1648,10 @@ The work itself is safe in the window until Quizmo is closed; save the test to k
         <translation>Quizmo no puede guardar una copia del trabajo sin guardar por si se produce un fallo: %1
 
 El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde la prueba para conservarlo.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out Test...</source>
+        <translation>Repar&amp;tir la prueba...</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2742,18 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     <message>
         <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
         <translation>Conectado a %1 como %2, pero este usuario no puede ni guardar ni leer intentos: el informático de la escuela le concede quizmo_desk o quizmo_teacher.</translation>
+    </message>
+    <message>
+        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class&apos;s lessons.</source>
+        <translation>La clase o el aula de este puesto, tal como la nombra el profesor al repartir una prueba: al puesto se le ofrecen las sesiones de esa clase.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s class or room:</source>
+        <translation>Clase o aula de este puesto:</translation>
+    </message>
+    <message>
+        <source>QUIZMO_ROOM is set: this desk is in %1 whatever is set here.</source>
+        <translation>QUIZMO_ROOM está definido: este puesto está en %1, se configure lo que se configure aquí.</translation>
     </message>
 </context>
 <context>

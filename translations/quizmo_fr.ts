@@ -1035,6 +1035,28 @@ Le test est inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Distribuer le test</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
+        <translation>
+            <numerusform>« %1 », %n question, va à chaque poste de la classe ou de la salle par le serveur de l&apos;école. Le serveur corrige les réponses ; aucun poste ne voit une bonne réponse.</numerusform>
+            <numerusform>« %1 », %n questions, va à chaque poste de la classe ou de la salle par le serveur de l&apos;école. Le serveur corrige les réponses ; aucun poste ne voit une bonne réponse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class or room:</source>
+        <translation>Classe ou salle :</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out</source>
+        <translation>&amp;Distribuer</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvas</name>
     <message>
         <source>Picture with its labels</source>
@@ -1162,6 +1184,77 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCommands</name>
+    <message>
+        <source>The test cannot be handed out: the picture &quot;%1&quot; of a labelling question cannot be loaded (%2).</source>
+        <translation>Le test ne peut pas être distribué : l&apos;image « %1 » d&apos;une question d&apos;étiquetage ne peut pas être chargée (%2).</translation>
+    </message>
+    <message>
+        <source>The test has no questions to hand out.</source>
+        <translation>Le test n&apos;a aucune question à distribuer.</translation>
+    </message>
+    <message>
+        <source>Hand Out Test</source>
+        <translation>Distribuer le test</translation>
+    </message>
+    <message>
+        <source>A test is handed out through the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>Un test est distribué par le serveur de l&apos;école, et aucun n&apos;est réglé. Dans Outils &gt; Paramètres..., cochez « Envoyer aussi les résultats à un serveur PostgreSQL » et écrivez le serveur avec un identifiant d&apos;enseignant (un identifiant auquel l&apos;informaticien de l&apos;école a donné le rôle quizmo_teacher).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out: the school&apos;s server cannot be reached.
+
+%1</source>
+        <translation>Le test n&apos;a pas été distribué : le serveur de l&apos;école est injoignable.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The login set for the school&apos;s server (%1) may not hand out tests: it is not a teacher&apos;s. In Tools &gt; Settings..., write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
+        <translation>L&apos;identifiant réglé pour le serveur de l&apos;école (%1) ne peut pas distribuer de tests : ce n&apos;est pas celui d&apos;un enseignant. Dans Outils &gt; Paramètres..., écrivez le serveur avec un identifiant d&apos;enseignant (un identifiant auquel l&apos;informaticien de l&apos;école a donné le rôle quizmo_teacher).</translation>
+    </message>
+    <message>
+        <source>The test was not handed out.
+
+%1</source>
+        <translation>Le test n&apos;a pas été distribué.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPupilsModel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A pupil&apos;s progress in a lesson: questions answered of those asked.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondues</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>LessonServer</name>
     <message>
         <source>The server (%1) cannot run lessons now: %2</source>
@@ -1174,6 +1267,81 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     <message>
         <source>Its answer could not be read.</source>
         <translation>Sa réponse n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Class or room: %1</source>
+        <translation>Classe ou salle : %1</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lesson</source>
+        <translation>&amp;Clore la séance</translation>
+    </message>
+    <message>
+        <source>Closing the lesson...</source>
+        <translation>Clôture de la séance...</translation>
+    </message>
+    <message>
+        <source>The lesson is open: the desks of this class or room can take it.</source>
+        <translation>La séance est ouverte : les postes de cette classe ou de cette salle peuvent la passer.</translation>
+    </message>
+    <message>
+        <source>The lesson is closed.</source>
+        <translation>La séance est close.</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Finished: %2.</source>
+        <translation>Inscrits : %1. Terminé : %2.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. The table shows what it said last.</source>
+        <translation>Le serveur de l&apos;école est injoignable. Le tableau montre ce qu&apos;il a dit en dernier.</translation>
+    </message>
+    <message>
+        <source>The pupils could not be read from the school&apos;s server: %1 The table shows what it said last.</source>
+        <translation>Les élèves n&apos;ont pas pu être lus sur le serveur de l&apos;école : %1 Le tableau montre ce qu&apos;il a dit en dernier.</translation>
+    </message>
+    <message>
+        <source>Close Lesson</source>
+        <translation>Clore la séance</translation>
+    </message>
+    <message>
+        <source>Close the lesson &quot;%1&quot;? Desks still working hand in what they have answered, and no more answers are taken.</source>
+        <translation>Clore la séance « %1 » ? Les postes qui travaillent encore rendent ce qu&apos;ils ont répondu, et plus aucune réponse n&apos;est acceptée.</translation>
+    </message>
+    <message>
+        <source>The lesson could not be closed: %1
+
+It is still open.</source>
+        <translation>La séance n&apos;a pas pu être close : %1
+
+Elle est toujours ouverte.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
+        <translation>La séance « %1 » est toujours ouverte. La clore maintenant, pour que les postes qui travaillent encore rendent ce qu&apos;ils ont répondu, ou la laisser continuer pour les postes sans cette fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Close the &amp;Lesson</source>
+        <translation>&amp;Clore la séance</translation>
+    </message>
+    <message>
+        <source>&amp;Keep It Running</source>
+        <translation>&amp;Laisser continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1648,10 @@ The work itself is safe in the window until Quizmo is closed; save the test to k
         <translation>Quizmo ne peut pas garder une copie du travail non enregistré en cas de plantage : %1
 
 Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermeture de Quizmo ; enregistrez le test pour le garder.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand Out Test...</source>
+        <translation>Dis&amp;tribuer le test...</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2742,18 @@ Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgr
     <message>
         <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
         <translation>Connecté à %1 en tant que %2, mais cet identifiant ne peut ni enregistrer ni lire de passages : l&apos;informaticien de l&apos;école lui accorde quizmo_desk ou quizmo_teacher.</translation>
+    </message>
+    <message>
+        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class&apos;s lessons.</source>
+        <translation>La classe ou la salle de ce poste, telle que l&apos;enseignant la nomme en distribuant un test : le poste se voit proposer les séances de cette classe.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s class or room:</source>
+        <translation>Classe ou salle de ce poste :</translation>
+    </message>
+    <message>
+        <source>QUIZMO_ROOM is set: this desk is in %1 whatever is set here.</source>
+        <translation>QUIZMO_ROOM est défini : ce poste est dans %1, quel que soit le réglage ici.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ QVariant defaultValue(QAnyStringView key)
         return QStringLiteral("system");
     if (is(RecentTests))
         return QStringList();
-    if (is(Server) || is(LastPupil) || is(Room))
+    if (is(Server) || is(LastPupil) || is(Room) || is(HandOutRoom))
         return QString();
     return {};
 }

@@ -32,6 +32,8 @@ inline constexpr char Server[] = "results/server";
 inline constexpr char LastPupil[] = "results/lastPupil";
 // This desk's class or room.
 inline constexpr char Room[] = "room";
+// The class or room a test was last handed out to.
+inline constexpr char HandOutRoom[] = "lessons/handOutRoom";
 // A pupil's desk: only what a pupil needs to take tests is offered.
 inline constexpr char PupilDesk[] = "pupilDesk";
 // The tests last opened or saved, most recent first.

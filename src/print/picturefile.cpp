@@ -34,14 +34,17 @@ QImage decode(const QByteArray &bytes, QString *problem)
     return QImage();
 }
 
-QImage load(const QString &path, QString *problem)
+namespace {
+
+// The file's bytes, unread and undecoded; else nothing, with why.
+std::optional<QByteArray> readBytes(const QString &path, QString *problem)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         *problem = QCoreApplication::translate("PictureFile", "not found");
-        return QImage();
+        return std::nullopt;
     }
     QString error;
-    const std::optional<QByteArray> bytes = SafeFile::read(path, MaxBytes, &error);
+    std::optional<QByteArray> bytes = SafeFile::read(path, MaxBytes, &error);
     if (!bytes) {
         // "It is not a regular file." as "(it is not a regular file)".
         if (error.endsWith(u'.'))
@@ -49,9 +52,24 @@ QImage load(const QString &path, QString *problem)
         if (!error.isEmpty())
             error[0] = error[0].toLower();
         *problem = QCoreApplication::translate("PictureFile", "cannot be read (%1)").arg(error);
-        return QImage();
     }
-    return decode(*bytes, problem);
+    return bytes;
+}
+
+} // namespace
+
+QImage load(const QString &path, QString *problem)
+{
+    const std::optional<QByteArray> bytes = readBytes(path, problem);
+    return bytes ? decode(*bytes, problem) : QImage();
+}
+
+std::optional<QByteArray> readShowable(const QString &path, QString *problem)
+{
+    std::optional<QByteArray> bytes = readBytes(path, problem);
+    if (bytes && decode(*bytes, problem).isNull())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace PictureFile

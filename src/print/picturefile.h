@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace PictureFile {
 
 // The largest picture file read: far beyond any photo a test needs, the
@@ -25,5 +27,10 @@ QImage decode(const QByteArray &bytes, QString *problem);
 // in `problem`: "not found", "cannot be read (it is not a regular file)", or
 // one of decode()'s.
 QImage load(const QString &path, QString *problem);
+
+// The bytes of the picture file at `path`, when they hold a picture that can
+// be shown, to be handed on as they are; else nothing, with why in `problem`
+// as load() says it.
+std::optional<QByteArray> readShowable(const QString &path, QString *problem);
 
 } // namespace PictureFile

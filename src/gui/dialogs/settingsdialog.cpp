@@ -110,6 +110,23 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     serverButtons->addStretch(1);
 
     auto *languageForm = new QFormLayout;
+    room = new QLineEdit(settings.room, this);
+    room->setObjectName(QStringLiteral("room"));
+    room->setMaxLength(100); // the longest a lesson's room may be on the server
+    room->setToolTip(tr("The class or room this desk is in, as the teacher names it when "
+                        "handing out a test: the desk is offered that class's lessons."));
+    auto *roomLabel = new QLabel(tr("This desk's class or room:"), this);
+    roomLabel->setBuddy(room);
+    languageForm->addRow(roomLabel, room);
+    const QString roomFromEnvironment = ResultsSettings::roomFromEnvironment();
+    roomNote = new QLabel(
+        tr("QUIZMO_ROOM is set: this desk is in %1 whatever is set here.").arg(roomFromEnvironment),
+        this);
+    roomNote->setObjectName(QStringLiteral("roomNote"));
+    roomNote->setWordWrap(true);
+    roomNote->setTextFormat(Qt::PlainText);
+    roomNote->setVisible(!roomFromEnvironment.isEmpty());
+    languageForm->addRow(QString(), roomNote);
     language = LanguageChoice::addRow(languageForm);
     const QString languageBefore = language->value();
     connect(this, &QDialog::rejected, language,
@@ -137,6 +154,7 @@ SettingsDialog::SettingsDialog(const ResultsSettings &settings, const QString &s
     SchoolLock::apply(askPupil, Settings::AskPupil);
     SchoolLock::apply(sendToServer, Settings::SendToServer);
     SchoolLock::apply(server, Settings::Server);
+    SchoolLock::apply(room, Settings::Room);
     SchoolLock::apply(language, Settings::Language);
 }
 
@@ -146,6 +164,7 @@ ResultsSettings SettingsDialog::settings() const
     made.askPupil = askPupil->isChecked();
     made.sendToServer = sendToServer->isChecked();
     made.server = server->text().trimmed();
+    made.room = room->text().trimmed();
     return made;
 }
 

@@ -15,8 +15,9 @@ class QPushButton;
 class QThread;
 class ServerStop;
 
-// Tools > Settings...: whether Run Test asks for the pupil's name, and the
-// school's PostgreSQL server that runs are also sent to. It is handed the
+// Tools > Settings...: whether Run Test asks for the pupil's name, the
+// school's PostgreSQL server that runs are also sent to, and this desk's
+// class or room (whose lessons it is offered). It is handed the
 // settings and what the sending has to say, and hands back what was made
 // (settings()); it never sees the main window. Test Connection tries the
 // server as written, on a thread of its own, and says what it found; Send
@@ -44,6 +45,8 @@ public:
     QCheckBox *sendToServer = nullptr;
     QLineEdit *server = nullptr;
     QLabel *environmentNote = nullptr; // QUIZMO_RESULTS_SERVER stands in for these
+    QLineEdit *room = nullptr; // "This desk's class or room:"
+    QLabel *roomNote = nullptr; // QUIZMO_ROOM stands in for it
     QLabel *status = nullptr;
     QPushButton *testConnection = nullptr;
     QPushButton *sendNow = nullptr;

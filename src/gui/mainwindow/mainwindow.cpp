@@ -129,6 +129,8 @@ void MainWindow::buildMenus()
     exportTest = item(toolsMenu, "exportTest", tr("E&xport..."), &MainWindow::exportTest_Click);
     printTest = item(toolsMenu, "printTest", tr("&Print..."), &MainWindow::printTest_Click);
     printTest->setShortcut(QKeySequence::Print);
+    handOutTest
+        = item(toolsMenu, "handOutTest", tr("&Hand Out Test..."), &MainWindow::handOutTest_Click);
     reviewLastRun = item(toolsMenu, "reviewLastRun", tr("&Review Last Run..."),
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
@@ -200,7 +202,7 @@ void MainWindow::offerDeskCommands()
         return;
     for (QAction *action :
          { newtest, QSave, saver, Askquestion, Multichoice, Labelling, editQuestions,
-           importQuestions, exportTest, printTest, showClassResults, settingsItem }) {
+           importQuestions, exportTest, printTest, handOutTest, showClassResults, settingsItem }) {
         action->setEnabled(false);
         for (QObject *holder : action->associatedObjects()) {
             if (auto *widget = qobject_cast<QWidget *>(holder))

@@ -31,7 +31,8 @@
 //   read whole.
 // - The Tools menu's helpers: QuestionsWindow (gui/editor/), ExchangeCommands
 //   (gui/exchange/), PrintPreview (gui/print/), ResultsCommands with the
-//   Review and Results windows (gui/results/).
+//   Review and Results windows (gui/results/), LessonCommands with the
+//   Lesson window (gui/lessons/).
 // - In the core, with no window: TestState (the test and the run's fields),
 //   TestRoom, appendQuestion and QuestionList (questions in and out of the
 //   item list), RunEngine (the run) with its AnswerMarker (the verdicts),
@@ -103,6 +104,7 @@ class LabelDialog;
 class LoadTestDialog;
 class RecoveryFile;
 class ResultsCommands;
+class LessonCommands;
 
 // The three settings of the menu bar and toolbar.
 enum class CommandState { Editing, Running, Labelling };
@@ -221,6 +223,8 @@ private:
     void importQuestions_Click();
     void exportTest_Click();
     void printTest_Click();
+    // Hands the test out to a class through the school's server.
+    void handOutTest_Click();
     void reviewLastRun_Click();
     void showResults_Click();
     void showClassResults_Click();
@@ -254,6 +258,7 @@ private:
     QAction *importQuestions = nullptr; // Tools > Import...
     QAction *exportTest = nullptr; // Tools > Export...
     QAction *printTest = nullptr; // Tools > Print...
+    QAction *handOutTest = nullptr; // Tools > Hand Out Test...
     QAction *reviewLastRun = nullptr; // Tools > Review Last Run...
     QAction *showResults = nullptr; // Tools > Results...
     QAction *showClassResults = nullptr; // Tools > Class Results...
@@ -270,6 +275,8 @@ private:
 
     // The results history, the last run and the Results window.
     std::unique_ptr<ResultsCommands> m_results;
+    // Handing tests out as lessons; made on first use.
+    LessonCommands *m_lessons = nullptr;
     QuestionSurface *m_surface = nullptr; // the client area under the menu bar
     RunView *m_runView = nullptr;
     LabelPlacer *m_placer = nullptr;

@@ -10,6 +10,7 @@
 #include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
+#include "gui/lessons/lessoncommands.h"
 #include "gui/mainwindow/runview.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/answertable.h"
@@ -126,6 +127,14 @@ void MainWindow::printTest_Click()
     if (commandState() != CommandState::Editing)
         return;
     PrintPreview::showTest(this, m_state);
+}
+
+void MainWindow::handOutTest_Click()
+{
+    if (!m_lessons)
+        m_lessons = new LessonCommands(m_state, this,
+                                       [this] { return m_commandState == CommandState::Editing; });
+    m_lessons->handOutTest(m_results->settings().effectiveServer());
 }
 
 void MainWindow::reviewLastRun_Click()

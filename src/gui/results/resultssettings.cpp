@@ -17,6 +17,7 @@ ResultsSettings ResultsSettings::load()
     loaded.askPupil = Settings::value(Settings::AskPupil).toBool();
     loaded.sendToServer = Settings::value(Settings::SendToServer).toBool();
     loaded.server = Settings::value(Settings::Server).toString();
+    loaded.room = Settings::value(Settings::Room).toString();
     return loaded;
 }
 
@@ -26,6 +27,7 @@ void ResultsSettings::save() const
     Settings::setValue(Settings::AskPupil, askPupil);
     Settings::setValue(Settings::SendToServer, sendToServer);
     Settings::setValue(Settings::Server, server);
+    Settings::setValue(Settings::Room, room);
 }
 
 QString ResultsSettings::serverFromEnvironment()
@@ -39,6 +41,17 @@ QString ResultsSettings::effectiveServer() const
     if (!environment.isEmpty())
         return environment;
     return sendToServer ? server.trimmed() : QString();
+}
+
+QString ResultsSettings::roomFromEnvironment()
+{
+    return qEnvironmentVariable("QUIZMO_ROOM").trimmed();
+}
+
+QString ResultsSettings::effectiveRoom() const
+{
+    const QString environment = roomFromEnvironment();
+    return environment.isEmpty() ? room.trimmed() : environment;
 }
 
 QString ResultsSettings::lastTypedPupil()

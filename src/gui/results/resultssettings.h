@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Who takes the tests and where their results go, as Tools > Settings...
-// sets them (kept in the settings, core/settings.h).
+// Who takes the tests, where their results go and which class or room the
+// desk is in, as Tools > Settings... sets them (kept in the settings,
+// core/settings.h).
 struct ResultsSettings
 {
     // Run Test asks "Your name:" first.
@@ -13,6 +14,8 @@ struct ResultsSettings
     // That server, as a libpq connection string (keywords or a URI); kept
     // while sending is off, so that it need not be typed again.
     QString server;
+    // This desk's class or room, whose lessons it is offered.
+    QString room;
 
     static ResultsSettings load();
     void save() const;
@@ -22,6 +25,12 @@ struct ResultsSettings
     // The server runs go to: the environment's, else the setting's when
     // sending is on; "" for none.
     QString effectiveServer() const;
+
+    // QUIZMO_ROOM, which stands in for the room when set.
+    static QString roomFromEnvironment();
+    // The desk's class or room: the environment's, else the setting's; ""
+    // for none.
+    QString effectiveRoom() const;
 
     // The name the pupil last typed into "Your name:".
     static QString lastTypedPupil();

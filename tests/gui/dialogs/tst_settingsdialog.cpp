@@ -1,15 +1,19 @@
 #include "gui/dialogs/settingsdialog.h"
 #include "support/guitest.h"
 
+#include "core/settings.h"
 #include "core/teststate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/resultstesting.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +41,12 @@ class TestSettingsDialog : public QObject
     }
 
 private slots:
-    void cleanup() { qunsetenv("QUIZMO_RESULTS_SERVER"); }
+    void cleanup()
+    {
+        qunsetenv("QUIZMO_RESULTS_SERVER");
+        qunsetenv("QUIZMO_ROOM");
+        QFile::remove(Settings::schoolFile());
+    }
 
     void whatIsSetComesBack()
     {
@@ -253,6 +262,86 @@ private slots:
         GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(ResultsSettings::load().askPupil);
+    }
+
+    // "This desk's class or room:": kept as typed, the school's when it
+    // locks it, and QUIZMO_ROOM standing in for it.
+    void theDesksRoom_data()
+    {
+        QTest::addColumn<QByteArray>("school"); // the school's file, "" for none
+        QTest::addColumn<QByteArray>("environment"); // QUIZMO_ROOM, "" for unset
+        QTest::addColumn<QString>("shown"); // in the box when the dialog opens
+        QTest::addColumn<bool>("typable");
+        QTest::addColumn<QString>("kept"); // the setting afterwards
+        QTest::addColumn<QString>("effective"); // the room the desk is in
+
+        QTest::addRow("typed") << QByteArray() << QByteArray() << "" << true << "7b"
+                               << "7b";
+        QTest::addRow("the school's, not locked")
+            << QByteArray("[General]\nroom=5a\n") << QByteArray() << "5a" << true << "7b"
+            << "7b";
+        QTest::addRow("locked by the school") << QByteArray("[General]\nlocked=room\nroom=5a\n")
+                                              << QByteArray() << "5a" << false << "5a"
+                                              << "5a";
+        QTest::addRow("QUIZMO_ROOM") << QByteArray() << QByteArray(" 8c ") << "" << true << "7b"
+                                     << "8c";
+    }
+
+    void theDesksRoom()
+    {
+        QFETCH(QByteArray, school);
+        QFETCH(QByteArray, environment);
+        QFETCH(QString, shown);
+        QFETCH(bool, typable);
+        QFETCH(QString, kept);
+        QFETCH(QString, effective);
+        QSettings(QStringLiteral("Quizmo"), QStringLiteral("Quizmo")).clear();
+        if (!school.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(Settings::schoolFile()).absolutePath()));
+            QFile file(Settings::schoolFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(school), school.size());
+        }
+        if (!environment.isEmpty())
+            qputenv("QUIZMO_ROOM", environment);
+
+        TestState state;
+        MainWindow form(state);
+        form.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        bool seen = false;
+        GuiTest::whenModal<SettingsDialog>([&](SettingsDialog *dialog) {
+            seen = true;
+            QCOMPARE(dialog->room->text(), shown);
+            QCOMPARE(dialog->room->isEnabled(), typable);
+            QStringList labels;
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->buddy() == dialog->room)
+                    labels << label->text();
+            }
+            QCOMPARE(labels, QStringList { QStringLiteral("This desk's class or room:") });
+            auto *locked = dialog->findChild<QLabel *>(QStringLiteral("roomLocked"));
+            QCOMPARE(locked && locked->isVisible(), !typable);
+            QCOMPARE(dialog->roomNote->isVisible(), !environment.isEmpty());
+            if (!environment.isEmpty())
+                QCOMPARE(dialog->roomNote->text(),
+                         QStringLiteral("QUIZMO_ROOM is set: this desk is in 8c whatever is set "
+                                        "here."));
+            // Typed by a user, who reaches the box by its label.
+            QTest::mouseClick(dialog->room, Qt::LeftButton);
+            QTest::keyClick(dialog->room, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog->room, QStringLiteral("7b "));
+            QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        GuiTest::chooseFromMenu(form, menu(form, "toolsMenu"), item(form, "settings"));
+        QTRY_VERIFY(seen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        const ResultsSettings loaded = ResultsSettings::load();
+        QCOMPARE(loaded.room, kept);
+        QCOMPARE(loaded.effectiveRoom(), effective);
+        // A locked room is not written into the user's own file.
+        const QSettings own(QStringLiteral("Quizmo"), QStringLiteral("Quizmo"));
+        QCOMPARE(QSettings(own.fileName(), QSettings::IniFormat).contains(Settings::Room), typable);
     }
 };
 
