@@ -545,6 +545,76 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
         <translation>d. MMM yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>&amp;Mark This Choice Right</source>
+        <translation>Diese Auswahl als &amp;richtig werten</translation>
+    </message>
+    <message>
+        <source>Accept This A&amp;nswer Too</source>
+        <translation>Diese Antwort auch &amp;gelten lassen</translation>
+    </message>
+    <message>
+        <source>Only a lesson given through the school&apos;s server can be marked again: practice runs were marked on their desks.</source>
+        <translation>Nur eine über den Schulserver gegebene Stunde kann neu bewertet werden: Übungsdurchläufe wurden an ihren Plätzen bewertet.</translation>
+    </message>
+    <message>
+        <source>Only the teacher who handed this lesson out may mark it again.</source>
+        <translation>Nur die Lehrkraft, die diese Stunde ausgegeben hat, darf sie neu bewerten.</translation>
+    </message>
+    <message>
+        <source>Mark this choice right as well as the one right so far; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Diese Auswahl zusätzlich zur bisher richtigen als richtig werten; der Server bewertet jeden Versuch neu.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong choice of a multiple-choice question in the table.</source>
+        <translation>Wählen Sie in der Tabelle eine falsche Auswahl einer Multiple-Choice-Frage.</translation>
+    </message>
+    <message>
+        <source>Accept this answer as right too; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Diese Antwort auch als richtig gelten lassen; der Server bewertet jeden Versuch neu.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong answer to a direct question in the table.</source>
+        <translation>Wählen Sie in der Tabelle eine falsche Antwort auf eine direkte Frage.</translation>
+    </message>
+    <message>
+        <source>Mark This Choice Right</source>
+        <translation>Diese Auswahl als richtig werten</translation>
+    </message>
+    <message>
+        <source>Accept This Answer Too</source>
+        <translation>Diese Antwort auch gelten lassen</translation>
+    </message>
+    <message>
+        <source>The lesson could not be marked again.
+
+%1</source>
+        <translation>Die Stunde konnte nicht neu bewertet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Mark &quot;%1&quot; right for question %2, as well as the choice right so far?</source>
+        <translation>„%1“ bei Frage %2 zusätzlich zur bisher richtigen Auswahl als richtig werten?</translation>
+    </message>
+    <message>
+        <source>Accept &quot;%1&quot; as right for question %2, as well as the answer right so far?</source>
+        <translation>„%1“ bei Frage %2 zusätzlich zur bisher richtigen Antwort als richtig gelten lassen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n Schüler, der sie gewählt hat, erhält die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
+            <numerusform>%n Schüler, die sie gewählt haben, erhalten die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n Schüler, der sie gegeben hat, erhält die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
+            <numerusform>%n Schüler, die sie gegeben haben, erhalten die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>

@@ -31,6 +31,20 @@
             <numerusform>(%n other choices)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n pupil who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupils who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n pupil who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupils who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

@@ -545,6 +545,76 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
         <translation>d MMM yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>&amp;Mark This Choice Right</source>
+        <translation>&amp;Marcar esta opción como correcta</translation>
+    </message>
+    <message>
+        <source>Accept This A&amp;nswer Too</source>
+        <translation>Aceptar también es&amp;ta respuesta</translation>
+    </message>
+    <message>
+        <source>Only a lesson given through the school&apos;s server can be marked again: practice runs were marked on their desks.</source>
+        <translation>Solo una clase dada por el servidor del centro puede corregirse de nuevo: los intentos de práctica se corrigieron en su puesto.</translation>
+    </message>
+    <message>
+        <source>Only the teacher who handed this lesson out may mark it again.</source>
+        <translation>Solo el docente que repartió esta clase puede corregirla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Mark this choice right as well as the one right so far; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Dar esta opción por correcta además de la que lo era; el servidor corrige de nuevo el intento de cada alumno.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong choice of a multiple-choice question in the table.</source>
+        <translation>Elija en la tabla una opción incorrecta de una pregunta de opción múltiple.</translation>
+    </message>
+    <message>
+        <source>Accept this answer as right too; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Aceptar también esta respuesta como correcta; el servidor corrige de nuevo el intento de cada alumno.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong answer to a direct question in the table.</source>
+        <translation>Elija en la tabla una respuesta incorrecta a una pregunta directa.</translation>
+    </message>
+    <message>
+        <source>Mark This Choice Right</source>
+        <translation>Marcar esta opción como correcta</translation>
+    </message>
+    <message>
+        <source>Accept This Answer Too</source>
+        <translation>Aceptar también esta respuesta</translation>
+    </message>
+    <message>
+        <source>The lesson could not be marked again.
+
+%1</source>
+        <translation>No se pudo corregir de nuevo la clase.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Mark &quot;%1&quot; right for question %2, as well as the choice right so far?</source>
+        <translation>¿Dar «%1» por correcta en la pregunta %2, además de la opción que lo era?</translation>
+    </message>
+    <message>
+        <source>Accept &quot;%1&quot; as right for question %2, as well as the answer right so far?</source>
+        <translation>¿Aceptar «%1» como correcta en la pregunta %2, además de la respuesta que lo era?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n alumno que la eligió ganará los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
+            <numerusform>%n alumnos que la eligieron ganarán los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n alumno que la dio ganará los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
+            <numerusform>%n alumnos que la dieron ganarán los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>

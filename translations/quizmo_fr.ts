@@ -545,6 +545,76 @@ Cette question n&apos;a pas été ajoutée. Les questions déjà dans le test so
         <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
         <translation>d MMM yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>&amp;Mark This Choice Right</source>
+        <translation>&amp;Marquer ce choix comme juste</translation>
+    </message>
+    <message>
+        <source>Accept This A&amp;nswer Too</source>
+        <translation>Accepter aussi cette &amp;réponse</translation>
+    </message>
+    <message>
+        <source>Only a lesson given through the school&apos;s server can be marked again: practice runs were marked on their desks.</source>
+        <translation>Seule une leçon donnée par le serveur de l&apos;école peut être corrigée à nouveau : les passations d&apos;entraînement ont été corrigées sur leur poste.</translation>
+    </message>
+    <message>
+        <source>Only the teacher who handed this lesson out may mark it again.</source>
+        <translation>Seul l&apos;enseignant qui a distribué cette leçon peut la corriger à nouveau.</translation>
+    </message>
+    <message>
+        <source>Mark this choice right as well as the one right so far; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Compter ce choix comme juste en plus de celui qui l&apos;était ; le serveur corrige à nouveau la tentative de chaque élève.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong choice of a multiple-choice question in the table.</source>
+        <translation>Choisissez dans le tableau un choix faux d&apos;une question à choix multiple.</translation>
+    </message>
+    <message>
+        <source>Accept this answer as right too; the server marks every pupil&apos;s attempt again.</source>
+        <translation>Accepter aussi cette réponse comme juste ; le serveur corrige à nouveau la tentative de chaque élève.</translation>
+    </message>
+    <message>
+        <source>Choose a wrong answer to a direct question in the table.</source>
+        <translation>Choisissez dans le tableau une réponse fausse à une question directe.</translation>
+    </message>
+    <message>
+        <source>Mark This Choice Right</source>
+        <translation>Marquer ce choix comme juste</translation>
+    </message>
+    <message>
+        <source>Accept This Answer Too</source>
+        <translation>Accepter aussi cette réponse</translation>
+    </message>
+    <message>
+        <source>The lesson could not be marked again.
+
+%1</source>
+        <translation>La leçon n&apos;a pas pu être corrigée à nouveau.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Mark &quot;%1&quot; right for question %2, as well as the choice right so far?</source>
+        <translation>Compter « %1 » comme juste à la question %2, en plus du choix qui l&apos;était ?</translation>
+    </message>
+    <message>
+        <source>Accept &quot;%1&quot; as right for question %2, as well as the answer right so far?</source>
+        <translation>Accepter « %1 » comme juste à la question %2, en plus de la réponse qui l&apos;était ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n élève qui l&apos;a choisi gagnera les points de la question ; personne n&apos;en perd. Le serveur corrige à nouveau chaque tentative.</numerusform>
+            <numerusform>%n élèves qui l&apos;ont choisi gagneront les points de la question ; personne n&apos;en perd. Le serveur corrige à nouveau chaque tentative.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
+        <translation>
+            <numerusform>%n élève qui l&apos;a donnée gagnera les points de la question ; personne n&apos;en perd. Le serveur corrige à nouveau chaque tentative.</numerusform>
+            <numerusform>%n élèves qui l&apos;ont donnée gagneront les points de la question ; personne n&apos;en perd. Le serveur corrige à nouveau chaque tentative.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConnectionString</name>

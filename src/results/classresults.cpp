@@ -118,7 +118,8 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
              lessons ? QStringLiteral(
                  "SELECT min(r.title), min(r.test_fingerprint), count(DISTINCT r.pupil),"
                  " count(*), max(r.ended_at), coalesce(r.lesson_id, 0), min(l.room),"
-                 " min(l.handed_out_at) FROM runs r LEFT JOIN lessons l ON l.id = r.lesson_id"
+                 " min(l.handed_out_at), coalesce(bool_or(l.teacher = session_user), false)"
+                 " FROM runs r LEFT JOIN lessons l ON l.id = r.lesson_id"
                  " WHERE r.retry = 0 AND r.ended_at >= ? AND r.ended_at < ?"
                  " GROUP BY r.test_fingerprint, r.title, coalesce(r.lesson_id, 0)"
                  " ORDER BY max(r.ended_at) DESC, 1, 2, 6")
@@ -141,6 +142,7 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
             entry.room = query.value(6).toString();
             if (!query.isNull(7))
                 entry.handedOutAt = query.value(7).toDateTime().toUTC();
+            entry.ownLesson = query.value(8).toBool();
         }
         tests->append(entry);
     }
