@@ -803,8 +803,7 @@ private slots:
         LessonServer lena(teacher());
         const QList<Question> questions
             = { choice(QStringLiteral("Which tree bears acorns?"),
-                       { QStringLiteral("ash"), QStringLiteral("oak"), QStringLiteral("elm") },
-                       0),
+                       { QStringLiteral("ash"), QStringLiteral("oak"), QStringLiteral("elm") }, 0),
                 direct(QStringLiteral("Which animal barks?"), QStringLiteral("the dog")),
                 labels(QStringLiteral("tree.bmp"), { LeafKey }) };
         const qint64 lesson = handOut(lena, QStringLiteral("8A"), questions);
@@ -855,9 +854,10 @@ private slots:
         };
         const auto sums = [&] {
             return ServerTest::value(
-                       m_class, QStringLiteral("SELECT string_agg(s::text, ',' ORDER BY a) FROM"
-                                               " (SELECT la.attempt_id AS a, sum(la.gained) AS s"
-                                               " FROM lesson_answers la GROUP BY 1) t"))
+                       m_class,
+                       QStringLiteral("SELECT string_agg(s::text, ',' ORDER BY a) FROM"
+                                      " (SELECT la.attempt_id AS a, sum(la.gained) AS s"
+                                      " FROM lesson_answers la GROUP BY 1) t"))
                 .toString();
         };
         QCOMPARE(scores(), QStringLiteral("Ann 1 33.3, Ben 2 66.7, Cat 2 66.7"));

@@ -319,8 +319,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("close"));
     // Enter on a pupil opens their runs; it never closes the window.
-    for (QPushButton *button : { exportButton, printButton, closeButton, markRightButton,
-                                 acceptButton })
+    for (QPushButton *button :
+         { exportButton, printButton, closeButton, markRightButton, acceptButton })
         button->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportClicked);
@@ -366,11 +366,11 @@ ClassResultsWindow::~ClassResultsWindow()
         return;
     // The store and its connection end on the thread that made them.
     m_serverStop->stop();
-    QMetaObject::invokeMethod(m_serverContext, [store = std::move(m_server),
-                                                lessons = std::move(m_lessons)]() mutable {
-        lessons.reset();
-        store.reset();
-    });
+    QMetaObject::invokeMethod(
+        m_serverContext, [store = std::move(m_server), lessons = std::move(m_lessons)]() mutable {
+            lessons.reset();
+            store.reset();
+        });
     m_serverThread->quit();
     if (!m_serverThread->wait(QDeadlineTimer(ResultsSender::StopWait))) {
         // Still connecting to a server that does not answer: it ends on its
@@ -439,17 +439,16 @@ bool ClassResultsWindow::onServer(const std::function<bool(QString *)> &work, QS
     bool answered = false;
     // The caller's variables that `work` fills stay in place until the
     // server's thread is done with them: this waits for it in every case.
-    QMetaObject::invokeMethod(m_serverContext,
-                              [this, &work, outcome, &answered, &loop] {
-                                  outcome->ok = work(&outcome->error);
-                                  QMetaObject::invokeMethod(
-                                      this,
-                                      [&answered, &loop] {
-                                          answered = true;
-                                          loop.quit();
-                                      },
-                                      Qt::QueuedConnection);
-                              });
+    QMetaObject::invokeMethod(m_serverContext, [this, &work, outcome, &answered, &loop] {
+        outcome->ok = work(&outcome->error);
+        QMetaObject::invokeMethod(
+            this,
+            [&answered, &loop] {
+                answered = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
     m_reading = true;
     QTimer patience;
     patience.setSingleShot(true);
@@ -836,13 +835,13 @@ void ClassResultsWindow::updateKeyButtons()
     markRightButton->setToolTip(
         !why.isEmpty() ? why
             : choice   ? tr("Mark this choice right as well as the one right so far; the server "
-                            "marks every pupil's attempt again.")
+                              "marks every pupil's attempt again.")
                        : tr("Choose a wrong choice of a multiple-choice question in the table."));
     acceptButton->setEnabled(why.isEmpty() && direct);
     acceptButton->setToolTip(
         !why.isEmpty() ? why
             : direct   ? tr("Accept this answer as right too; the server marks every pupil's "
-                            "attempt again.")
+                              "attempt again.")
                        : tr("Choose a wrong answer to a direct question in the table."));
 }
 
@@ -874,14 +873,14 @@ void ClassResultsWindow::acceptChosen()
         return;
     }
     const QString &shownAnswer = answer; // message boxes show plain text
-    const QString question
-        = choice ? tr("Mark \"%1\" right for question %2, as well as the choice right so far?")
-                       .arg(shownAnswer)
-                       .arg(position)
-                 : tr("Accept \"%1\" as right for question %2, as well as the answer right so "
-                      "far?")
-                       .arg(shownAnswer)
-                       .arg(position);
+    const QString question = choice
+        ? tr("Mark \"%1\" right for question %2, as well as the choice right so far?")
+              .arg(shownAnswer)
+              .arg(position)
+        : tr("Accept \"%1\" as right for question %2, as well as the answer right so "
+             "far?")
+              .arg(shownAnswer)
+              .arg(position);
     const QString gain = choice ? tr("%n pupil(s) who chose it will gain the question's marks; "
                                      "no one loses any. The server marks every attempt again.",
                                      nullptr, gaining)

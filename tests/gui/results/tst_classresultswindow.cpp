@@ -623,12 +623,11 @@ private slots:
             for (const StoredRun &run : theClass().mid(0, 3))
                 QVERIFY2(server.send(run, &error) == ServerStore::Sent::Stored, qPrintable(error));
         }
-        const QString passFile
-            = ServerTest::passFile(m_dir.path(),
-                                   { { QStringLiteral("teacher_key"), QStringLiteral("teacher_key") },
-                                     { QStringLiteral("teacher_other"),
-                                       QStringLiteral("teacher_other") },
-                                     { QStringLiteral("desk_key"), QStringLiteral("desk_key") } });
+        const QString passFile = ServerTest::passFile(
+            m_dir.path(),
+            { { QStringLiteral("teacher_key"), QStringLiteral("teacher_key") },
+              { QStringLiteral("teacher_other"), QStringLiteral("teacher_other") },
+              { QStringLiteral("desk_key"), QStringLiteral("desk_key") } });
         const QString teacher = ServerTest::as(QStringLiteral("teacher_key"), dbname, passFile);
 
         Question prime;
@@ -661,9 +660,9 @@ private slots:
             for (const auto &[pupil, chosen, typed, added] : pupils) {
                 LessonAttempt attempt;
                 QCOMPARE(desk.join(lesson, pupil, &attempt, &error), LessonServer::Result::Done);
-                const QList<GivenAnswer> given = { GivenAnswer::choice(chosen),
-                                                   GivenAnswer::typed(typed),
-                                                   GivenAnswer::typed(added) };
+                const QList<GivenAnswer> given
+                    = { GivenAnswer::choice(chosen), GivenAnswer::typed(typed),
+                        GivenAnswer::typed(added) };
                 for (int i = 0; i < given.size(); ++i) {
                     Verdict verdict;
                     QCOMPARE(
@@ -689,9 +688,9 @@ private slots:
                                   QPushButton *button, Qt::Key key, QString *asked) {
             QTableWidget *table = window->choicesTable;
             const int row = rowOf(table, position, answer);
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              table->visualItemRect(table->item(row, ClassResultsWindow::Answer))
-                                  .center());
+            QTest::mouseClick(
+                table->viewport(), Qt::LeftButton, {},
+                table->visualItemRect(table->item(row, ClassResultsWindow::Answer)).center());
             QTRY_COMPARE(table->currentRow(), row);
             QVERIFY(button->isEnabled());
             asked->clear();
@@ -715,24 +714,27 @@ private slots:
                      QStringLiteral("check the right answer"));
             clickTab(window, ClassResultsWindow::ChoicesTab);
             QTableWidget *choices = window->choicesTable;
-            QCOMPARE(choices->item(rowOf(choices, 1, QStringLiteral("7")),
-                                   ClassResultsWindow::ChoiceNote)
-                         ->text(),
-                     QStringLiteral("stronger pupils chose it: check the right answer"));
+            QCOMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("7")), ClassResultsWindow::ChoiceNote)
+                    ->text(),
+                QStringLiteral("stronger pupils chose it: check the right answer"));
 
             // 7 is right: Dan and Eve gain a mark each.
             QString asked;
             putRight(window, 1, QStringLiteral("7"), window->markRightButton, Qt::Key_M, &asked);
             QVERIFY2(asked.contains(QStringLiteral("2 pupils who chose it will gain")),
                      qPrintable(asked));
-            QTRY_COMPARE(choices->item(rowOf(choices, 1, QStringLiteral("7")),
-                                       ClassResultsWindow::RightAnswer)
-                             ->text(),
-                         QStringLiteral("right"));
-            QCOMPARE(choices->item(rowOf(choices, 1, QStringLiteral("4")),
-                                   ClassResultsWindow::RightAnswer)
-                         ->text(),
-                     QStringLiteral("right"));
+            QTRY_COMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("7")), ClassResultsWindow::RightAnswer)
+                    ->text(),
+                QStringLiteral("right"));
+            QCOMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("4")), ClassResultsWindow::RightAnswer)
+                    ->text(),
+                QStringLiteral("right"));
             QCOMPARE(column(window->pupilsTable, ClassResultsWindow::Best),
                      QStringList({ "66.7", "100.0", "33.3", "0.0" }));
             // The row chosen stays chosen; right now, it cannot be marked again.
