@@ -16,7 +16,9 @@
 --                   and nothing else: no table, no sequence;
 --   quizmo_teacher  may read every run and answer and the list of lessons,
 --                   hand lessons out (quizmo_hand_out), close its own
---                   (quizmo_close_lesson) and watch them
+--                   (quizmo_close_lesson), accept an answer to one of its
+--                   own as right (quizmo_accept_answer: a wrong key put
+--                   right, with a note in lesson_key_changes) and watch them
 --                   (quizmo_lesson_pupils, quizmo_my_lessons); it may take
 --                   a lesson as a desk does, to try it out;
 --   quizmo_writer   owns the functions below and holds exactly what they
@@ -199,6 +201,19 @@ CREATE TABLE IF NOT EXISTS lesson_answers (
     answered_at TIMESTAMPTZ NOT NULL DEFAULT now(),
     PRIMARY KEY (attempt_id, position)
 );
+-- Each answer a teacher accepted after handing the lesson out
+-- (quizmo_accept_answer), with when, and how many attempts gained by it.
+CREATE TABLE IF NOT EXISTS lesson_key_changes (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    lesson_id BIGINT NOT NULL REFERENCES lessons(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,       -- the question's
+    accepted TEXT NOT NULL,          -- the answer marked right, as the runs keep it
+    right_answer TEXT NOT NULL,      -- every right answer since, one a line
+    pupils INTEGER NOT NULL,         -- the attempts that gained the question's marks
+    teacher TEXT NOT NULL,
+    changed_at TIMESTAMPTZ NOT NULL DEFAULT now()
+);
+CREATE INDEX IF NOT EXISTS lesson_key_changes_by_lesson ON lesson_key_changes (lesson_id, id);
 -- The lesson a run is a pupil's attempt at; NULL for a practice run.
 ALTER TABLE runs ADD COLUMN IF NOT EXISTS lesson_id BIGINT;
 CREATE INDEX IF NOT EXISTS runs_by_lesson ON runs (lesson_id) WHERE lesson_id IS NOT NULL;
@@ -416,9 +431,11 @@ $fn$;
 -- lower-cases what is typed, as the test's answers were when made); a
 -- choice when it is one of the `choices` shown and the right one, so that a
 -- question without a right choice gives no mark to any answer; each of the
--- `marks` labels on its own, a label not given counting as empty. The
--- answer's shape is checked by the caller. Which parts were right ('1' or
--- '0' a part) and the marks gained.
+-- `marks` labels on its own, a label not given counting as empty. A key's
+-- "also" holds the answers the teacher accepted since it was handed out
+-- (quizmo_accept_answer): direct answers' texts, choices' indexes; each is
+-- right as well. The answer's shape is checked by the caller. Which parts
+-- were right ('1' or '0' a part) and the marks gained.
 CREATE OR REPLACE FUNCTION quizmo_mark(kind text, key jsonb, choices integer, marks integer,
                                        answer jsonb)
 RETURNS TABLE (parts_right text, gained integer)
@@ -427,11 +444,15 @@ SET search_path = public, pg_temp
 AS $$
     SELECT coalesce(string_agg(CASE WHEN m.r THEN '1' ELSE '0' END, '' ORDER BY m.i), ''),
            (count(*) FILTER (WHERE m.r))::integer
-    FROM (SELECT 0 AS i, coalesce(answer->>'text', '') = (key->>'answer') AS r
+    FROM (SELECT 0 AS i, coalesce(answer->>'text', '') = (key->>'answer')
+                         OR coalesce(key->'also', '[]')
+                            @> jsonb_build_array(coalesce(answer->>'text', '')) AS r
           WHERE kind = 'direct'
           UNION ALL
           SELECT 0, (answer->>'chosen')::integer BETWEEN 0 AND choices - 1
-                    AND (answer->>'chosen')::integer = (key->>'right_choice')::integer
+                    AND ((answer->>'chosen')::integer = (key->>'right_choice')::integer
+                         OR coalesce(key->'also', '[]')
+                            @> jsonb_build_array((answer->>'chosen')::integer))
           WHERE kind = 'choice'
           UNION ALL
           SELECT g.i, coalesce(answer->'labels'->>g.i, '') = (key->'labels'->>g.i)
@@ -474,6 +495,33 @@ BEGIN
     RETURN own;
 END
 $fn$;
+
+-- A question's right answer as a run keeps it (answers.right_answer): a
+-- direct question's answer, a multiple-choice question's right choice by
+-- its text, one line a label; the answers the teacher accepted since (the
+-- key's "also") each on a line of its own after it.
+CREATE OR REPLACE FUNCTION quizmo_right_answer(kind text, key jsonb, body jsonb) RETURNS text
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT CASE kind
+        WHEN 'direct' THEN
+            concat_ws(E'\n', key->>'answer',
+                      (SELECT string_agg(x.t, E'\n' ORDER BY x.n)
+                       FROM jsonb_array_elements_text(coalesce(key->'also', '[]'))
+                            WITH ORDINALITY AS x(t, n)))
+        WHEN 'choice' THEN
+            coalesce((SELECT string_agg(c.t, E'\n' ORDER BY c.n)
+                      FROM jsonb_array_elements_text(coalesce(body->'choices', '[]'))
+                           WITH ORDINALITY AS c(t, n)
+                      WHERE c.n - 1 = (key->>'right_choice')::integer
+                          OR coalesce(key->'also', '[]') @> jsonb_build_array(c.n - 1)), '')
+        ELSE
+            coalesce((SELECT string_agg(l.t, E'\n' ORDER BY l.n)
+                      FROM jsonb_array_elements_text(key->'labels') WITH ORDINALITY AS l(t, n)),
+                     '')
+        END
+$$;
 
 -- Ends an attempt not yet ended: keeps it in runs and answers as a desk's
 -- practice run is kept (the run's identity, time and percentage made here,
@@ -530,13 +578,7 @@ BEGIN
                ELSE coalesce((SELECT string_agg(coalesce(a.answer->'labels'->>g.i, ''), E'\n'
                                                 ORDER BY g.i)
                               FROM generate_series(0, q.marks - 1) AS g(i)), '') END,
-           CASE q.kind
-               WHEN 'direct' THEN k.key->>'answer'
-               WHEN 'choice' THEN coalesce(CASE WHEN (k.key->>'right_choice')::integer >= 0 THEN
-                   q.body->'choices'->>((k.key->>'right_choice')::integer) END, '')
-               ELSE coalesce((SELECT string_agg(l.t, E'\n' ORDER BY l.n)
-                              FROM jsonb_array_elements_text(k.key->'labels')
-                                   WITH ORDINALITY AS l(t, n)), '') END,
+           quizmo_right_answer(q.kind, k.key, q.body),
            CASE WHEN a.gained = a.marks THEN 'right' ELSE 'wrong' END,
            a.gained, a.marks, a.parts_right, q.kind,
            CASE WHEN q.kind = 'choice' THEN jsonb_array_length(q.body->'choices') END
@@ -749,6 +791,134 @@ BEGIN
     END LOOP;
     PERFORM pg_notify('quizmo_lessons', lesson.room);
     PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+END
+$fn$;
+
+-- The teacher who handed a lesson out puts a wrong key right: `answer` to
+-- question `position` is right from now on, as well as what was right
+-- before, so that no pupil loses a mark by it: for a multiple-choice
+-- question the choice of that text (each, should two read alike), for a
+-- direct question that very text (as the desk keeps it: lower case). Every
+-- attempt of the lesson is marked again, and so is the run of each that
+-- ended (its answer's verdict, marks and right answer, the run's score and
+-- percentage); answers that come later are marked by the amended key, as
+-- the attempts are locked meanwhile. Only the pupils who gave that answer
+-- change, each by the question's marks. The lesson keeps a note of the
+-- change (lesson_key_changes), and the teacher's window is told
+-- (quizmo_lesson_progress, the lesson's id). `dry_run`: nothing changes,
+-- the attempts are only counted. Returns how many attempts gain; an answer
+-- right already changes nothing and gives 0. Refused (QZ001): a lesson
+-- there is not or another teacher's, a question it has not, a labelling
+-- question, a choice the question has not, an answer of more than 20,000
+-- characters.
+CREATE OR REPLACE FUNCTION quizmo_accept_answer(lesson_id bigint, "position" integer, answer text,
+                                                dry_run boolean)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    question lesson_questions;
+    shown integer;
+    old_key jsonb;
+    new_key jsonb;
+    added jsonb;
+    gaining integer;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_accept_answer.lesson_id FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    SELECT * INTO question FROM lesson_questions q
+    WHERE q.lesson_id = lesson.id AND q.position = quizmo_accept_answer.position;
+    IF question.lesson_id IS NULL THEN
+        RAISE EXCEPTION 'The lesson has no question %.', quizmo_accept_answer.position
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF question.kind NOT IN ('direct', 'choice') THEN
+        RAISE EXCEPTION 'Only an answer to a direct or multiple-choice question can be accepted.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_accept_answer.answer IS NULL OR length(quizmo_accept_answer.answer) > 20000 THEN
+        RAISE EXCEPTION 'The answer is missing or longer than 20000 characters.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    shown := CASE WHEN question.kind = 'choice'
+                  THEN jsonb_array_length(question.body->'choices') ELSE 0 END;
+    SELECT k.key INTO old_key FROM lesson_keys k
+    WHERE k.lesson_id = lesson.id AND k.position = question.position FOR UPDATE;
+    -- What the answer names: the text, or the choices of that text.
+    IF question.kind = 'direct' THEN
+        added := jsonb_build_array(quizmo_accept_answer.answer);
+    ELSE
+        SELECT coalesce(jsonb_agg(c.n - 1 ORDER BY c.n), '[]') INTO added
+        FROM jsonb_array_elements_text(question.body->'choices') WITH ORDINALITY AS c(t, n)
+        WHERE c.t = quizmo_accept_answer.answer;
+        IF added = '[]' THEN
+            RAISE EXCEPTION 'Question % has no such choice.', question.position
+                USING ERRCODE = 'QZ001';
+        END IF;
+    END IF;
+    -- Less what is right already.
+    SELECT coalesce(jsonb_agg(v.v ORDER BY v.n), '[]') INTO added
+    FROM jsonb_array_elements(added) WITH ORDINALITY AS v(v, n),
+         quizmo_mark(question.kind, old_key, shown, 1,
+                     CASE WHEN question.kind = 'direct' THEN jsonb_build_object('text', v.v)
+                          ELSE jsonb_build_object('chosen', v.v) END) AS m
+    WHERE m.gained = 0;
+    IF added = '[]' THEN
+        RETURN 0;
+    END IF;
+    new_key := old_key || jsonb_build_object('also', coalesce(old_key->'also', '[]') || added);
+
+    -- No answer of the lesson is marked or handed in meanwhile: each waits
+    -- for this to end, then finds the amended key.
+    PERFORM a.id FROM attempts a WHERE a.lesson_id = lesson.id ORDER BY a.id FOR UPDATE;
+    SELECT count(*) INTO gaining
+    FROM lesson_answers la JOIN attempts a ON a.id = la.attempt_id
+         CROSS JOIN LATERAL quizmo_mark(question.kind, new_key, shown, question.marks,
+                                        la.answer) AS m
+    WHERE a.lesson_id = lesson.id AND la.position = question.position AND m.gained > la.gained;
+    IF quizmo_accept_answer.dry_run THEN
+        RETURN gaining;
+    END IF;
+
+    UPDATE lesson_keys SET key = new_key
+    WHERE lesson_id = lesson.id AND position = question.position;
+    UPDATE lesson_answers la
+    SET (parts_right, gained) = (SELECT m.parts_right, m.gained
+                                 FROM quizmo_mark(question.kind, new_key, shown, question.marks,
+                                                  la.answer) AS m)
+    WHERE la.position = question.position
+        AND la.attempt_id IN (SELECT a.id FROM attempts a WHERE a.lesson_id = lesson.id);
+    -- The runs of the attempts that ended, as quizmo_hand_in keeps them.
+    UPDATE answers an
+    SET verdict = CASE WHEN la.gained = la.marks THEN 'right' ELSE 'wrong' END,
+        gained = la.gained, parts_right = la.parts_right,
+        right_answer = quizmo_right_answer(question.kind, new_key, question.body)
+    FROM attempts a JOIN lesson_answers la ON la.attempt_id = a.id
+    WHERE a.lesson_id = lesson.id AND la.position = question.position
+        AND an.run_id = a.run_id AND an.position = question.position;
+    UPDATE runs r
+    SET score = s.score,
+        percentage = CASE WHEN r.possible > 0
+                          THEN ((s.score::float8 / r.possible)::real::float8 * 100)::real END
+    FROM (SELECT a.run_id, coalesce(sum(la.gained), 0)::integer AS score
+          FROM attempts a LEFT JOIN lesson_answers la ON la.attempt_id = a.id
+          WHERE a.lesson_id = lesson.id AND a.run_id IS NOT NULL
+          GROUP BY a.run_id) s
+    WHERE r.id = s.run_id AND r.score <> s.score;
+    INSERT INTO lesson_key_changes (lesson_id, position, accepted, right_answer, pupils, teacher)
+    VALUES (lesson.id, question.position, quizmo_accept_answer.answer,
+            quizmo_right_answer(question.kind, new_key, question.body), gaining, session_user);
+    PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+    RETURN gaining;
 END
 $fn$;
 
@@ -1042,9 +1212,10 @@ $fn$;
 -- Who may do what. Desks: their functions, nothing else (a server set up
 -- by an earlier Quizmo let them insert into the tables directly).
 REVOKE ALL ON runs, answers, unsent, quizmo_schema, lessons, lesson_questions, lesson_keys,
-    attempts, lesson_answers FROM PUBLIC, quizmo_desk;
+    attempts, lesson_answers, lesson_key_changes FROM PUBLIC, quizmo_desk;
+REVOKE ALL ON SEQUENCE lesson_key_changes_id_seq FROM PUBLIC, quizmo_desk;
 REVOKE ALL ON SEQUENCE runs_id_seq, lessons_id_seq, attempts_id_seq FROM PUBLIC, quizmo_desk;
-GRANT SELECT ON runs, answers, quizmo_schema, lessons TO quizmo_teacher;
+GRANT SELECT ON runs, answers, quizmo_schema, lessons, lesson_key_changes TO quizmo_teacher;
 -- The functions' owner: what they read and write, no more.
 GRANT USAGE ON SCHEMA public TO quizmo_writer;
 GRANT SELECT ON quizmo_schema TO quizmo_writer;
@@ -1052,6 +1223,12 @@ GRANT SELECT, INSERT ON runs, answers, lessons, lesson_questions, lesson_keys, a
     lesson_answers TO quizmo_writer;
 GRANT UPDATE (closed_at) ON lessons TO quizmo_writer;
 GRANT UPDATE (ended_at, finished, last_seen, run_id) ON attempts TO quizmo_writer;
+-- Putting a wrong key right (quizmo_accept_answer).
+GRANT SELECT, INSERT ON lesson_key_changes TO quizmo_writer;
+GRANT UPDATE (key) ON lesson_keys TO quizmo_writer;
+GRANT UPDATE (parts_right, gained) ON lesson_answers TO quizmo_writer;
+GRANT UPDATE (verdict, gained, parts_right, right_answer) ON answers TO quizmo_writer;
+GRANT UPDATE (score, percentage) ON runs TO quizmo_writer;
 ALTER FUNCTION quizmo_schema_version() OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_answers_of(jsonb) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_store_run(integer, text) OWNER TO quizmo_writer;
@@ -1059,6 +1236,8 @@ ALTER FUNCTION quizmo_mark(text, jsonb, integer, integer, jsonb) OWNER TO quizmo
 ALTER FUNCTION quizmo_check_version(integer) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_own_attempt(bigint, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_hand_in(bigint, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_right_answer(text, jsonb, jsonb) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_accept_answer(bigint, integer, text, boolean) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt_json(attempts) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_hand_out(integer, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_close_lesson(bigint) OWNER TO quizmo_writer;
@@ -1076,11 +1255,13 @@ REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_close_lesson(bigint), quizmo_lesson_pupils(bigint), quizmo_my_lessons(),
     quizmo_open_lessons(integer, text), quizmo_join_lesson(integer, bigint, text),
     quizmo_attempt(bigint, text), quizmo_answer(bigint, text, integer, text),
-    quizmo_finish_attempt(bigint, text, boolean) FROM PUBLIC;
+    quizmo_finish_attempt(bigint, text, boolean), quizmo_right_answer(text, jsonb, jsonb),
+    quizmo_accept_answer(bigint, integer, text, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
 GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),
-    quizmo_lesson_pupils(bigint), quizmo_my_lessons() TO quizmo_teacher;
+    quizmo_lesson_pupils(bigint), quizmo_my_lessons(),
+    quizmo_accept_answer(bigint, integer, text, boolean) TO quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_open_lessons(integer, text),
     quizmo_join_lesson(integer, bigint, text), quizmo_attempt(bigint, text),
     quizmo_answer(bigint, text, integer, text), quizmo_finish_attempt(bigint, text, boolean)

@@ -106,28 +106,46 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
 {
     tests->clear();
     QSqlQuery query(db);
-    // Every run of the period is read, so the table is read in one pass:
-    // the expressions (`+ 0`, `|| ''`, grouping by them) keep SQLite's
-    // planner from going through an index, from which it would look each
-    // run up in the table again, three times the work (a 50,000-run
-    // history: about 300 ms of processor time against 100). PostgreSQL
-    // reads the table in one pass either way, and names each lesson's room
+    // Every run of the period is read. On a desk's history the index
+    // runs_for_class_results (ResultsSchema) holds all this reads, in the
+    // order it groups by, so SQLite reads the index alone (a 50,000-run
+    // history: about 50 ms of processor time); its planner, left to
+    // itself, takes runs_by_fingerprint and looks each run up in the table
+    // again (about 300 ms). Without that index (a history that could not
+    // take it) the expressions (`+ 0`, `|| ''`, grouping by them) keep the
+    // planner from any index: one pass over the table, about 100 ms.
+    // PostgreSQL reads the table in one pass, and names each lesson's room
     // and time.
     const bool lessons = keepsLessons(db);
+    bool covered = false;
+    if (!lessons && db.driverName() == u"QSQLITE") {
+        QSqlQuery index(db);
+        covered = index.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index'"
+                                            " AND name = 'runs_for_class_results'"))
+            && index.next();
+    }
     if (!run(query,
              lessons ? QStringLiteral(
                  "SELECT min(r.title), min(r.test_fingerprint), count(DISTINCT r.pupil),"
                  " count(*), max(r.ended_at), coalesce(r.lesson_id, 0), min(l.room),"
-                 " min(l.handed_out_at) FROM runs r LEFT JOIN lessons l ON l.id = r.lesson_id"
+                 " min(l.handed_out_at), coalesce(bool_or(l.teacher = session_user), false)"
+                 " FROM runs r LEFT JOIN lessons l ON l.id = r.lesson_id"
                  " WHERE r.retry = 0 AND r.ended_at >= ? AND r.ended_at < ?"
                  " GROUP BY r.test_fingerprint, r.title, coalesce(r.lesson_id, 0)"
                  " ORDER BY max(r.ended_at) DESC, 1, 2, 6")
-                     : QStringLiteral(
-                         "SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
-                         " count(*), max(ended_at) FROM runs"
-                         " WHERE retry + 0 = 0 AND ended_at || '' >= ? AND ended_at || '' < ?"
-                         " GROUP BY test_fingerprint || '', title || ''"
-                         " ORDER BY max(ended_at) DESC, 1, 2"),
+                 : covered
+                 ? QStringLiteral(
+                     "SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
+                     " count(*), max(ended_at) FROM runs INDEXED BY runs_for_class_results"
+                     " WHERE retry = 0 AND ended_at >= ? AND ended_at < ?"
+                     " GROUP BY test_fingerprint, title"
+                     " ORDER BY max(ended_at) DESC, 1, 2")
+                 : QStringLiteral("SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
+                                  " count(*), max(ended_at) FROM runs"
+                                  " WHERE retry + 0 = 0 AND ended_at || '' >= ?"
+                                  " AND ended_at || '' < ?"
+                                  " GROUP BY test_fingerprint || '', title || ''"
+                                  " ORDER BY max(ended_at) DESC, 1, 2"),
              { fromText(period), toText(period) }, error))
         return false;
     while (query.next()) {
@@ -141,6 +159,7 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
             entry.room = query.value(6).toString();
             if (!query.isNull(7))
                 entry.handedOutAt = query.value(7).toDateTime().toUTC();
+            entry.ownLesson = query.value(8).toBool();
         }
         tests->append(entry);
     }

@@ -51,6 +51,9 @@ struct TestEntry
     // A lesson's class or room and when it was handed out (UTC).
     QString room;
     QDateTime handedOutAt;
+    // A lesson the login reading handed out: it may put a wrong key right
+    // (LessonServer::acceptAnswer).
+    bool ownLesson = false;
 };
 
 // Every test with runs in `period`, the one run most recently first.

@@ -168,6 +168,22 @@ void readAttempt(const QJsonObject &object, LessonAttempt *attempt)
 
 } // namespace
 
+QList<LessonAnswerState> changedVerdicts(const QList<LessonAnswerState> &kept,
+                                         const QList<LessonAnswerState> &now)
+{
+    QHash<int, const LessonAnswerState *> keptAt;
+    for (const LessonAnswerState &state : kept)
+        keptAt.insert(state.position, &state);
+    QList<LessonAnswerState> changed;
+    for (const LessonAnswerState &state : now) {
+        const LessonAnswerState *was = keptAt.value(state.position);
+        if (!was || was->gained != state.gained || was->marks != state.marks
+            || was->partsRight != state.partsRight)
+            changed.append(state);
+    }
+    return changed;
+}
+
 struct LessonServer::Private
 {
     QString text;
@@ -561,6 +577,48 @@ LessonServer::Result LessonServer::myLessons(QList<LessonInfo> *lessons, QString
                 info.questions = query.value(5).toInt();
                 info.pupils = query.value(6).toInt();
                 lessons->append(info);
+            }
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::acceptAnswer(qint64 lessonId, int position,
+                                                const QString &answer, bool dryRun, int *pupils,
+                                                QString *error)
+{
+    // Made twice, it changes nothing the second time: the answer is right
+    // already.
+    return d->call(
+        QStringLiteral("SELECT public.quizmo_accept_answer(?, ?, ?, ?)"),
+        { lessonId, position, answer, dryRun }, dryRun,
+        [pupils](QSqlQuery &query) {
+            if (!query.next())
+                return false;
+            *pupils = query.value(0).toInt();
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::keyChanges(qint64 lessonId, QList<LessonKeyChange> *changes,
+                                              QString *error)
+{
+    changes->clear();
+    return d->call(
+        QStringLiteral("SELECT position, accepted, right_answer, pupils, teacher, changed_at"
+                       " FROM public.lesson_key_changes WHERE lesson_id = ? ORDER BY id"),
+        { lessonId }, true,
+        [changes](QSqlQuery &query) {
+            while (query.next()) {
+                LessonKeyChange change;
+                change.position = query.value(0).toInt();
+                change.accepted = query.value(1).toString();
+                change.rightAnswer = query.value(2).toString();
+                change.pupils = query.value(3).toInt();
+                change.teacher = query.value(4).toString();
+                change.changedAt = utc(query.value(5));
+                changes->append(change);
             }
             return true;
         },

@@ -89,6 +89,24 @@ struct LessonPupil
     QDateTime lastSeen; // UTC: the desk's last call
 };
 
+// An answer a teacher accepted as right after handing the lesson out: a
+// wrong key put right.
+struct LessonKeyChange
+{
+    int position = 0; // the question's
+    QString accepted; // the answer marked right, as the runs keep it
+    QString rightAnswer; // every right answer since, one a line
+    int pupils = 0; // the attempts that gained the question's marks by it
+    QString teacher;
+    QDateTime changedAt; // UTC
+};
+
+// The verdicts of `now` (what the server holds of an attempt) that differ
+// from those the desk keeps (`kept`): what the teacher's putting a key right
+// changed since the desk was told. In `now`'s order.
+QList<LessonAnswerState> changedVerdicts(const QList<LessonAnswerState> &kept,
+                                         const QList<LessonAnswerState> &now);
+
 // The school's server as lessons use it: one connection, for the thread
 // that made it; every call has the time limits of ConnectionString and ends
 // at once when `stop` is stopped. A teacher's login hands out, lists,
@@ -161,6 +179,17 @@ public:
     Result pupils(qint64 lessonId, QList<LessonPupil> *pupils, QString *error);
     // This teacher's lessons, open ones first, then the most recent closed.
     Result myLessons(QList<LessonInfo> *lessons, QString *error);
+    // Puts a wrong key right on a lesson this teacher handed out: `answer`
+    // to question `position` (a choice's text, or a direct answer as the
+    // runs keep it) is right from now on as well as what was right before.
+    // The server marks every attempt and ended run of the lesson again and
+    // keeps a note of it. `*pupils`: the attempts that gain the question's
+    // marks (0 when the answer was right already). With `dryRun` nothing
+    // changes: only counted, for the teacher to confirm.
+    Result acceptAnswer(qint64 lessonId, int position, const QString &answer, bool dryRun,
+                        int *pupils, QString *error);
+    // The answers accepted on a lesson since it was handed out, oldest first.
+    Result keyChanges(qint64 lessonId, QList<LessonKeyChange> *changes, QString *error);
 
     // --- a desk's ---
     // The open lessons of `room`, newest first.
@@ -169,7 +198,9 @@ public:
     // lesson's questions.
     Result join(qint64 lessonId, const QString &pupil, LessonAttempt *attempt, QString *error);
     // The attempt again, as the server has it (after the desk was
-    // restarted): its questions and what has been marked.
+    // restarted, or to show a lesson's run in Review with the verdicts the
+    // teacher may have changed since: changedVerdicts): its questions and
+    // what has been marked.
     Result resume(qint64 attemptId, const QString &secret, LessonAttempt *attempt, QString *error);
     // Sends the answer to question `position`; the server stores it and
     // marks it. A repeat of a stored answer gives the stored verdict again.

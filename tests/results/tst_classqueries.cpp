@@ -7,6 +7,7 @@
 #include "results/serverstore.h"
 #include "support/resultstesting.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +198,22 @@ private slots:
         QCOMPARE(got, expected);
         if (fromMinute < 0 && toMinute < 0)
             QCOMPARE(entries.first().lastRun, at(20)); // the test run most recently
+
+        // A history without the list's covering index (one that could not
+        // take it) lists the same.
+        if (m_history) {
+            QSqlQuery drop(database());
+            QVERIFY(drop.exec(QStringLiteral("DROP INDEX runs_for_class_results")));
+            QList<TestEntry> again;
+            QVERIFY2(tests(database(), period, &again, &error), qPrintable(error.text()));
+            QCOMPARE(again.size(), entries.size());
+            for (qsizetype i = 0; i < again.size(); ++i) {
+                QCOMPARE(again[i].test, entries[i].test);
+                QCOMPARE(again[i].pupils, entries[i].pupils);
+                QCOMPARE(again[i].runs, entries[i].runs);
+                QCOMPARE(again[i].lastRun, entries[i].lastRun);
+            }
+        }
     }
 
     void eachPupilHasOneRow()

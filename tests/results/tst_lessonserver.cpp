@@ -539,8 +539,9 @@ private slots:
             QTest::addRow("%s", name) << QStringList { sql } << refusal;
         };
         // Reading a right answer, or what another pupil answered.
-        for (const char *table : { "lesson_keys", "lesson_questions", "lessons", "attempts",
-                                   "lesson_answers", "runs", "answers", "quizmo_schema" })
+        for (const char *table :
+             { "lesson_keys", "lesson_questions", "lessons", "attempts", "lesson_answers", "runs",
+               "answers", "quizmo_schema", "lesson_key_changes" })
             QTest::addRow("read %s", table)
                 << QStringList { QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)) }
                 << denied;
@@ -605,6 +606,8 @@ private slots:
         row("hand a lesson out",
             QStringLiteral("SELECT quizmo_hand_out({version}, '{\"title\": \"x\"}')"), denied);
         row("close the lesson", QStringLiteral("SELECT quizmo_close_lesson({lesson})"), denied);
+        row("accept an answer as right",
+            QStringLiteral("SELECT quizmo_accept_answer({lesson}, 1, 'horse', false)"), denied);
         row("watch the pupils", QStringLiteral("SELECT * FROM quizmo_lesson_pupils({lesson})"),
             denied);
         row("list a teacher's lessons", QStringLiteral("SELECT * FROM quizmo_my_lessons()"),
@@ -784,6 +787,180 @@ private slots:
             desks[1]->finish(attempts[1].id, attempts[1].secret, true, &score, &possible, &error),
             LessonServer::Result::Done);
         QCOMPARE(score, 2);
+    }
+
+    // A lesson handed out with a wrong key: the choice marked right is not
+    // the right one, and a direct answer's other wording is refused. The
+    // teacher puts both right; only the pupils who gave those answers gain,
+    // each by the question's marks, whether their attempt ended or not, and
+    // so does a pupil who answers later; the lesson keeps a note of it.
+    void aWrongKeyIsPutRight()
+    {
+        clean(m_class);
+        QString error;
+        // Running the script again on a server holding lessons changes nothing.
+        QVERIFY2(ServerTest::runSetup(m_class, &error), qPrintable(error));
+        LessonServer lena(teacher());
+        const QList<Question> questions
+            = { choice(QStringLiteral("Which tree bears acorns?"),
+                       { QStringLiteral("ash"), QStringLiteral("oak"), QStringLiteral("elm") }, 0),
+                direct(QStringLiteral("Which animal barks?"), QStringLiteral("the dog")),
+                labels(QStringLiteral("tree.bmp"), { LeafKey }) };
+        const qint64 lesson = handOut(lena, QStringLiteral("8A"), questions);
+        QVERIFY(lesson > 0);
+        // Ann and Ben choose oak, Cat ash (the key), Dan elm; Ann and Dan
+        // type "dog". Dan does not finish.
+        struct Pupil
+        {
+            QString name;
+            int chosen;
+            QString typed;
+            bool finishes;
+        };
+        const QList<Pupil> pupils = {
+            { QStringLiteral("Ann"), 1, QStringLiteral("dog"), true },
+            { QStringLiteral("Ben"), 1, QStringLiteral("the dog"), true },
+            { QStringLiteral("Cat"), 0, QStringLiteral("cat"), true },
+            { QStringLiteral("Dan"), 2, QStringLiteral("dog"), false },
+        };
+        LessonServer desk1(desk(1));
+        QList<LessonAttempt> attempts;
+        QList<QList<LessonAnswerState>> kept; // as each desk was told
+        for (const Pupil &pupil : pupils) {
+            attempts.append(join(desk1, lesson, pupil.name));
+            QList<LessonAnswerState> told;
+            const QList<GivenAnswer> given
+                = { GivenAnswer::choice(pupil.chosen), GivenAnswer::typed(pupil.typed),
+                    GivenAnswer::labelTexts({ LeafKey }) };
+            for (int i = 0; i < given.size(); ++i) {
+                const Verdict verdict = answer(desk1, attempts.back(), i + 1, given[i]);
+                told.append({ i + 1, verdict.partsRight, verdict.gained, verdict.possible });
+            }
+            kept.append(told);
+            int score, possible;
+            if (pupil.finishes)
+                QCOMPARE(desk1.finish(attempts.back().id, attempts.back().secret, true, &score,
+                                      &possible, &error),
+                         LessonServer::Result::Done);
+        }
+        const auto scores = [&] {
+            return ServerTest::value(m_class,
+                                     QStringLiteral("SELECT string_agg(r.pupil || ' ' || r.score"
+                                                    " || ' ' || round(r.percentage::numeric, 1),"
+                                                    " ', ' ORDER BY r.pupil) FROM runs r"
+                                                    " WHERE r.lesson_id = %1")
+                                         .arg(lesson))
+                .toString();
+        };
+        const auto sums = [&] {
+            return ServerTest::value(
+                       m_class,
+                       QStringLiteral("SELECT string_agg(s::text, ',' ORDER BY a) FROM"
+                                      " (SELECT la.attempt_id AS a, sum(la.gained) AS s"
+                                      " FROM lesson_answers la GROUP BY 1) t"))
+                .toString();
+        };
+        QCOMPARE(scores(), QStringLiteral("Ann 1 33.3, Ben 2 66.7, Cat 2 66.7"));
+        QCOMPARE(sums(), QStringLiteral("1,2,2,1"));
+
+        // Another teacher may not; nor may anything but a choice the
+        // question has, or a labelling question's answer.
+        LessonServer omar(login(QStringLiteral("teacher_omar")));
+        int gaining = -1;
+        QCOMPARE(omar.acceptAnswer(lesson, 1, QStringLiteral("oak"), false, &gaining, &error),
+                 LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("The lesson was handed out by another teacher."));
+        QCOMPARE(lena.acceptAnswer(lesson, 1, QStringLiteral("beech"), false, &gaining, &error),
+                 LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("Question 1 has no such choice."));
+        QCOMPARE(lena.acceptAnswer(lesson, 3, QStringLiteral("leaf"), false, &gaining, &error),
+                 LessonServer::Result::Refused);
+        QVERIFY2(error.contains(QStringLiteral("direct or multiple-choice")), qPrintable(error));
+        QCOMPARE(lena.acceptAnswer(lesson, 4, QStringLiteral("oak"), false, &gaining, &error),
+                 LessonServer::Result::Refused);
+
+        // Counted first, changing nothing.
+        QCOMPARE(lena.acceptAnswer(lesson, 1, QStringLiteral("oak"), true, &gaining, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(gaining, 2);
+        QCOMPARE(scores(), QStringLiteral("Ann 1 33.3, Ben 2 66.7, Cat 2 66.7"));
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_key_changes")), 0);
+
+        // Oak is right too: Ann and Ben gain a mark each, Cat keeps hers.
+        QCOMPARE(lena.acceptAnswer(lesson, 1, QStringLiteral("oak"), false, &gaining, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(gaining, 2);
+        QCOMPARE(scores(), QStringLiteral("Ann 2 66.7, Ben 3 100.0, Cat 2 66.7"));
+        QCOMPARE(sums(), QStringLiteral("2,3,2,1"));
+        // "dog" as well: Ann's run, and Dan's attempt not yet ended.
+        QCOMPARE(lena.acceptAnswer(lesson, 2, QStringLiteral("dog"), false, &gaining, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(gaining, 2);
+        QCOMPARE(scores(), QStringLiteral("Ann 3 100.0, Ben 3 100.0, Cat 2 66.7"));
+        QCOMPARE(sums(), QStringLiteral("3,3,2,2"));
+        // Accepted again, or the key's own: nothing changes, nothing noted.
+        QCOMPARE(lena.acceptAnswer(lesson, 1, QStringLiteral("oak"), false, &gaining, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(gaining, 0);
+        QCOMPARE(lena.acceptAnswer(lesson, 2, QStringLiteral("the dog"), false, &gaining, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(gaining, 0);
+
+        // Each run's answers as the server marks them now.
+        QCOMPARE(ServerTest::value(m_class,
+                                   QStringLiteral("SELECT string_agg(r.pupil || ':' || a.position"
+                                                  " || ':' || a.verdict || ':' || a.gained || ':'"
+                                                  " || a.parts_right || ':' || a.right_answer,"
+                                                  " '|' ORDER BY r.pupil, a.position) FROM answers"
+                                                  " a JOIN runs r ON r.id = a.run_id WHERE"
+                                                  " r.lesson_id = %1 AND a.position < 3")
+                                       .arg(lesson))
+                     .toString(),
+                 QStringLiteral("Ann:1:right:1:1:ash\noak|Ann:2:right:1:1:the dog\ndog|"
+                                "Ben:1:right:1:1:ash\noak|Ben:2:right:1:1:the dog\ndog|"
+                                "Cat:1:right:1:1:ash\noak|Cat:2:wrong:0:0:the dog\ndog"));
+        // Dan's run, when it ends, and Eve's answers after the change are
+        // marked by the key as put right.
+        int score = -1, possible = -1;
+        QCOMPARE(desk1.finish(attempts[3].id, attempts[3].secret, true, &score, &possible, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(score, 2);
+        const LessonAttempt eve = join(desk1, lesson, QStringLiteral("Eve"));
+        QCOMPARE(answer(desk1, eve, 1, GivenAnswer::choice(1)).gained, 1);
+        QCOMPARE(answer(desk1, eve, 2, GivenAnswer::typed(QStringLiteral("dog"))).gained, 1);
+        QCOMPARE(answer(desk1, eve, 1, GivenAnswer::choice(2)).gained, 1); // the first holds
+
+        // The desk, asked again, finds exactly the verdicts changed.
+        for (int n = 0; n < pupils.size(); ++n) {
+            LessonAttempt now;
+            QCOMPARE(desk1.resume(attempts[n].id, attempts[n].secret, &now, &error),
+                     LessonServer::Result::Done);
+            QList<int> changed;
+            for (const LessonAnswerState &state : changedVerdicts(kept[n], now.answered)) {
+                changed.append(state.position);
+                QCOMPARE(state.gained, 1);
+                QCOMPARE(state.partsRight, QList<bool> { true });
+                QCOMPARE(state.marks, 1);
+            }
+            const QList<QList<int>> expected = { { 1, 2 }, { 1 }, {}, { 2 } };
+            QCOMPARE(changed, expected[n]);
+        }
+
+        // The notes, for any teacher to read.
+        QList<LessonKeyChange> changes;
+        QCOMPARE(omar.keyChanges(lesson, &changes, &error), LessonServer::Result::Done);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes[0].position, 1);
+        QCOMPARE(changes[0].accepted, QStringLiteral("oak"));
+        QCOMPARE(changes[0].rightAnswer, QStringLiteral("ash\noak"));
+        QCOMPARE(changes[0].pupils, 2);
+        QCOMPARE(changes[0].teacher, QStringLiteral("teacher_lena"));
+        QCOMPARE(changes[1].position, 2);
+        QCOMPARE(changes[1].accepted, QStringLiteral("dog"));
+        QCOMPARE(changes[1].pupils, 2);
+        for (const LessonKeyChange &change : changes)
+            QVERIFY(qAbs(change.changedAt.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
     }
 
     // Everything a desk's login can reach after a lesson: every relation it

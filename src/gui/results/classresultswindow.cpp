@@ -8,6 +8,7 @@
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
 #include "gui/widgets/usertext.h"
+#include "results/lessonserver.h"
 #include "results/resultssender.h"
 #include "results/resultsstore.h"
 #include "results/serverstore.h"
@@ -142,6 +143,7 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     if (!server.isEmpty()) {
         m_serverStop = std::make_shared<ServerStop>();
         m_server = std::make_shared<ServerStore>(server, m_serverStop);
+        m_serverText = server;
         m_serverThread = new QThread(this);
         m_serverThread->setObjectName(QStringLiteral("Quizmo class results"));
         m_serverContext = new QObject;
@@ -289,10 +291,19 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
           tr("Their mean test %"), tr("Point-biserial"), tr("Note") });
     setUpTable(choicesTable, ChoiceQuestion);
     choicesTable->setWordWrap(false);
+    markRightButton = new QPushButton(tr("&Mark This Choice Right"), this);
+    markRightButton->setObjectName(QStringLiteral("markRight"));
+    acceptButton = new QPushButton(tr("Accept This A&nswer Too"), this);
+    acceptButton->setObjectName(QStringLiteral("acceptAnswer"));
+    auto *keyRow = new QHBoxLayout;
+    keyRow->addWidget(markRightButton);
+    keyRow->addWidget(acceptButton);
+    keyRow->addStretch(1);
     auto *choicesPage = new QWidget(this);
     auto *choicesLayout = new QVBoxLayout(choicesPage);
     choicesLayout->addWidget(choicesNote);
     choicesLayout->addWidget(choicesTable, 1);
+    choicesLayout->addLayout(keyRow);
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
@@ -308,7 +319,8 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
     closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("close"));
     // Enter on a pupil opens their runs; it never closes the window.
-    for (QPushButton *button : { exportButton, printButton, closeButton })
+    for (QPushButton *button :
+         { exportButton, printButton, closeButton, markRightButton, acceptButton })
         button->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportClicked);
@@ -340,6 +352,11 @@ ClassResultsWindow::ClassResultsWindow(ResultsStore &history, const QString &ser
             [this](int row) { openPupil(row); });
     connect(questionsTable, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { openChoices(row); });
+    connect(choicesTable, &QTableWidget::currentCellChanged, this,
+            &ClassResultsWindow::updateKeyButtons);
+    connect(markRightButton, &QPushButton::clicked, this, &ClassResultsWindow::acceptChosen);
+    connect(acceptButton, &QPushButton::clicked, this, &ClassResultsWindow::acceptChosen);
+    updateKeyButtons();
     Remembered::restoreGeometry(this, QStringLiteral("classResults"), QSize(1000, 700));
 }
 
@@ -349,8 +366,11 @@ ClassResultsWindow::~ClassResultsWindow()
         return;
     // The store and its connection end on the thread that made them.
     m_serverStop->stop();
-    QMetaObject::invokeMethod(m_serverContext,
-                              [store = std::move(m_server)]() mutable { store.reset(); });
+    QMetaObject::invokeMethod(
+        m_serverContext, [store = std::move(m_server), lessons = std::move(m_lessons)]() mutable {
+            lessons.reset();
+            store.reset();
+        });
     m_serverThread->quit();
     if (!m_serverThread->wait(QDeadlineTimer(ResultsSender::StopWait))) {
         // Still connecting to a server that does not answer: it ends on its
@@ -393,6 +413,22 @@ QString ClassResultsWindow::sourceText() const
 bool ClassResultsWindow::readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read,
                                     QString *error)
 {
+    return onServer(
+        [store = m_server, &read](QString *failure) {
+            QSqlDatabase db;
+            QSqlError sqlError;
+            if (!store || !store->database(&db, failure))
+                return false;
+            if (read(db, &sqlError))
+                return true;
+            *failure = store->readFailure(sqlError);
+            return false;
+        },
+        error);
+}
+
+bool ClassResultsWindow::onServer(const std::function<bool(QString *)> &work, QString *error)
+{
     struct Outcome
     {
         bool ok = false;
@@ -401,25 +437,18 @@ bool ClassResultsWindow::readServer(const std::function<bool(QSqlDatabase, QSqlE
     auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
     bool answered = false;
-    // The caller's variables that `read` fills stay in place until the
+    // The caller's variables that `work` fills stay in place until the
     // server's thread is done with them: this waits for it in every case.
-    QMetaObject::invokeMethod(m_serverContext,
-                              [this, store = m_server, &read, outcome, &answered, &loop] {
-                                  QSqlDatabase db;
-                                  QSqlError sqlError;
-                                  if (store && store->database(&db, &outcome->error)) {
-                                      outcome->ok = read(db, &sqlError);
-                                      if (!outcome->ok)
-                                          outcome->error = store->readFailure(sqlError);
-                                  }
-                                  QMetaObject::invokeMethod(
-                                      this,
-                                      [&answered, &loop] {
-                                          answered = true;
-                                          loop.quit();
-                                      },
-                                      Qt::QueuedConnection);
-                              });
+    QMetaObject::invokeMethod(m_serverContext, [this, &work, outcome, &answered, &loop] {
+        outcome->ok = work(&outcome->error);
+        QMetaObject::invokeMethod(
+            this,
+            [&answered, &loop] {
+                answered = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
     m_reading = true;
     QTimer patience;
     patience.setSingleShot(true);
@@ -537,6 +566,7 @@ void ClassResultsWindow::fillTests()
         testBox->addItem(text,
                          QStringList { entry.test.title, entry.test.fingerprint,
                                        QString::number(entry.test.lesson) });
+        testBox->setItemData(testBox->count() - 1, entry.ownLesson, Qt::UserRole + 1);
         if (entry.test == chosen)
             index = testBox->count() - 1;
     }
@@ -728,6 +758,8 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         number->setData(Qt::UserRole, item.position);
         number->setData(Qt::UserRole + 1,
                         choice.kind == ChoiceRow::Given ? choice.answer : QString());
+        number->setData(Qt::UserRole + 2, item.kind);
+        number->setData(Qt::UserRole + 3, choice.right);
         cell(ChoiceQuestion, item.question)->setToolTip(item.question);
         switch (choice.kind) {
         case ChoiceRow::Given:
@@ -780,6 +812,101 @@ void ClassResultsWindow::showChoices(const ItemData &data)
         cautionText(pupils) }
                              .join(QLatin1Char(' '))
                              .trimmed());
+    updateKeyButtons();
+}
+
+void ClassResultsWindow::updateKeyButtons()
+{
+    // Why neither may be used, whatever the row.
+    QString why;
+    if (chosenTest().lesson == 0)
+        why = tr("Only a lesson given through the school's server can be marked again: practice "
+                 "runs were marked on their desks.");
+    else if (!testBox->currentData(Qt::UserRole + 1).toBool())
+        why = tr("Only the teacher who handed this lesson out may mark it again.");
+    const int row = choicesTable->currentRow();
+    const QTableWidgetItem *number = row >= 0 ? choicesTable->item(row, ChoiceNumber) : nullptr;
+    const QString answer = number ? number->data(Qt::UserRole + 1).toString() : QString();
+    const QString kind = number ? number->data(Qt::UserRole + 2).toString() : QString();
+    const bool wrong = number && !answer.isEmpty() && !number->data(Qt::UserRole + 3).toBool();
+    const bool choice = wrong && kind == u"choice";
+    const bool direct = wrong && kind == u"direct";
+    markRightButton->setEnabled(why.isEmpty() && choice);
+    markRightButton->setToolTip(
+        !why.isEmpty() ? why
+            : choice   ? tr("Mark this choice right as well as the one right so far; the server "
+                              "marks every pupil's attempt again.")
+                       : tr("Choose a wrong choice of a multiple-choice question in the table."));
+    acceptButton->setEnabled(why.isEmpty() && direct);
+    acceptButton->setToolTip(
+        !why.isEmpty() ? why
+            : direct   ? tr("Accept this answer as right too; the server marks every pupil's "
+                              "attempt again.")
+                       : tr("Choose a wrong answer to a direct question in the table."));
+}
+
+void ClassResultsWindow::acceptChosen()
+{
+    const int row = choicesTable->currentRow();
+    const TestKey test = chosenTest();
+    if (row < 0 || test.lesson == 0 || !m_serverContext || m_reading)
+        return;
+    const QTableWidgetItem *number = choicesTable->item(row, ChoiceNumber);
+    const int position = number->data(Qt::UserRole).toInt();
+    const QString answer = number->data(Qt::UserRole + 1).toString();
+    const bool choice = number->data(Qt::UserRole + 2).toString() == u"choice";
+    const QString title = choice ? tr("Mark This Choice Right") : tr("Accept This Answer Too");
+    // Made on the server's thread the first time, and used there only.
+    const auto accept = [this, &test, position, &answer](bool dryRun, int *pupils) {
+        return [this, &test, position, &answer, dryRun, pupils](QString *error) {
+            if (!m_lessons)
+                m_lessons = std::make_shared<LessonServer>(m_serverText, m_serverStop);
+            return m_lessons->acceptAnswer(test.lesson, position, answer, dryRun, pupils, error)
+                == LessonServer::Result::Done;
+        };
+    };
+    int gaining = 0;
+    QString error;
+    if (!onServer(accept(true, &gaining), &error)) {
+        Messages::warn(this, QStringLiteral("keyFailure"), title,
+                       tr("The lesson could not be marked again.\n\n%1").arg(error));
+        return;
+    }
+    const QString &shownAnswer = answer; // message boxes show plain text
+    const QString question = choice
+        ? tr("Mark \"%1\" right for question %2, as well as the choice right so far?")
+              .arg(shownAnswer)
+              .arg(position)
+        : tr("Accept \"%1\" as right for question %2, as well as the answer right so "
+             "far?")
+              .arg(shownAnswer)
+              .arg(position);
+    const QString gain = choice ? tr("%n pupil(s) who chose it will gain the question's marks; "
+                                     "no one loses any. The server marks every attempt again.",
+                                     nullptr, gaining)
+                                : tr("%n pupil(s) who gave it will gain the question's marks; no "
+                                     "one loses any. The server marks every attempt again.",
+                                     nullptr, gaining);
+    if (!Messages::askYesNo(this, QStringLiteral("keyConfirm"), title,
+                            question + QStringLiteral("\n\n") + gain))
+        return;
+    if (!onServer(accept(false, &gaining), &error)) {
+        Messages::warn(this, QStringLiteral("keyFailure"), title,
+                       tr("The lesson could not be marked again.\n\n%1").arg(error));
+        return;
+    }
+    // The table and figures as the server marks them now, the same answer
+    // chosen.
+    fillTests();
+    for (int r = 0; r < choicesTable->rowCount(); ++r) {
+        const QTableWidgetItem *item = choicesTable->item(r, ChoiceNumber);
+        if (item->data(Qt::UserRole).toInt() == position
+            && item->data(Qt::UserRole + 1).toString() == answer) {
+            choicesTable->setCurrentCell(r, Answer);
+            break;
+        }
+    }
+    choicesTable->setFocus();
 }
 
 void ClassResultsWindow::openChoices(int row)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class FacilityChart;
+class LessonServer;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -30,7 +31,10 @@ class ServerStore;
 // second look, with the whole test's figures, a chart of the facility and
 // what each figure means; the Choices tab gives each answer given to each
 // multiple-choice and direct question, with how the pupils who gave it did.
-// Export CSV... writes the tab shown; Print... prints them all.
+// A wrong key on a lesson the login handed out is put right from the Choices
+// tab: Mark This Choice Right, Accept This Answer Too; the server marks
+// every pupil's attempt again. Export CSV... writes the tab shown; Print...
+// prints them all.
 class ClassResultsWindow : public QDialog
 {
     Q_OBJECT
@@ -55,8 +59,10 @@ public:
         AlphaWithout,
         QuestionColumnCount
     };
-    // A row an answer; each row keeps its question's position (Qt::UserRole)
-    // and the answer (Qt::UserRole + 1, "" for a row of no one answer).
+    // A row an answer; each row keeps its question's position (Qt::UserRole),
+    // the answer (Qt::UserRole + 1, "" for a row of no one answer), the
+    // question's kind (Qt::UserRole + 2) and whether the answer is right
+    // (Qt::UserRole + 3).
     enum ChoiceColumn {
         ChoiceNumber,
         ChoiceQuestion,
@@ -106,6 +112,10 @@ public:
     QTextBrowser *guide = nullptr; // what the figures mean
     QLabel *choicesNote = nullptr; // what the choice table tells, and the class's size
     QTableWidget *choicesTable = nullptr;
+    // A lesson's key put right: the choice chosen in the table, or the
+    // direct answer, is right from now on as well.
+    QPushButton *markRightButton = nullptr;
+    QPushButton *acceptButton = nullptr;
     // Null when the chart module cannot be loaded; a line says why instead.
     FacilityChart *chart = nullptr;
     QPushButton *exportButton = nullptr;
@@ -125,6 +135,8 @@ private:
     // The same on the server's thread, waiting for it (the window's events
     // go on meanwhile) at most ServerPatience.
     bool readServer(const std::function<bool(QSqlDatabase, QSqlError *)> &read, QString *error);
+    // Runs `work` on the server's thread, waiting for it as readServer does.
+    bool onServer(const std::function<bool(QString *)> &work, QString *error);
     QString sourceText() const;
     void fillTests();
     void showTest();
@@ -134,12 +146,16 @@ private:
     void openChoices(int row); // the Choices tab at the question of `row`
     void markPupils();
     void openPupil(int row);
+    void updateKeyButtons(); // for the row chosen in the choice table
+    void acceptChosen(); // the answer chosen in the choice table, right from now on
     void exportClicked();
     void printClicked();
 
     ResultsStore &m_history;
     // Used on m_serverThread only, where m_serverContext lives.
     std::shared_ptr<ServerStore> m_server;
+    QString m_serverText;
+    std::shared_ptr<LessonServer> m_lessons; // made when first needed
     std::shared_ptr<ServerStop> m_serverStop;
     QThread *m_serverThread = nullptr;
     QObject *m_serverContext = nullptr;

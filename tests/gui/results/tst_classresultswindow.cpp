@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -593,6 +594,193 @@ private slots:
             window->testBox->setCurrentIndex(1);
             QTRY_COMPARE(column(pupils, ClassResultsWindow::Pupil), QStringList({ "Ann" }));
             QCOMPARE(column(pupils, ClassResultsWindow::Best), QStringList({ "100.0" }));
+        });
+    }
+
+    // A lesson handed out with a wrong key (the first choice, 4, marked
+    // prime) is flagged; its teacher marks 7 right and accepts "fifty-six"
+    // from the Choices tab, by keys, and only the pupils who gave them
+    // gain. Another teacher, or the practice runs, may not.
+    void aWrongKeyIsPutRightFromTheChoices()
+    {
+        const QString missing = ServerTest::missingServer();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString dbname = QStringLiteral("quizmo_classkey");
+        QString error;
+        QVERIFY2(ServerTest::freshDatabase(dbname, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(dbname, &error), qPrintable(error));
+        QStringList roles;
+        for (const char *role : { "teacher_key", "teacher_other" })
+            roles << QStringLiteral("DROP ROLE IF EXISTS %1").arg(QLatin1String(role))
+                  << QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%1' IN ROLE quizmo_teacher")
+                         .arg(QLatin1String(role));
+        roles << QStringLiteral("DROP ROLE IF EXISTS desk_key")
+              << QStringLiteral("CREATE ROLE desk_key LOGIN PASSWORD 'desk_key' IN ROLE"
+                                " quizmo_desk");
+        QVERIFY2(ServerTest::exec(dbname, roles, &error), qPrintable(error));
+        {
+            ServerStore server(ServerTest::admin(dbname));
+            for (const StoredRun &run : theClass().mid(0, 3))
+                QVERIFY2(server.send(run, &error) == ServerStore::Sent::Stored, qPrintable(error));
+        }
+        const QString passFile = ServerTest::passFile(
+            m_dir.path(),
+            { { QStringLiteral("teacher_key"), QStringLiteral("teacher_key") },
+              { QStringLiteral("teacher_other"), QStringLiteral("teacher_other") },
+              { QStringLiteral("desk_key"), QStringLiteral("desk_key") } });
+        const QString teacher = ServerTest::as(QStringLiteral("teacher_key"), dbname, passFile);
+
+        Question prime;
+        prime.kind = QuestionKind::Choice;
+        prime.text = QStringLiteral("Which is prime?");
+        prime.choices = { QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("9"),
+                          QStringLiteral("15") };
+        prime.rightChoice = 0; // wrong
+        Question product;
+        product.text = QStringLiteral("7 x 8?");
+        product.answer = QStringLiteral("56");
+        Question sum;
+        sum.text = QStringLiteral("2 + 2?");
+        sum.answer = QStringLiteral("4");
+        LessonServer lessons(teacher);
+        qint64 lesson = 0;
+        QCOMPARE(lessons.handOut(QStringLiteral("Tables"), QStringLiteral("7B"),
+                                 QStringLiteral("aaaaaaaaaaaaaaaa"), { prime, product, sum }, {},
+                                 &lesson, &error),
+                 LessonServer::Result::Done);
+        {
+            // The stronger pupils, Dan and Eve, choose 7.
+            LessonServer desk(ServerTest::as(QStringLiteral("desk_key"), dbname, passFile));
+            const QList<std::tuple<QString, int, QString, QString>> pupils = {
+                { QStringLiteral("Dan"), 1, QStringLiteral("fifty-six"), QStringLiteral("4") },
+                { QStringLiteral("Eve"), 1, QStringLiteral("56"), QStringLiteral("4") },
+                { QStringLiteral("Fay"), 0, QStringLiteral("54"), QStringLiteral("5") },
+                { QStringLiteral("Gus"), 2, QStringLiteral("fifty-six"), QStringLiteral("5") },
+            };
+            for (const auto &[pupil, chosen, typed, added] : pupils) {
+                LessonAttempt attempt;
+                QCOMPARE(desk.join(lesson, pupil, &attempt, &error), LessonServer::Result::Done);
+                const QList<GivenAnswer> given
+                    = { GivenAnswer::choice(chosen), GivenAnswer::typed(typed),
+                        GivenAnswer::typed(added) };
+                for (int i = 0; i < given.size(); ++i) {
+                    Verdict verdict;
+                    QCOMPARE(
+                        desk.answer(attempt.id, attempt.secret, i + 1, given[i], &verdict, &error),
+                        LessonServer::Result::Done);
+                }
+            }
+        }
+        QCOMPARE(lessons.close(lesson, &error), LessonServer::Result::Done);
+
+        const auto rowOf = [](QTableWidget *table, int position, const QString &answer) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, ClassResultsWindow::ChoiceNumber);
+                if (item->data(Qt::UserRole).toInt() == position
+                    && table->item(row, ClassResultsWindow::Answer)->text() == answer)
+                    return row;
+            }
+            return -1;
+        };
+        // Chooses the answer's row by a click, then the button by its key;
+        // the confirmation's text, answered Yes.
+        const auto putRight = [&](ClassResultsWindow *window, int position, const QString &answer,
+                                  QPushButton *button, Qt::Key key, QString *asked) {
+            QTableWidget *table = window->choicesTable;
+            const int row = rowOf(table, position, answer);
+            QTest::mouseClick(
+                table->viewport(), Qt::LeftButton, {},
+                table->visualItemRect(table->item(row, ClassResultsWindow::Answer)).center());
+            QTRY_COMPARE(table->currentRow(), row);
+            QVERIFY(button->isEnabled());
+            asked->clear();
+            GuiTest::whenModal<QMessageBox>([asked](QMessageBox *box) {
+                QCOMPARE(box->objectName(), QStringLiteral("keyConfirm"));
+                *asked = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            // The window as a user's keys reach it (the offscreen platform
+            // does not activate a modal window of its own accord).
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(table, key, Qt::AltModifier);
+            QTRY_VERIFY(!asked->isEmpty());
+        };
+
+        qputenv("QUIZMO_RESULTS_SERVER", teacher.toUtf8());
+        QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
+        withWindow([&](ClassResultsWindow *window) {
+            QVERIFY(window->testBox->currentText().startsWith(QStringLiteral("Tables \u2014 7B")));
+            QCOMPARE(column(window->questionsTable, ClassResultsWindow::Flag).first(),
+                     QStringLiteral("check the right answer"));
+            clickTab(window, ClassResultsWindow::ChoicesTab);
+            QTableWidget *choices = window->choicesTable;
+            QCOMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("7")), ClassResultsWindow::ChoiceNote)
+                    ->text(),
+                QStringLiteral("stronger pupils chose it: check the right answer"));
+
+            // 7 is right: Dan and Eve gain a mark each.
+            QString asked;
+            putRight(window, 1, QStringLiteral("7"), window->markRightButton, Qt::Key_M, &asked);
+            QVERIFY2(asked.contains(QStringLiteral("2 pupils who chose it will gain")),
+                     qPrintable(asked));
+            QTRY_COMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("7")), ClassResultsWindow::RightAnswer)
+                    ->text(),
+                QStringLiteral("right"));
+            QCOMPARE(
+                choices
+                    ->item(rowOf(choices, 1, QStringLiteral("4")), ClassResultsWindow::RightAnswer)
+                    ->text(),
+                QStringLiteral("right"));
+            QCOMPARE(column(window->pupilsTable, ClassResultsWindow::Best),
+                     QStringList({ "66.7", "100.0", "33.3", "0.0" }));
+            // The row chosen stays chosen; right now, it cannot be marked again.
+            QCOMPARE(choices->currentRow(), rowOf(choices, 1, QStringLiteral("7")));
+            QVERIFY(!window->markRightButton->isEnabled());
+            QVERIFY(!window->acceptButton->isEnabled());
+
+            // "fifty-six" as well: Dan and Gus.
+            putRight(window, 2, QStringLiteral("fifty-six"), window->acceptButton, Qt::Key_N,
+                     &asked);
+            QVERIFY2(asked.contains(QStringLiteral("2 pupils who gave it will gain")),
+                     qPrintable(asked));
+            QTRY_COMPARE(column(window->pupilsTable, ClassResultsWindow::Best),
+                         QStringList({ "100.0", "100.0", "33.3", "33.3" }));
+            QCOMPARE(column(window->pupilsTable, ClassResultsWindow::Pupil),
+                     QStringList({ "Dan", "Eve", "Fay", "Gus" }));
+
+            // A choice of the other kind's button: not for it.
+            const int nine = rowOf(choices, 1, QStringLiteral("9"));
+            choices->setCurrentCell(nine, ClassResultsWindow::Answer);
+            QVERIFY(window->markRightButton->isEnabled());
+            QVERIFY(!window->acceptButton->isEnabled());
+            // The practice runs were marked on their desks.
+            window->testBox->setCurrentIndex(1);
+            QTRY_VERIFY(!window->markRightButton->isEnabled());
+            QVERIFY(window->markRightButton->toolTip().contains(QStringLiteral("practice runs")));
+        });
+        QCOMPARE(ServerTest::value(dbname,
+                                   QStringLiteral("SELECT string_agg(accepted || ' ' || pupils,"
+                                                  " ', ' ORDER BY id) FROM lesson_key_changes"))
+                     .toString(),
+                 QStringLiteral("7 2, fifty-six 2"));
+
+        // Another teacher reads the lesson, and may not change it.
+        qputenv("QUIZMO_RESULTS_SERVER",
+                ServerTest::as(QStringLiteral("teacher_other"), dbname, passFile).toUtf8());
+        QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
+        withWindow([&](ClassResultsWindow *window) {
+            clickTab(window, ClassResultsWindow::ChoicesTab);
+            QTableWidget *choices = window->choicesTable;
+            choices->setCurrentCell(rowOf(choices, 1, QStringLiteral("9")),
+                                    ClassResultsWindow::Answer);
+            QVERIFY(!window->markRightButton->isEnabled());
+            QCOMPARE(window->markRightButton->toolTip(),
+                     QStringLiteral("Only the teacher who handed this lesson out may mark it "
+                                    "again."));
         });
     }
 };
