@@ -25,7 +25,12 @@ enum class Dialect { Sqlite, Postgres };
 // Version 5: why the school's server refused a run the desk sent (such a run
 // waits no more); on the server, ids it gives itself only and the functions
 // desks store runs through (data/postgresql/setup.sql).
-constexpr int Version = 5;
+// Version 6: lessons. A run may be a lesson's (runs.lesson_id, the lesson's
+// id on the school's server; NULL for a run of a test), and an answer may be
+// kept, not yet marked (verdict 'kept'). The desk's own record of the
+// lessons it took (desk_attempts, desk_answers: SQLite only; the server's
+// lesson tables are setup.sql's).
+constexpr int Version = 6;
 
 // The version of the database `db` holds; 0 for an empty one.
 bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);

@@ -136,9 +136,14 @@ void MainWindow::reviewLastRun_Click()
         return;
     }
     ReviewWindow review(this);
-    // A pupil learns how the run went, not the answers to hand round.
-    review.answers->setRightAnswersShown(!Settings::pupilDesk());
+    // A pupil learns how the run went, not the answers to hand round. A
+    // lesson's run holds none (the school's server marked it) and is not
+    // retried here.
+    const bool lesson = m_results->lastRunIsLesson();
+    review.answers->setRightAnswersShown(!Settings::pupilDesk() && !lesson);
     review.setTranscript(*run);
+    if (lesson)
+        review.retryButton->hide();
     review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the
     // main window, as a run of the test would.
@@ -159,6 +164,11 @@ void MainWindow::showClassResults_Click()
     ClassResultsWindow window(m_results->store(), m_results->settings().effectiveServer(), this);
     window.reload();
     showModal(&window);
+}
+
+void MainWindow::joinLesson_Click()
+{
+    m_lessons->joinLesson();
 }
 
 void MainWindow::settings_Click()

@@ -166,7 +166,7 @@ private slots:
         const QStringList tools
             = { "&Open Test...", "Rece&nt Tests", "&Edit Questions...", "&Import...",
                 "E&xport...",    "&Print...",     "Re&sults...",        "&Class Results...",
-                "Se&ttings...",  "&About Quizmo", "About &Qt" };
+                "&Join Lesson...", "Se&ttings...",  "&About Quizmo", "About &Qt" };
         const QStringList toolbar
             = { "new", "open", "save", "exit", "-", "dq", "mcq", "lq", "-", "run" };
         QTest::newRow("a teacher's desk") << QByteArray() << bar << file << tools << toolbar;
@@ -176,7 +176,8 @@ private slots:
         const QStringList pupilBar = { "&File", "&Run Test", "&Tools" };
         const QStringList pupilFile = { "&Open", "-", "E&xit" };
         const QStringList pupilTools
-            = { "&Open Test...", "Rece&nt Tests", "Re&sults...", "&About Quizmo", "About &Qt" };
+            = { "&Open Test...", "Rece&nt Tests", "Re&sults...", "&Join Lesson...",
+                "&About Quizmo", "About &Qt" };
         const QStringList pupilToolbar = { "open", "exit", "-", "run" };
         QTest::newRow("a pupil's desk, locked")
             << QByteArray("[General]\nlocked=pupilDesk\npupilDesk=true\n") << pupilBar << pupilFile
