@@ -21,11 +21,11 @@ LessonRun::LessonRun(const QList<Entry> &questions, int possible, int score)
     m_test->startUp();
     m_test->newTest();
     for (const Entry &entry : questions) {
-        const QStringList slots = QuestionList::recordSlots(withoutAnswers(entry.question));
-        if (slots.isEmpty() || !m_test->canAppend(int(slots.size())))
+        const QStringList record = QuestionList::recordSlots(withoutAnswers(entry.question));
+        if (record.isEmpty() || !m_test->canAppend(int(record.size())))
             break;
         m_positions.insert(m_test->LastItem + 1, entry.position);
-        for (const QString &slot : slots)
+        for (const QString &slot : record)
             m_test->append(slot);
     }
     m_test->Possible = qint16(std::clamp(possible, 0, 32767));

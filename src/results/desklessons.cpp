@@ -4,6 +4,7 @@
 #include "results/resultsschema.h"
 #include "results/resultsstore.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,22 +13,6 @@
 #include <QVariant>
 
 namespace {
-
-QString partsText(const QList<bool> &parts)
-{
-    QString text;
-    for (bool right : parts)
-        text += right ? QLatin1Char('1') : QLatin1Char('0');
-    return text;
-}
-
-QList<bool> partsOf(const QString &text)
-{
-    QList<bool> parts;
-    for (QChar c : text)
-        parts.append(c == u'1');
-    return parts;
-}
 
 QVariant text(const QString &value)
 {
@@ -150,7 +135,7 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
         if (!run(query,
                  QStringLiteral("UPDATE desk_answers SET marked = ?, parts_right = ?, gained = ?"
                                 " WHERE desk_attempt = ? AND position = ?"),
-                 { int(marking), partsText(verdict.partsRight), verdict.gained, id, position },
+                 { int(marking), ResultsSchema::partsText(verdict.partsRight), verdict.gained, id, position },
                  error))
             return false;
         // The run kept of the attempt, once it ended: the answer's verdict,
@@ -173,7 +158,7 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
                  QStringLiteral("UPDATE answers SET verdict = ?, gained = ?, parts_right = ?"
                                 " WHERE run_id = ? AND position = ?"),
                  { right ? QStringLiteral("right") : QStringLiteral("wrong"), verdict.gained,
-                   partsText(verdict.partsRight), runId, position },
+                   ResultsSchema::partsText(verdict.partsRight), runId, position },
                  error))
             return false;
         if (handedIn)
@@ -240,6 +225,9 @@ bool DeskLessons::handIn(qint64 id, int score, int possible, QString *error)
 bool DeskLessons::openAttempts(QList<Attempt> *attempts, QString *error)
 {
     attempts->clear();
+    // A history not yet made holds no lesson (and is not made for asking).
+    if (!QFileInfo::exists(m_store.path()))
+        return true;
     QSqlDatabase db;
     if (!m_store.database(&db, error))
         return false;
@@ -300,7 +288,7 @@ bool DeskLessons::answers(qint64 id, QList<Answer> *answers, QString *error)
         answer.answers = query.value(5).toString().split(QLatin1Char('\n'));
         answer.chosen = answer.given.chosen;
         answer.marking = Marking(query.value(6).toInt());
-        answer.partsRight = partsOf(query.value(7).toString());
+        answer.partsRight = ResultsSchema::partsOf(query.value(7).toString());
         answer.gained = query.value(8).toInt();
         answer.marks = query.value(9).toInt();
         answer.answeredAt
@@ -313,6 +301,8 @@ bool DeskLessons::answers(qint64 id, QList<Answer> *answers, QString *error)
 bool DeskLessons::takenLessons(const QString &server, QSet<qint64> *lessons, QString *error)
 {
     lessons->clear();
+    if (!QFileInfo::exists(m_store.path()))
+        return true;
     QSqlDatabase db;
     if (!m_store.database(&db, error))
         return false;

@@ -211,22 +211,6 @@ QDateTime timeOf(const QString &text)
     return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
-QString partsText(const QList<bool> &parts)
-{
-    QString text;
-    for (bool right : parts)
-        text += right ? QLatin1Char('1') : QLatin1Char('0');
-    return text;
-}
-
-QList<bool> partsOf(const QString &text)
-{
-    QList<bool> parts;
-    for (QChar c : text)
-        parts.append(c == u'1');
-    return parts;
-}
-
 // Texts are never NULL in the history, empty ones included.
 QVariant textValue(const QString &text)
 {
@@ -246,6 +230,22 @@ QVariant optionalValue(const std::optional<int> &value)
 }
 
 } // namespace
+
+QString partsText(const QList<bool> &parts)
+{
+    QString text;
+    for (bool right : parts)
+        text += right ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+QList<bool> partsOf(const QString &text)
+{
+    QList<bool> parts;
+    for (QChar c : text)
+        parts.append(c == u'1');
+    return parts;
+}
 
 QString kindText(QuestionKind kind)
 {

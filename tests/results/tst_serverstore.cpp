@@ -1,6 +1,7 @@
 // The school's results server: its set-up script, who may read what, and
 // a desk's runs reaching it whatever the server does meanwhile. Against the
 // real PostgreSQL server tools/test starts; without it these tests fail.
+#include "results/resultsschema.h"
 #include "results/resultssender.h"
 #include "results/resultsstore.h"
 #include "results/serverstore.h"
@@ -65,41 +66,7 @@ class TestServerStore : public QObject
         return done.takeFirst().at(0).value<ResultsSender::Report>();
     }
 
-    // A connection of its own as `server` says, for SQL typed as a pupil
-    // would at psql; the test's.
-    struct Session
-    {
-        QString name;
-        QSqlDatabase db;
-        Session(const QString &server, const QString &name) : name(name)
-        {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            ConnectionString parsed;
-            QString error;
-            ConnectionString::parse(server, &parsed, &error);
-            parsed.applyTo(db);
-            if (!db.open())
-                qWarning("%s cannot connect: %s", qPrintable(name),
-                         qPrintable(db.lastError().text()));
-        }
-        ~Session()
-        {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-        }
-        // "" when `sql` ran, else the server's error.
-        QString exec(const QString &sql, const QVariantList &values = {})
-        {
-            QSqlQuery query(db);
-            if (values.isEmpty())
-                return query.exec(sql) ? QString() : query.lastError().text();
-            if (!query.prepare(sql))
-                return query.lastError().text();
-            for (const QVariant &value : values)
-                query.addBindValue(value);
-            return query.exec() ? QString() : query.lastError().text();
-        }
-    };
+    using Session = ServerTest::Session;
 
     int serverCount(const QString &sql) { return ServerTest::value(m_class, sql).toInt(); }
 
@@ -164,7 +131,7 @@ private slots:
                                    QStringLiteral("SELECT string_agg(version::text, ',')"
                                                   " FROM quizmo_schema"))
                      .toString(),
-                 QStringLiteral("5"));
+                 QString::number(ResultsSchema::Version));
         QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT pupil FROM runs")).toString(),
                  QStringLiteral("Ann"));
         // The same tables, indexes and privileges as a server set up afresh.
@@ -488,9 +455,11 @@ private slots:
             forged[QStringLiteral("uuid")] = QUuid::createUuid().toString(QUuid::WithoutBraces);
             forged[QStringLiteral("id")] = id;
             forged[QStringLiteral("run_id")] = id;
-            QCOMPARE(pupil.exec(QStringLiteral("SELECT quizmo_store_run(5, ?)"),
-                                { QString::fromUtf8(QJsonDocument(forged).toJson()) }),
-                     QString());
+            QCOMPARE(
+                pupil.exec(
+                    QStringLiteral("SELECT quizmo_store_run(%1, ?)").arg(ResultsSchema::Version),
+                    { QString::fromUtf8(QJsonDocument(forged).toJson()) }),
+                QString());
             QCOMPARE(serverCount(
                          QStringLiteral("SELECT count(*) FROM answers WHERE run_id = %1").arg(id)),
                      3);
@@ -517,9 +486,11 @@ private slots:
             // transaction open: the desk's own store of it must wait.
             held = std::make_unique<Session>(desk(), QStringLiteral("held"));
             QCOMPARE(held->exec(QStringLiteral("BEGIN")), QString());
-            QCOMPARE(held->exec(QStringLiteral("SELECT quizmo_store_run(5, ?)"),
-                                { QString::fromUtf8(ServerStore::runJson(runs[0])) }),
-                     QString());
+            QCOMPARE(
+                held->exec(
+                    QStringLiteral("SELECT quizmo_store_run(%1, ?)").arg(ResultsSchema::Version),
+                    { QString::fromUtf8(ServerStore::runJson(runs[0])) }),
+                QString());
         }
 
         QElapsedTimer took;
@@ -644,7 +615,7 @@ private slots:
         }
         Session pupil(desk(), QStringLiteral("pupil"));
         QSqlQuery query(pupil.db);
-        query.prepare(QStringLiteral("SELECT quizmo_store_run(5, ?)"));
+        query.prepare(QStringLiteral("SELECT quizmo_store_run(%1, ?)").arg(ResultsSchema::Version));
         query.addBindValue(QString::fromUtf8(QJsonDocument(json).toJson()));
         QVERIFY(!query.exec());
         const QString state = query.lastError().nativeErrorCode();

@@ -4,6 +4,7 @@
 // results history and the windows that look back on a run.
 
 #include "core/transcript.h"
+#include "results/connectionstring.h"
 #include "results/resultsstore.h"
 
 #include <QCoreApplication>
@@ -343,5 +344,55 @@ inline QString as(const QString &role, const QString &dbname, const QString &pas
     return QStringLiteral("host=%1 port=5432 dbname=%2 user=%3 passfile=%4")
         .arg(socketFolder(), dbname, role, passfile);
 }
+
+// A connection of its own as `server` says, for SQL typed as a pupil
+// would at psql.
+struct Session
+{
+    QString name;
+    QSqlDatabase db;
+    Session(const QString &server, const QString &name) : name(name)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        ConnectionString parsed;
+        QString error;
+        ConnectionString::parse(server, &parsed, &error);
+        parsed.applyTo(db);
+        if (!db.open())
+            qWarning("%s cannot connect: %s", qPrintable(name), qPrintable(db.lastError().text()));
+    }
+    ~Session()
+    {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    // "" when `sql` ran, else the server's error.
+    QString exec(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery query(db);
+        if (values.isEmpty())
+            return query.exec(sql) ? QString() : query.lastError().text();
+        if (!query.prepare(sql))
+            return query.lastError().text();
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec() ? QString() : query.lastError().text();
+    }
+    // The first value `sql` gives, or an invalid one with the error in *error.
+    QVariant value(const QString &sql, const QVariantList &values = {}, QString *error = nullptr)
+    {
+        QSqlQuery query(db);
+        const bool ran = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
+        if (ran && !values.isEmpty()) {
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+        }
+        if (ran && (values.isEmpty() || query.exec()) && query.next())
+            return query.value(0);
+        if (error)
+            *error = query.lastError().text();
+        return {};
+    }
+};
 
 } // namespace ServerTest

@@ -62,8 +62,11 @@ QString LessonDesk::room()
 
 void LessonDesk::tick()
 {
-    const QString server = m_results.settings().effectiveServer();
+    // Lessons need both: the server that hands them out, and the class or
+    // room they are handed out to.
     const QString desksRoom = room();
+    const QString server
+        = desksRoom.isEmpty() ? QString() : m_results.settings().effectiveServer();
     if (server != m_server) {
         // Another server: what this desk keeps for the one before stays in
         // its history, for when it is set again. A lesson under way goes on
@@ -339,7 +342,7 @@ void LessonDesk::resume(const DeskLessons::Attempt &attempt)
                                    .arg(attempt.title, error));
                 return;
             }
-            if (result == LessonLink::Result::Refused || lesson.lessonClosed) {
+            if (result == LessonLink::Result::Refused || lesson.lessonClosed || lesson.ended) {
                 // The server has ended the attempt (the lesson was closed,
                 // which hands every attempt in): nothing is left to take.
                 self->m_history.end(attempt.id, false, QString(), &keepError);

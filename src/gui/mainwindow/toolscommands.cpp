@@ -10,6 +10,7 @@
 #include "gui/dialogs/settingsdialog.h"
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
+#include "gui/mainwindow/lessondesk.h"
 #include "gui/mainwindow/runview.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/answertable.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 void MainWindow::openTest_Click()
 {

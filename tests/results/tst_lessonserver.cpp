@@ -1,0 +1,893 @@
+// Lessons on the school's server: a test handed out, taken by three desks
+// and closed; the server's marking against the desk's own; what a desk's
+// login can never do, tried as a pupil at psql would; the server stopped
+// in the middle of a lesson; and everything a desk's login can reach,
+// searched for a right answer. Against the real PostgreSQL server
+// tools/test starts; without it these tests fail.
+#include "core/answermarker.h"
+#include "results/lessonserver.h"
+#include "results/resultsschema.h"
+#include "results/serverstore.h"
+#include "support/resultstesting.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+using namespace ResultsTest;
+using ServerTest::Session;
+
+namespace {
+
+// The right answers of the lesson, each a text found nowhere else: what no
+// desk may ever be given.
+const QString AnimalKey = QStringLiteral("zebra-key-5d1");
+const QString LeafKey = QStringLiteral("leaf-key-8c2");
+const QString RootKey = QStringLiteral("root-key-3f7");
+
+Question direct(const QString &text, const QString &answer)
+{
+    Question question;
+    question.kind = QuestionKind::Direct;
+    question.text = text;
+    question.answer = answer;
+    return question;
+}
+
+Question choice(const QString &text, const QStringList &choices, int right)
+{
+    Question question;
+    question.kind = QuestionKind::Choice;
+    question.text = text;
+    question.choices = choices;
+    question.rightChoice = right;
+    return question;
+}
+
+Question labels(const QString &picture, const QStringList &texts)
+{
+    Question question;
+    question.kind = QuestionKind::Labelling;
+    question.picturePath = picture;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        LabelRecord::Label label;
+        label.text = texts[i];
+        label.top = 40.5f + float(30 * i);
+        label.left = 12.25f;
+        label.X1 = 130;
+        label.Y1 = 50.f + float(30 * i);
+        label.X2 = 220.75f;
+        label.Y2 = 90;
+        question.labels.append(label);
+    }
+    return question;
+}
+
+// Three questions, four marks: a direct one, a choice (the second right),
+// two labels on a picture.
+QList<Question> lessonQuestions()
+{
+    return { direct(QStringLiteral("Which animal has black and white stripes?"), AnimalKey),
+             choice(QStringLiteral("Which tree bears acorns?"),
+                    { QStringLiteral("ash"), QStringLiteral("oak"), QStringLiteral("elm") }, 1),
+             labels(QStringLiteral("pictures/tree.bmp"), { LeafKey, RootKey }) };
+}
+
+// The picture's bytes, a NUL among them.
+QByteArray treePicture()
+{
+    return QByteArray("BM\x00\x01picture of a tree", 22);
+}
+
+QHash<QString, QByteArray> lessonPictures()
+{
+    return { { QStringLiteral("pictures/tree.bmp"), treePicture() } };
+}
+
+// What the desk marks: LocalMarker's verdict on `given` to `question`.
+Verdict localVerdict(const Question &question, const GivenAnswer &given)
+{
+    MarkRequest request;
+    request.question = question;
+    request.answer = given;
+    request.directAnswer = question.answer;
+    request.choicesShown = int(question.choices.size());
+    request.rightChoice = question.rightChoice;
+    for (const LabelRecord::Label &label : question.labels)
+        request.labelAnswers << label.text;
+    return LocalMarker::verdict(request);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(GivenAnswer)
+
+class TestLessonServer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_passFile;
+    const QString m_class = QStringLiteral("quizmo_lessons");
+
+    QString login(const QString &role) const { return ServerTest::as(role, m_class, m_passFile); }
+    QString teacher() const { return login(QStringLiteral("teacher_lena")); }
+    QString desk(int n) const { return login(QStringLiteral("desk_%1").arg(n)); }
+
+    int serverCount(const QString &sql) { return ServerTest::value(m_class, sql).toInt(); }
+
+    // No lessons or runs on the server.
+    static void clean(const QString &dbname)
+    {
+        QString error;
+        if (!ServerTest::exec(
+                dbname,
+                { QStringLiteral("DELETE FROM lessons"), QStringLiteral("DELETE FROM runs") },
+                &error))
+            qWarning("clean: %s", qPrintable(error));
+    }
+
+    // What aDeskCannot tries its rows on.
+    struct Denied
+    {
+        qint64 lesson = 0;
+        qint64 closedLesson = 0;
+        LessonAttempt own, other, closed, ended;
+    } m_denied;
+
+    // Hands the lesson out to `room` as the teacher; its id (0 on failure).
+    static qint64 handOut(LessonServer &server, const QString &room,
+                          const QList<Question> &questions = lessonQuestions())
+    {
+        qint64 id = 0;
+        QString error;
+        const LessonServer::Result result
+            = server.handOut(QStringLiteral("Nature"), room, QStringLiteral("0123456789abcdef"),
+                             questions, lessonPictures(), &id, &error);
+        if (result != LessonServer::Result::Done)
+            qWarning("hand out: %s", qPrintable(error));
+        return id;
+    }
+
+    static LessonAttempt join(LessonServer &server, qint64 lesson, const QString &pupil)
+    {
+        LessonAttempt attempt;
+        QString error;
+        if (server.join(lesson, pupil, &attempt, &error) != LessonServer::Result::Done)
+            qWarning("join: %s", qPrintable(error));
+        return attempt;
+    }
+
+    static Verdict answer(LessonServer &server, const LessonAttempt &attempt, int position,
+                          const GivenAnswer &given, LessonServer::Result *result = nullptr,
+                          QString *error = nullptr)
+    {
+        Verdict verdict;
+        QString said;
+        const LessonServer::Result r
+            = server.answer(attempt.id, attempt.secret, position, given, &verdict, &said);
+        if (result)
+            *result = r;
+        if (error)
+            *error = said;
+        return verdict;
+    }
+
+    // The answers each of the three pupils gives: Ann all right, Ben the
+    // choice and one label wrong, Cat the first question only.
+    static QList<GivenAnswer> answersOf(const QString &pupil)
+    {
+        if (pupil == u"Ann")
+            return { GivenAnswer::typed(AnimalKey), GivenAnswer::choice(1),
+                     GivenAnswer::labelTexts({ LeafKey, RootKey }) };
+        if (pupil == u"Ben")
+            return { GivenAnswer::typed(AnimalKey), GivenAnswer::choice(2),
+                     GivenAnswer::labelTexts({ LeafKey, QStringLiteral("stem") }) };
+        return { GivenAnswer::typed(QStringLiteral("horse")) };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = ServerTest::missingServer();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(m_dir.isValid());
+        setProgramNames();
+        QList<QPair<QString, QString>> roles
+            = { { QStringLiteral("teacher_lena"), QStringLiteral("lena-pass") },
+                { QStringLiteral("teacher_omar"), QStringLiteral("omar-pass") } };
+        QStringList statements;
+        for (int n = 1; n <= 3; ++n) {
+            roles.append(
+                { QStringLiteral("desk_%1").arg(n), QStringLiteral("desk-pass-%1").arg(n) });
+            statements << QStringLiteral("DROP ROLE IF EXISTS desk_%1").arg(n)
+                       << QStringLiteral("CREATE ROLE desk_%1 LOGIN PASSWORD 'desk-pass-%1'"
+                                         " IN ROLE quizmo_desk")
+                              .arg(n);
+        }
+        for (const char *name : { "teacher_lena", "teacher_omar" })
+            statements << QStringLiteral("DROP ROLE IF EXISTS %1").arg(QLatin1String(name))
+                       << QStringLiteral(
+                              "CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE quizmo_teacher")
+                              .arg(QLatin1String(name),
+                                   QLatin1String(name).mid(8) + QStringLiteral("-pass"));
+        m_passFile = ServerTest::passFile(m_dir.path(), roles);
+        QVERIFY(!m_passFile.isEmpty());
+        QString error;
+        QVERIFY2(ServerTest::freshDatabase(m_class, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(m_class, &error), qPrintable(error));
+        QVERIFY2(ServerTest::exec(m_class, statements, &error), qPrintable(error));
+    }
+
+    void aLessonIsHandedOutTakenByThreeDesksAndClosed()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        QString error;
+        QVERIFY2(lena.open(&error), qPrintable(error));
+        QVERIFY(lena.mayHandOut());
+        const qint64 lesson = handOut(lena, QStringLiteral("7B"));
+        QVERIFY(lesson > 0);
+
+        // Each desk of the room finds it, and takes it as its pupil.
+        std::vector<std::unique_ptr<LessonServer>> desks;
+        QList<LessonAttempt> attempts;
+        const QStringList pupils
+            = { QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cat") };
+        for (int n = 1; n <= 3; ++n) {
+            desks.push_back(std::make_unique<LessonServer>(desk(n)));
+            LessonServer &server = *desks.back();
+            QVERIFY2(server.open(&error), qPrintable(error));
+            QVERIFY(server.mayTake());
+            QVERIFY(!server.mayHandOut());
+            QList<LessonInfo> open;
+            // The room as the desk's settings give it: case and blanks aside.
+            QCOMPARE(server.openLessons(QStringLiteral(" 7b"), &open, &error),
+                     LessonServer::Result::Done);
+            QCOMPARE(open.size(), 1);
+            QCOMPARE(open[0].id, lesson);
+            QCOMPARE(open[0].title, QStringLiteral("Nature"));
+            QCOMPARE(open[0].teacher, QStringLiteral("teacher_lena"));
+            QCOMPARE(open[0].questions, 3);
+            QVERIFY(open[0].handedOutAt.isValid());
+            QVERIFY(server.openLessons(QStringLiteral("7C"), &open, &error)
+                    == LessonServer::Result::Done);
+            QVERIFY(open.isEmpty());
+
+            const LessonAttempt attempt = join(server, lesson, pupils[n - 1]);
+            QVERIFY(attempt.id > 0);
+            QCOMPARE(attempt.secret.size(), 64); // 244 random bits in hex
+            QCOMPARE(attempt.pupil, pupils[n - 1]);
+            QCOMPARE(attempt.room, QStringLiteral("7B"));
+            QVERIFY(!attempt.lessonClosed);
+            // The questions as handed out, their right answers left out.
+            QCOMPARE(attempt.questions.size(), 3);
+            const QList<Question> handed = lessonQuestions();
+            for (int i = 0; i < 3; ++i) {
+                const LessonQuestion &got = attempt.questions[i];
+                QCOMPARE(got.position, i + 1);
+                QCOMPARE(got.question.kind, handed[i].kind);
+                QCOMPARE(got.question.text, handed[i].text);
+                QCOMPARE(got.question.choices, handed[i].choices);
+                QCOMPARE(got.question.answer, QString());
+                QCOMPARE(got.question.rightChoice, -1);
+                QCOMPARE(got.question.labels.size(), handed[i].labels.size());
+                for (qsizetype l = 0; l < handed[i].labels.size(); ++l) {
+                    LabelRecord::Label place = handed[i].labels[l];
+                    place.text.clear();
+                    QCOMPARE(got.question.labels[l], place);
+                }
+            }
+            QCOMPARE(attempt.questions[2].marks, 2);
+            QCOMPARE(attempt.questions[2].picture, treePicture());
+            QCOMPARE(attempt.questions[2].pictureName, QStringLiteral("tree.bmp"));
+            attempts.append(attempt);
+        }
+
+        // They answer; the server marks as the desk would.
+        for (int n = 0; n < 3; ++n) {
+            const QList<GivenAnswer> given = answersOf(pupils[n]);
+            for (int i = 0; i < given.size(); ++i) {
+                LessonServer::Result result;
+                const Verdict verdict
+                    = answer(*desks[n], attempts[n], i + 1, given[i], &result, &error);
+                QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+                const Verdict local = localVerdict(lessonQuestions()[i], given[i]);
+                QCOMPARE(verdict.partsRight, local.partsRight);
+                QCOMPARE(verdict.gained, local.gained);
+                QCOMPARE(verdict.possible, local.possible);
+                QVERIFY(verdict.rightAnswers.isEmpty());
+            }
+        }
+        // A second answer to a question changes nothing: the first holds.
+        const Verdict again = answer(*desks[1], attempts[1], 2, GivenAnswer::choice(1));
+        QCOMPARE(again.gained, 0);
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_answers")), 7);
+        QCOMPARE(
+            serverCount(QStringLiteral("SELECT gained FROM lesson_answers WHERE attempt_id = %1"
+                                       " AND position = 2")
+                            .arg(attempts[1].id)),
+            0);
+
+        // Ann and Ben finish; the sums are the server's.
+        int score = -1, possible = -1;
+        QCOMPARE(
+            desks[0]->finish(attempts[0].id, attempts[0].secret, true, &score, &possible, &error),
+            LessonServer::Result::Done);
+        QCOMPARE(std::pair(score, possible), std::pair(4, 4));
+        QCOMPARE(
+            desks[1]->finish(attempts[1].id, attempts[1].secret, true, &score, &possible, &error),
+            LessonServer::Result::Done);
+        QCOMPARE(std::pair(score, possible), std::pair(2, 4));
+        // Finished, Ben's answers stay as the server marked them.
+        LessonServer::Result result;
+        const Verdict kept = answer(*desks[1], attempts[1], 3,
+                                    GivenAnswer::labelTexts({ LeafKey, RootKey }), &result, &error);
+        QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+        QCOMPARE(kept.gained, 1);
+
+        // The teacher watches them.
+        QList<LessonPupil> watched;
+        QCOMPARE(lena.pupils(lesson, &watched, &error), LessonServer::Result::Done);
+        QCOMPARE(watched.size(), 3);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(watched[n].attemptId, attempts[n].id);
+            QCOMPARE(watched[n].pupil, pupils[n]);
+            QCOMPARE(watched[n].desk, QStringLiteral("desk_%1").arg(n + 1));
+            QCOMPARE(watched[n].asked, 3);
+            QCOMPARE(watched[n].possible, 4);
+            QVERIFY(watched[n].lastSeen.isValid());
+        }
+        QCOMPARE(watched[0].answered, 3);
+        QCOMPARE(watched[2].answered, 1);
+        QCOMPARE(watched[1].score, 2);
+        QCOMPARE(watched[2].score, 0);
+        QVERIFY(watched[0].finished && watched[1].finished && !watched[2].finished);
+
+        // Only the teacher who handed it out closes it.
+        LessonServer omar(login(QStringLiteral("teacher_omar")));
+        QCOMPARE(omar.close(lesson, &error), LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("The lesson was handed out by another teacher."));
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done); // closed already
+
+        // Closed: no desk finds it, Cat answers no more, and her attempt
+        // was handed in as it stood.
+        QList<LessonInfo> open;
+        QVERIFY(desks[2]->openLessons(QStringLiteral("7B"), &open, &error)
+                == LessonServer::Result::Done);
+        QVERIFY(open.isEmpty());
+        answer(*desks[2], attempts[2], 2, GivenAnswer::choice(1), &result, &error);
+        QCOMPARE(result, LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("The lesson is closed."));
+        LessonAttempt resumed;
+        QCOMPARE(desks[2]->resume(attempts[2].id, attempts[2].secret, &resumed, &error),
+                 LessonServer::Result::Done);
+        QVERIFY(resumed.lessonClosed && resumed.ended);
+        QCOMPARE(resumed.answered.size(), 1);
+        QCOMPARE(resumed.answered[0].partsRight, QList<bool> { false });
+        QCOMPARE(
+            desks[2]->finish(attempts[2].id, attempts[2].secret, true, &score, &possible, &error),
+            LessonServer::Result::Done);
+        QCOMPARE(std::pair(score, possible), std::pair(0, 4));
+
+        // Each attempt is a run of the class's results, as the server marked it.
+        QList<StoredRun> runs;
+        {
+            ServerStore reader(teacher());
+            QVERIFY2(reader.readRuns(&runs, &error), qPrintable(error));
+            QCOMPARE(runs.size(), 3);
+            const QList<int> scores = { 4, 2, 0 };
+            for (int n = 0; n < 3; ++n) {
+                QCOMPARE(runs[n].pupil, pupils[n]);
+                QCOMPARE(runs[n].title, QStringLiteral("Nature"));
+                QCOMPARE(runs[n].testFingerprint, QStringLiteral("0123456789abcdef"));
+                QCOMPARE(runs[n].score, scores[n]);
+                QCOMPARE(runs[n].possible, 4);
+                QCOMPARE(runs[n].percentage, std::optional<float>(float(scores[n]) * 100 / 4));
+                QCOMPARE(runs[n].finished, n < 2);
+                QCOMPARE(runs[n].file, QString());
+            }
+            QList<RunAnswer> answers;
+            QVERIFY(reader.readAnswers(runs[1].id, &answers, &error));
+            QCOMPARE(answers.size(), 3);
+            QCOMPARE(answers[0].question, lessonQuestions()[0].text);
+            QCOMPARE(answers[0].rightAnswer, AnimalKey);
+            QCOMPARE(answers[0].right, true);
+            QCOMPARE(answers[1].answer, QStringLiteral("elm"));
+            QCOMPARE(answers[1].rightAnswer, QStringLiteral("oak"));
+            QCOMPARE(answers[1].kind, QStringLiteral("choice"));
+            QCOMPARE(answers[1].choices, std::optional<int>(3));
+            QCOMPARE(answers[2].question, QStringLiteral("Labels on tree.bmp"));
+            QCOMPARE(answers[2].answer, LeafKey + QStringLiteral("\nstem"));
+            QCOMPARE(answers[2].rightAnswer, LeafKey + u'\n' + RootKey);
+            QCOMPARE(answers[2].partsRight, (QList<bool> { true, false }));
+            QCOMPARE(answers[2].gained, std::optional<int>(1));
+        }
+        QCOMPARE(serverCount(
+                     QStringLiteral("SELECT count(*) FROM runs WHERE lesson_id = %1").arg(lesson)),
+                 3);
+
+        QList<LessonInfo> mine;
+        QCOMPARE(lena.myLessons(&mine, &error), LessonServer::Result::Done);
+        QCOMPARE(mine.size(), 1);
+        QCOMPARE(mine[0].id, lesson);
+        QCOMPARE(mine[0].room, QStringLiteral("7B"));
+        QCOMPARE(mine[0].pupils, 3);
+        QVERIFY(mine[0].closedAt.isValid());
+        QCOMPARE(omar.myLessons(&mine, &error), LessonServer::Result::Done);
+        QVERIFY(mine.isEmpty());
+    }
+
+    void theServerMarksAsTheDeskDoes_data()
+    {
+        QTest::addColumn<Question>("question");
+        QTest::addColumn<GivenAnswer>("given");
+        const Question city = direct(QStringLiteral("Capital of France?"), QStringLiteral("paris"));
+        QTest::addRow("direct, right") << city << GivenAnswer::typed(QStringLiteral("paris"));
+        QTest::addRow("direct, wrong") << city << GivenAnswer::typed(QStringLiteral("lyon"));
+        QTest::addRow("direct, blank") << city << GivenAnswer::typed(QString());
+        QTest::addRow("direct, another case")
+            << city << GivenAnswer::typed(QStringLiteral("Paris"));
+        QTest::addRow("direct, a blank after")
+            << city << GivenAnswer::typed(QStringLiteral("paris "));
+        QTest::addRow("direct, an empty right answer")
+            << direct(QStringLiteral("Say nothing"), QString()) << GivenAnswer::typed(QString());
+        QTest::addRow("direct, a NUL in the answer")
+            << direct(QStringLiteral("q"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
+            << GivenAnswer::typed(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+        QTest::addRow("direct, letters beyond Latin-1")
+            << direct(QStringLiteral("q"), QStringLiteral("ζῷον 😀"))
+            << GivenAnswer::typed(QStringLiteral("ζῷον 😀"));
+        const Question three
+            = choice(QStringLiteral("2 + 2 = ?"),
+                     { QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5") }, 1);
+        QTest::addRow("choice, right") << three << GivenAnswer::choice(1);
+        QTest::addRow("choice, wrong") << three << GivenAnswer::choice(2);
+        QTest::addRow("choice, none chosen") << three << GivenAnswer::choice(-1);
+        QTest::addRow("choice, past the last") << three << GivenAnswer::choice(3);
+        const Question noRight
+            = choice(QStringLiteral("Which?"), { QStringLiteral("a"), QStringLiteral("b") }, -1);
+        QTest::addRow("choice without a right one, first chosen")
+            << noRight << GivenAnswer::choice(0);
+        QTest::addRow("choice without a right one, none chosen")
+            << noRight << GivenAnswer::choice(-1);
+        const Question tree
+            = labels(QStringLiteral("tree.bmp"),
+                     { QStringLiteral("leaf"), QStringLiteral("trunk"), QStringLiteral("root") });
+        QTest::addRow("labels, all right")
+            << tree
+            << GivenAnswer::labelTexts(
+                   { QStringLiteral("leaf"), QStringLiteral("trunk"), QStringLiteral("root") });
+        QTest::addRow("labels, partly right")
+            << tree
+            << GivenAnswer::labelTexts(
+                   { QStringLiteral("leaf"), QStringLiteral("bark"), QStringLiteral("root") });
+        QTest::addRow("labels, boxes missing")
+            << tree << GivenAnswer::labelTexts({ QStringLiteral("leaf") });
+        QTest::addRow("labels, none")
+            << labels(QStringLiteral(""), {}) << GivenAnswer::labelTexts({});
+    }
+
+    void theServerMarksAsTheDeskDoes()
+    {
+        QFETCH(Question, question);
+        QFETCH(GivenAnswer, given);
+        LessonServer lena(teacher());
+        const qint64 lesson = handOut(lena, QStringLiteral("Marking"), { question });
+        QVERIFY(lesson > 0);
+        LessonServer desk1(desk(1));
+        const LessonAttempt attempt = join(desk1, lesson, QStringLiteral("Ann"));
+        LessonServer::Result result;
+        QString error;
+        const Verdict verdict = answer(desk1, attempt, 1, given, &result, &error);
+        QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+        const Verdict local = localVerdict(question, given);
+        QCOMPARE(verdict.partsRight, local.partsRight);
+        QCOMPARE(verdict.gained, local.gained);
+        QCOMPARE(verdict.possible, local.possible);
+        // And kept so in the run, with the right answer as the desk keeps it.
+        int score = -1, possible = -1;
+        QCOMPARE(desk1.finish(attempt.id, attempt.secret, true, &score, &possible, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(score, local.gained);
+        QCOMPARE(possible, local.possible);
+        QCOMPARE(ServerTest::value(m_class,
+                                   QStringLiteral("SELECT verdict FROM answers a JOIN runs"
+                                                  " r ON r.id = a.run_id WHERE"
+                                                  " r.lesson_id = %1")
+                                       .arg(lesson))
+                     .toString(),
+                 local.allRight() ? QStringLiteral("right") : QStringLiteral("wrong"));
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
+    }
+
+    // A pupil with the desk's own login at psql: each thing here is refused,
+    // and nothing changes.
+    void aDeskCannot_data()
+    {
+        QTest::addColumn<QStringList>("statements"); // the last one must be refused
+        QTest::addColumn<QString>("refusal"); // in the server's word on it
+        const QString denied = QStringLiteral("permission denied");
+        const QString notThisDesks = QStringLiteral("This attempt is not this desk's.");
+        auto row = [](const char *name, const QString &sql, const QString &refusal) {
+            QTest::addRow("%s", name) << QStringList { sql } << refusal;
+        };
+        // Reading a right answer, or what another pupil answered.
+        for (const char *table : { "lesson_keys", "lesson_questions", "lessons", "attempts",
+                                   "lesson_answers", "runs", "answers", "quizmo_schema" })
+            QTest::addRow("read %s", table)
+                << QStringList { QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)) }
+                << denied;
+        row("read another pupil's attempt with this desk's secret",
+            QStringLiteral("SELECT quizmo_attempt({other}, '{secret}')"), notThisDesks);
+        row("read an attempt by guessing its secret",
+            QStringLiteral("SELECT quizmo_attempt({other}, 'ffffffff')"), notThisDesks);
+        // Marking, changing, deleting.
+        row("mark an answer", QStringLiteral("UPDATE lesson_answers SET gained = marks"), denied);
+        row("change a score", QStringLiteral("UPDATE runs SET score = possible"), denied);
+        row("end another's attempt", QStringLiteral("UPDATE attempts SET ended_at = now()"),
+            denied);
+        row("reopen a lesson", QStringLiteral("UPDATE lessons SET closed_at = NULL"), denied);
+        row("delete answers", QStringLiteral("DELETE FROM lesson_answers"), denied);
+        row("delete a lesson", QStringLiteral("DELETE FROM lessons"), denied);
+        row("delete runs", QStringLiteral("DELETE FROM runs"), denied);
+        row("insert a run",
+            QStringLiteral("INSERT INTO runs (ended_at, title, file, score,"
+                           " possible, finished, lesson_id) VALUES ('x', 'x',"
+                           " '', 5, 5, 1, {lesson})"),
+            denied);
+        row("insert an answer",
+            QStringLiteral("INSERT INTO lesson_answers (attempt_id, position,"
+                           " answer, parts_right, gained, marks) VALUES"
+                           " ({attempt}, 2, '{}', '1', 1, 1)"),
+            denied);
+        row("take an id", QStringLiteral("SELECT nextval('attempts_id_seq')"), denied);
+        // Answering where it may not.
+        row("answer into another pupil's attempt (a wrong secret)",
+            QStringLiteral("SELECT quizmo_answer({other}, '{secret}', 2, '{\"chosen\": 1}')"),
+            notThisDesks);
+        row("answer into another desk's attempt with its own secret",
+            QStringLiteral("SELECT quizmo_answer({other}, '{otherSecret}', 2,"
+                           " '{\"chosen\": 1}')"),
+            notThisDesks);
+        row("answer after the close",
+            QStringLiteral("SELECT quizmo_answer({closed}, '{closedSecret}', 2,"
+                           " '{\"chosen\": 1}')"),
+            QStringLiteral("The lesson is closed."));
+        QTest::addRow("answer after the close, a lesson of its own in pg_temp") << QStringList {
+            QStringLiteral("CREATE TEMP TABLE lessons AS SELECT {lesson}::bigint AS"
+                           " id, NULL::timestamptz AS closed_at"),
+            QStringLiteral("SELECT quizmo_answer({closed}, '{closedSecret}', 2,"
+                           " '{\"chosen\": 1}')")
+        } << QStringLiteral("The lesson is closed.");
+        row("answer after finishing",
+            QStringLiteral("SELECT quizmo_answer({ended}, '{endedSecret}', 2, '{\"chosen\": 1}')"),
+            QStringLiteral("The attempt has ended."));
+        row("answer a question the lesson has not",
+            QStringLiteral("SELECT quizmo_answer({attempt}, '{secret}', 4, '{\"chosen\": 1}')"),
+            QStringLiteral("The lesson has no question 4."));
+        row("answer in another kind's form",
+            QStringLiteral("SELECT quizmo_answer({attempt}, '{secret}', 2, '{\"text\": \"oak\"}')"),
+            QStringLiteral("not written as Quizmo writes an answer"));
+        row("join a closed lesson",
+            QStringLiteral("SELECT quizmo_join_lesson({version}, {closedLesson}, 'Eve')"),
+            QStringLiteral("The lesson is closed."));
+        row("join from another schema version",
+            QStringLiteral("SELECT quizmo_join_lesson(5, {lesson}, 'Eve')"),
+            QStringLiteral("the desk's of schema 5"));
+        // The teacher's functions, and the ones only the functions use.
+        row("hand a lesson out",
+            QStringLiteral("SELECT quizmo_hand_out({version}, '{\"title\": \"x\"}')"), denied);
+        row("close the lesson", QStringLiteral("SELECT quizmo_close_lesson({lesson})"), denied);
+        row("watch the pupils", QStringLiteral("SELECT * FROM quizmo_lesson_pupils({lesson})"),
+            denied);
+        row("list a teacher's lessons", QStringLiteral("SELECT * FROM quizmo_my_lessons()"),
+            denied);
+        row("hand an attempt in", QStringLiteral("SELECT quizmo_hand_in({other}, true)"), denied);
+        row("ask the marker",
+            QStringLiteral("SELECT * FROM quizmo_mark('direct', '{}', 0, 1, '{}')"), denied);
+        row("read an attempt through its maker",
+            QStringLiteral("SELECT quizmo_attempt_json(a) FROM attempts a"), denied);
+        row("make a function in Quizmo's schema",
+            QStringLiteral("CREATE FUNCTION public.lesson_keys_of() RETURNS int LANGUAGE sql"
+                           " AS 'SELECT 1'"),
+            denied);
+    }
+
+    void aDeskCannot()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, refusal);
+        // Desk 1's pupil Ann is in a lesson; Ben at desk 2 too. Ann also
+        // has an attempt at a lesson closed since, and one she finished.
+        // Made for the first row, kept for the others.
+        if (!m_denied.lesson) {
+            LessonServer lena(teacher());
+            LessonServer desk1(desk(1));
+            LessonServer desk2(desk(2));
+            m_denied.lesson = handOut(lena, QStringLiteral("9C"));
+            m_denied.closedLesson = handOut(lena, QStringLiteral("9C"));
+            QVERIFY(m_denied.lesson > 0 && m_denied.closedLesson > 0);
+            m_denied.own = join(desk1, m_denied.lesson, QStringLiteral("Ann"));
+            m_denied.other = join(desk2, m_denied.lesson, QStringLiteral("Ben"));
+            m_denied.closed = join(desk1, m_denied.closedLesson, QStringLiteral("Ann"));
+            m_denied.ended = join(desk1, m_denied.lesson, QStringLiteral("Ann again"));
+            for (const LessonAttempt &attempt :
+                 { m_denied.own, m_denied.other, m_denied.closed, m_denied.ended })
+                QCOMPARE(answer(attempt.id == m_denied.other.id ? desk2 : desk1, attempt, 1,
+                                GivenAnswer::typed(QStringLiteral("horse")))
+                             .possible,
+                         1);
+            int score, possible;
+            QString error;
+            QCOMPARE(desk1.finish(m_denied.ended.id, m_denied.ended.secret, true, &score, &possible,
+                                  &error),
+                     LessonServer::Result::Done);
+            QCOMPARE(lena.close(m_denied.closedLesson, &error), LessonServer::Result::Done);
+        }
+        const qint64 lesson = m_denied.lesson;
+        const qint64 closedLesson = m_denied.closedLesson;
+        const LessonAttempt &own = m_denied.own;
+        const LessonAttempt &other = m_denied.other;
+        const LessonAttempt &closed = m_denied.closed;
+        const LessonAttempt &ended = m_denied.ended;
+        const QString everything = QStringLiteral(
+            "SELECT (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM lessons t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM lesson_questions t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM lesson_keys t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM attempts t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM lesson_answers t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM runs t)"
+            " || (SELECT string_agg(t::text, '|' ORDER BY t::text) FROM answers t)");
+        const QString before = ServerTest::value(m_class, everything).toString();
+
+        Session pupil(desk(1), QStringLiteral("pupil"));
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            QString sql = statements[i];
+            sql.replace(QLatin1String("{version}"), QString::number(ResultsSchema::Version))
+                .replace(QLatin1String("{lesson}"), QString::number(lesson))
+                .replace(QLatin1String("{closedLesson}"), QString::number(closedLesson))
+                .replace(QLatin1String("{attempt}"), QString::number(own.id))
+                .replace(QLatin1String("{secret}"), own.secret)
+                .replace(QLatin1String("{otherSecret}"), other.secret)
+                .replace(QLatin1String("{other}"), QString::number(other.id))
+                .replace(QLatin1String("{closedSecret}"), closed.secret)
+                .replace(QLatin1String("{closed}"), QString::number(closed.id))
+                .replace(QLatin1String("{endedSecret}"), ended.secret)
+                .replace(QLatin1String("{ended}"), QString::number(ended.id));
+            const QString said = pupil.exec(sql);
+            if (i + 1 < statements.size()) {
+                QVERIFY2(said.isEmpty(), qPrintable(said));
+                continue;
+            }
+            QVERIFY2(!said.isEmpty(), qPrintable(sql));
+            QVERIFY2(said.contains(refusal), qPrintable(said));
+        }
+        QCOMPARE(ServerTest::value(m_class, everything).toString(), before);
+    }
+
+    // The server stopped hard in the middle of a lesson, a desk's answer
+    // waiting on it; answers sent again once it is back are kept once each.
+    void theServerStoppedMidLessonKeepsEachAnswerOnce()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        const qint64 lesson = handOut(lena, QStringLiteral("7B"));
+        std::vector<std::unique_ptr<LessonServer>> desks;
+        QList<LessonAttempt> attempts;
+        const QStringList pupils
+            = { QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cat") };
+        for (int n = 1; n <= 3; ++n) {
+            desks.push_back(std::make_unique<LessonServer>(desk(n)));
+            attempts.append(join(*desks.back(), lesson, pupils[n - 1]));
+            QVERIFY(attempts.back().id > 0);
+        }
+        const QList<GivenAnswer> given = answersOf(QStringLiteral("Ben"));
+        QList<QList<Verdict>> first(3);
+        for (int n = 0; n < 3; ++n)
+            first[n].append(answer(*desks[n], attempts[n], 1, given[0]));
+        // Ann's second answer reached the server, and the desk never heard
+        // back (its session ended with the reply on its way).
+        {
+            Session gone(desk(1), QStringLiteral("gone"));
+            QCOMPARE(gone.exec(QStringLiteral("SELECT quizmo_answer(?, ?, 2, '{\"chosen\": 1}')"),
+                               { attempts[0].id, attempts[0].secret }),
+                     QString());
+        }
+
+        ServerTest::Restarter restart;
+        QString error;
+        {
+            // Ben's second answer waits for a lock held elsewhere...
+            Session lock(ServerTest::admin(m_class), QStringLiteral("lock"));
+            QCOMPARE(lock.exec(QStringLiteral("BEGIN")), QString());
+            QCOMPARE(lock.exec(QStringLiteral("SELECT 1 FROM attempts WHERE id = %1 FOR UPDATE")
+                                   .arg(attempts[1].id)),
+                     QString());
+            LessonServer::Result waited = LessonServer::Result::Done;
+            QString said;
+            std::thread ben([&] {
+                LessonServer server(desk(2));
+                Verdict verdict;
+                waited = server.answer(attempts[1].id, attempts[1].secret, 2, given[1], &verdict,
+                                       &said);
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(
+                serverCount(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE"
+                                           " usename = 'desk_2' AND wait_event_type = 'Lock'")),
+                1, 20000);
+            // ... when the server is stopped hard.
+            QVERIFY2(ServerTest::pgCtl({ QStringLiteral("stop"), QStringLiteral("-m"),
+                                         QStringLiteral("immediate") },
+                                       &error),
+                     qPrintable(error));
+            restart.stopped = true;
+            ben.join();
+            QCOMPARE(waited, LessonServer::Result::Failed);
+            QVERIFY(!said.isEmpty());
+        }
+        // Away: every desk's answer fails, to be sent again.
+        for (int n = 0; n < 3; ++n) {
+            LessonServer::Result result;
+            answer(*desks[n], attempts[n], 2, given[1], &result, &error);
+            QCOMPARE(result, LessonServer::Result::Failed);
+        }
+        QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
+        restart.stopped = false;
+
+        // Back: each desk sends every answer again, on the same servers.
+        for (int n = 0; n < 3; ++n) {
+            for (int i = 0; i < given.size(); ++i) {
+                LessonServer::Result result;
+                const Verdict verdict
+                    = answer(*desks[n], attempts[n], i + 1, given[i], &result, &error);
+                QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+                if (i == 0)
+                    QCOMPARE(verdict.partsRight, first[n][0].partsRight);
+                // Ann's second answer is the one the server kept: the right choice.
+                if (n == 0 && i == 1)
+                    QCOMPARE(verdict.gained, 1);
+            }
+        }
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_answers")), 9);
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(DISTINCT (attempt_id, position))"
+                                            " FROM lesson_answers")),
+                 9);
+        int score, possible;
+        QCOMPARE(
+            desks[1]->finish(attempts[1].id, attempts[1].secret, true, &score, &possible, &error),
+            LessonServer::Result::Done);
+        QCOMPARE(score, 2);
+    }
+
+    // Everything a desk's login can reach after a lesson: every relation it
+    // may read, whole, and every function it may call, called; no right
+    // answer of the lesson in any of it.
+    void noRightAnswerReachesADesk()
+    {
+        LessonServer lena(teacher());
+        const qint64 lesson = handOut(lena, QStringLiteral("7B"));
+        QString error;
+        LessonServer desk1(desk(1));
+        LessonAttempt attempt = join(desk1, lesson, QStringLiteral("Ann"));
+        QString got; // all that the desk was given
+        const QList<GivenAnswer> given = answersOf(QStringLiteral("Ben"));
+        for (int i = 0; i < given.size(); ++i) {
+            const Verdict verdict = answer(desk1, attempt, i + 1, given[i]);
+            got += verdict.rightAnswers.join(u'|');
+        }
+        int score, possible;
+        desk1.finish(attempt.id, attempt.secret, true, &score, &possible, &error);
+        LessonAttempt resumed;
+        QCOMPARE(desk1.resume(attempt.id, attempt.secret, &resumed, &error),
+                 LessonServer::Result::Done);
+        for (const LessonQuestion &question : std::as_const(resumed.questions)) {
+            got += question.question.answer + question.question.choices.join(u'|');
+            for (const LabelRecord::Label &label : question.question.labels)
+                got += label.text;
+        }
+        // A second lesson still open, its hand-out the teacher's session's
+        // last statement.
+        const qint64 open = handOut(lena, QStringLiteral("7B"));
+        QVERIFY(open > 0);
+
+        Session pupil(desk(1), QStringLiteral("pupil"));
+        QSqlQuery query(pupil.db);
+        // Every relation of every schema it may read.
+        QVERIFY(query.exec(QStringLiteral(
+            "SELECT c.oid::regclass::text FROM pg_class c WHERE c.relkind IN ('r', 'v', 'm', 'f',"
+            " 'p') AND has_table_privilege(c.oid, 'SELECT') ORDER BY 1")));
+        QStringList relations;
+        while (query.next())
+            relations << query.value(0).toString();
+        QVERIFY2(relations.contains(QStringLiteral("pg_stat_activity")),
+                 qPrintable(relations.join(u' ')));
+        QVERIFY(!relations.contains(QStringLiteral("lesson_keys")));
+        for (const QString &relation : std::as_const(relations)) {
+            QSqlQuery read(pupil.db);
+            read.setForwardOnly(true);
+            if (!read.exec(QStringLiteral("SELECT t::text FROM %1 t").arg(relation)))
+                continue; // a view that needs more than it shows
+            while (read.next())
+                got += read.value(0).toString() + u'\n';
+        }
+        // Every function outside PostgreSQL's own it may call: the desk's.
+        QVERIFY(query.exec(QStringLiteral(
+            "SELECT p.oid::regprocedure::text FROM pg_proc p JOIN pg_namespace n"
+            " ON n.oid = p.pronamespace WHERE n.nspname NOT IN ('pg_catalog',"
+            " 'information_schema') AND has_function_privilege(p.oid, 'EXECUTE') ORDER BY 1")));
+        QStringList functions;
+        while (query.next())
+            functions << query.value(0).toString();
+        QCOMPARE(functions,
+                 (QStringList {
+                     "quizmo_answer(bigint,text,integer,text)", "quizmo_attempt(bigint,text)",
+                     "quizmo_finish_attempt(bigint,text,boolean)",
+                     "quizmo_join_lesson(integer,bigint,text)", "quizmo_open_lessons(integer,text)",
+                     "quizmo_schema_version()", "quizmo_store_run(integer,text)" }));
+        const QString version = QString::number(ResultsSchema::Version);
+        QString said;
+        const QString joined = pupil
+                                   .value(QStringLiteral("SELECT quizmo_join_lesson(%1, %2, 'Ben')")
+                                              .arg(version)
+                                              .arg(open),
+                                          {}, &said)
+                                   .toString();
+        QVERIFY2(!joined.isEmpty(), qPrintable(said));
+        got += joined;
+        const QJsonObject ben = QJsonDocument::fromJson(joined.toUtf8()).object();
+        const QString id = QString::number(ben.value(QStringLiteral("attempt")).toInteger());
+        const QString secret = ben.value(QStringLiteral("secret")).toString();
+        const QString run = QString::fromUtf8(ServerStore::runJson(
+            StoredRun::fromTranscript(mixedRun(), QStringLiteral("Practice"), QString(), at(0))));
+        for (const QString &sql :
+             { QStringLiteral(
+                   "SELECT string_agg(t::text, '|') FROM quizmo_open_lessons(%1, '7B') t")
+                   .arg(version),
+               QStringLiteral("SELECT quizmo_attempt(%1, '%2')").arg(id, secret),
+               QStringLiteral("SELECT quizmo_answer(%1, '%2', 1, '{\"text\": \"zebra\"}')")
+                   .arg(id, secret),
+               QStringLiteral("SELECT quizmo_answer(%1, '%2', 2, '{\"chosen\": 0}')")
+                   .arg(id, secret),
+               QStringLiteral("SELECT quizmo_answer(%1, '%2', 3, '{\"labels\": [\"leaf\"]}')")
+                   .arg(id, secret),
+               QStringLiteral("SELECT quizmo_attempt(%1, '%2')").arg(id, secret),
+               QStringLiteral("SELECT quizmo_finish_attempt(%1, '%2', true)").arg(id, secret),
+               QStringLiteral("SELECT quizmo_schema_version()::text") }) {
+            const QVariant value = pupil.value(sql, {}, &said);
+            QVERIFY2(value.isValid(), qPrintable(sql + u' ' + said));
+            got += value.toString() + u'\n';
+        }
+        QCOMPARE(pupil
+                     .value(QStringLiteral("SELECT quizmo_store_run(%1, ?)").arg(version), { run },
+                            &said)
+                     .toString(),
+                 QStringLiteral("stored"));
+
+        // What the desk saw holds the questions, and no right answer.
+        QVERIFY(got.contains(QStringLiteral("Which animal has black and white stripes?")));
+        QVERIFY(got.contains(QStringLiteral("quizmo_own_attempt"))); // the catalogs were read
+        for (const QString &key : { AnimalKey, LeafKey, RootKey })
+            QVERIFY2(!got.contains(key), qPrintable(key));
+        // Nor a right choice (the functions' own source, which the catalog
+        // shows, names the key without a value).
+        QVERIFY(!got.contains(QRegularExpression(QStringLiteral("right_choice\\W*:\\W*-?[0-9]"))));
+        // The teacher's hand-out, with its answers, was there to be seen by
+        // the teacher's own login.
+        Session lenaAgain(teacher(), QStringLiteral("lena"));
+        QVERIFY(lenaAgain
+                    .value(QStringLiteral("SELECT string_agg(query, '|') FROM"
+                                          " pg_stat_activity"))
+                    .toString()
+                    .contains(AnimalKey));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonServer)
+#include "tst_lessonserver.moc"
