@@ -36,8 +36,7 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QStri
 }
 
 // Runs `steps` in one transaction that holds the write lock from the start.
-template<typename Steps>
-bool inTransaction(QSqlDatabase db, QString *error, Steps steps)
+template<typename Steps> bool inTransaction(QSqlDatabase db, QString *error, Steps steps)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -54,7 +53,8 @@ bool inTransaction(QSqlDatabase db, QString *error, Steps steps)
 
 } // namespace
 
-DeskLessons::DeskLessons(ResultsStore &store) : m_store(store) { }
+DeskLessons::DeskLessons(ResultsStore &store) : m_store(store)
+{ }
 
 QString DeskLessons::givenText(const GivenAnswer &given)
 {
@@ -89,9 +89,9 @@ bool DeskLessons::begin(Attempt *attempt, QString *error)
              QStringLiteral("INSERT INTO desk_attempts (server, attempt_id, secret, lesson_id,"
                             " title, teacher, pupil, started_at)"
                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-             { text(attempt->server), attempt->attemptId, text(attempt->secret),
-               attempt->lessonId, text(attempt->title), text(attempt->teacher),
-               text(attempt->pupil), ResultsSchema::timeText(attempt->startedAt) },
+             { text(attempt->server), attempt->attemptId, text(attempt->secret), attempt->lessonId,
+               text(attempt->title), text(attempt->teacher), text(attempt->pupil),
+               ResultsSchema::timeText(attempt->startedAt) },
              error))
         return false;
     if (!run(query,
@@ -112,16 +112,17 @@ bool DeskLessons::keep(qint64 id, const Answer &answer, QString *error)
     if (!m_store.database(&db, error))
         return false;
     QSqlQuery query(db);
-    return run(query,
-               QStringLiteral("INSERT INTO desk_answers (desk_attempt, position, question, kind,"
-                              " choices, given, answer, marked, parts_right, gained, marks,"
-                              " answered_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, NULL, NULL, ?, ?)"
-                              " ON CONFLICT DO NOTHING"),
-               { id, answer.position, text(answer.question), text(answer.kind),
-                 answer.choices >= 0 ? QVariant(answer.choices) : QVariant(QMetaType(QMetaType::Int)),
-                 givenText(answer.given), text(answer.answers.join(QLatin1Char('\n'))),
-                 answer.marks, ResultsSchema::timeText(answer.answeredAt) },
-               error);
+    return run(
+        query,
+        QStringLiteral("INSERT INTO desk_answers (desk_attempt, position, question, kind,"
+                       " choices, given, answer, marked, parts_right, gained, marks,"
+                       " answered_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, NULL, NULL, ?, ?)"
+                       " ON CONFLICT DO NOTHING"),
+        { id, answer.position, text(answer.question), text(answer.kind),
+          answer.choices >= 0 ? QVariant(answer.choices) : QVariant(QMetaType(QMetaType::Int)),
+          givenText(answer.given), text(answer.answers.join(QLatin1Char('\n'))), answer.marks,
+          ResultsSchema::timeText(answer.answeredAt) },
+        error);
 }
 
 bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &verdict,
@@ -135,7 +136,8 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
         if (!run(query,
                  QStringLiteral("UPDATE desk_answers SET marked = ?, parts_right = ?, gained = ?"
                                 " WHERE desk_attempt = ? AND position = ?"),
-                 { int(marking), ResultsSchema::partsText(verdict.partsRight), verdict.gained, id, position },
+                 { int(marking), ResultsSchema::partsText(verdict.partsRight), verdict.gained, id,
+                   position },
                  error))
             return false;
         // The run kept of the attempt, once it ended: the answer's verdict,

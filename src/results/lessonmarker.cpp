@@ -111,12 +111,12 @@ void LessonMarker::pump()
     const int position = m_queue.constFirst();
     m_inFlight = true;
     const QPointer<LessonMarker> self(this);
-    m_link.answer(m_attempt.attemptId, m_attempt.secret, position, m_given.value(position),
-                  [self, position](LessonLink::Result result, const Verdict &verdict,
-                                   const QString &error) {
-                      if (self)
-                          self->replied(position, int(result), verdict, error);
-                  });
+    m_link.answer(
+        m_attempt.attemptId, m_attempt.secret, position, m_given.value(position),
+        [self, position](LessonLink::Result result, const Verdict &verdict, const QString &error) {
+            if (self)
+                self->replied(position, int(result), verdict, error);
+        });
 }
 
 void LessonMarker::replied(int position, int result, const Verdict &given, const QString &error)
@@ -199,35 +199,34 @@ void LessonMarker::tryHandIn()
         return;
     m_handingIn = true;
     const QPointer<LessonMarker> self(this);
-    m_link.finish(m_attempt.attemptId, m_attempt.secret, *m_handIn,
-                  [self](LessonLink::Result result, const std::pair<int, int> &sums,
-                         const QString &error) {
-                      if (!self)
-                          return;
-                      self->m_handingIn = false;
-                      if (result == LessonLink::Result::Failed) {
-                          if (!self->m_retryTimer.isActive())
-                              self->m_retryTimer.start();
-                          emit self->handInFailed(error);
-                          return;
-                      }
-                      // Refused: the server has ended the attempt itself (the
-                      // lesson was closed, which hands in every attempt).
-                      // Its sums are then not told here, and the desk keeps
-                      // what the verdicts add up to.
-                      int score = sums.first;
-                      int possible = sums.second;
-                      if (result == LessonLink::Result::Refused) {
-                          score = -1;
-                          possible = -1;
-                      }
-                      self->m_handedIn = true;
-                      self->m_retryTimer.stop();
-                      QString keepError;
-                      if (!self->m_history.handIn(self->m_attempt.id, score, possible,
-                                                  &keepError))
-                          qWarning("A lesson's end could not be kept in the results history: %s",
-                                   qPrintable(keepError));
-                      emit self->handedInDone(score, possible);
-                  });
+    m_link.finish(
+        m_attempt.attemptId, m_attempt.secret, *m_handIn,
+        [self](LessonLink::Result result, const std::pair<int, int> &sums, const QString &error) {
+            if (!self)
+                return;
+            self->m_handingIn = false;
+            if (result == LessonLink::Result::Failed) {
+                if (!self->m_retryTimer.isActive())
+                    self->m_retryTimer.start();
+                emit self->handInFailed(error);
+                return;
+            }
+            // Refused: the server has ended the attempt itself (the
+            // lesson was closed, which hands in every attempt).
+            // Its sums are then not told here, and the desk keeps
+            // what the verdicts add up to.
+            int score = sums.first;
+            int possible = sums.second;
+            if (result == LessonLink::Result::Refused) {
+                score = -1;
+                possible = -1;
+            }
+            self->m_handedIn = true;
+            self->m_retryTimer.stop();
+            QString keepError;
+            if (!self->m_history.handIn(self->m_attempt.id, score, possible, &keepError))
+                qWarning("A lesson's end could not be kept in the results history: %s",
+                         qPrintable(keepError));
+            emit self->handedInDone(score, possible);
+        });
 }

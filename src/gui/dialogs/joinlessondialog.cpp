@@ -41,8 +41,7 @@ JoinLessonDialog::JoinLessonDialog(const QString &room, QWidget *parent) : QDial
     layout->addWidget(lessons, 1);
     layout->addWidget(status);
     layout->addWidget(buttons);
-    resize(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 36,
-           fontMetrics().height() * 16);
+    resize(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 36, fontMetrics().height() * 16);
 }
 
 void JoinLessonDialog::setLessons(const QList<LessonInfo> &open)

@@ -65,8 +65,7 @@ void LessonDesk::tick()
     // Lessons need both: the server that hands them out, and the class or
     // room they are handed out to.
     const QString desksRoom = room();
-    const QString server
-        = desksRoom.isEmpty() ? QString() : m_results.settings().effectiveServer();
+    const QString server = desksRoom.isEmpty() ? QString() : m_results.settings().effectiveServer();
     if (server != m_server) {
         // Another server: what this desk keeps for the one before stays in
         // its history, for when it is set again. A lesson under way goes on
@@ -157,16 +156,17 @@ void LessonDesk::look()
         return;
     m_looking = true;
     const QPointer<LessonDesk> self(this);
-    m_link->openLessons(m_room, [self](LessonLink::Result result,
-                                       const QList<LessonInfo> &lessons, const QString &) {
-        if (!self)
-            return;
-        self->m_looking = false;
-        if (result != LessonLink::Result::Done)
-            return;
-        self->m_open = lessons;
-        self->offer();
-    });
+    m_link->openLessons(
+        m_room,
+        [self](LessonLink::Result result, const QList<LessonInfo> &lessons, const QString &) {
+            if (!self)
+                return;
+            self->m_looking = false;
+            if (result != LessonLink::Result::Done)
+                return;
+            self->m_open = lessons;
+            self->offer();
+        });
 }
 
 bool LessonDesk::mayAsk() const
@@ -242,15 +242,16 @@ void LessonDesk::joinLesson()
     }
     JoinLessonDialog dialog(m_room, &m_window);
     const QPointer<JoinLessonDialog> shown(&dialog);
-    m_link->openLessons(m_room, [shown](LessonLink::Result result,
-                                        const QList<LessonInfo> &lessons, const QString &error) {
-        if (!shown)
-            return;
-        if (result == LessonLink::Result::Done)
-            shown->setLessons(lessons);
-        else
-            shown->setProblem(error);
-    });
+    m_link->openLessons(
+        m_room,
+        [shown](LessonLink::Result result, const QList<LessonInfo> &lessons, const QString &error) {
+            if (!shown)
+                return;
+            if (result == LessonLink::Result::Done)
+                shown->setLessons(lessons);
+            else
+                shown->setProblem(error);
+        });
     m_asking = true;
     const int answer = dialog.exec();
     m_asking = false;
@@ -347,13 +348,12 @@ void LessonDesk::resume(const DeskLessons::Attempt &attempt)
                 // which hands every attempt in): nothing is left to take.
                 self->m_history.end(attempt.id, false, QString(), &keepError);
                 self->m_history.handIn(attempt.id, -1, -1, &keepError);
-                Messages::inform(&self->m_window, QStringLiteral("lessonClosed"),
-                                 self->tr("Lesson"),
-                                 result == LessonLink::Result::Refused
-                                     ? self->tr("The lesson \"%1\" cannot be taken up again: %2")
-                                           .arg(attempt.title, error)
-                                     : self->tr("The lesson \"%1\" has been closed.")
-                                           .arg(attempt.title));
+                Messages::inform(
+                    &self->m_window, QStringLiteral("lessonClosed"), self->tr("Lesson"),
+                    result == LessonLink::Result::Refused
+                        ? self->tr("The lesson \"%1\" cannot be taken up again: %2")
+                              .arg(attempt.title, error)
+                        : self->tr("The lesson \"%1\" has been closed.").arg(attempt.title));
                 return;
             }
             self->start(attempt, lesson);
@@ -369,20 +369,19 @@ void LessonDesk::start(const DeskLessons::Attempt &attempt, const LessonAttempt 
     QList<DeskLessons::Answer> kept;
     QString error;
     m_history.answers(attempt.id, &kept, &error);
-    auto session = std::make_unique<LessonSession>(*m_link, m_history, m_results, m_state,
-                                                   attempt, lesson, kept);
+    auto session = std::make_unique<LessonSession>(*m_link, m_history, m_results, m_state, attempt,
+                                                   lesson, kept);
     if (!session->prepare(&error)) {
-        Messages::warn(&m_window, QStringLiteral("lessonNotPrepared"), tr("Lesson"),
-                       tr("The lesson \"%1\" cannot be put up on this desk: %2")
-                           .arg(attempt.title, error));
+        Messages::warn(
+            &m_window, QStringLiteral("lessonNotPrepared"), tr("Lesson"),
+            tr("The lesson \"%1\" cannot be put up on this desk: %2").arg(attempt.title, error));
         return;
     }
     LessonSession *running = session.get();
     connect(running, &LessonSession::progressed, this,
             [this] { QTimer::singleShot(0, this, &LessonDesk::tidy); });
-    connect(running, &LessonSession::refusedNow, this, [this, running](const QString &reason) {
-        m_runView.endGuest(running, reason);
-    });
+    connect(running, &LessonSession::refusedNow, this,
+            [this, running](const QString &reason) { m_runView.endGuest(running, reason); });
     m_sessions.push_back(std::move(session));
     running->runStarts();
     m_runView.runGuest(running);
@@ -390,7 +389,6 @@ void LessonDesk::start(const DeskLessons::Attempt &attempt, const LessonAttempt 
 
 void LessonDesk::tidy()
 {
-    std::erase_if(m_sessions, [](const std::unique_ptr<LessonSession> &session) {
-        return session->settled();
-    });
+    std::erase_if(m_sessions,
+                  [](const std::unique_ptr<LessonSession> &session) { return session->settled(); });
 }

@@ -206,12 +206,11 @@ QString LessonSession::ended(bool summary)
     m_runPositions.clear();
     const Transcript run = transcript(&m_runPositions);
     const bool finished = run.finished;
-    m_runUuid = m_results.lessonEnded(run, m_state, m_lesson.title, m_attempt.pupil,
-                                      m_attempt.lessonId);
+    m_runUuid
+        = m_results.lessonEnded(run, m_state, m_lesson.title, m_attempt.pupil, m_attempt.lessonId);
     QString error;
     if (!m_history.end(m_attempt.id, finished, m_runUuid, &error))
-        qWarning("A lesson's end could not be kept in the results history: %s",
-                 qPrintable(error));
+        qWarning("A lesson's end could not be kept in the results history: %s", qPrintable(error));
     m_marker->handIn(finished);
     // The server's sums, once nothing waits; not waited for beyond a few
     // seconds (the summary then gives what its verdicts add up to).

@@ -516,7 +516,7 @@ void RunView::MarkLabels(const Verdict &verdict)
     const qsizetype shown = run().current().places.size();
     for (qsizetype i = 0; i < shown; ++i) {
         Feedback::setBackground(m_surface.Text1[size_t(i)],
-                                verdict.kept ? Feedback::Kept
+                                verdict.kept                      ? Feedback::Kept
                                     : verdict.partsRight.value(i) ? Feedback::Right
                                                                   : Feedback::Wrong);
     }

@@ -116,7 +116,7 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
 }
 
 QString ResultsCommands::lessonEnded(const Transcript &transcript, const TestState &state,
-                                    const QString &title, const QString &pupil, qint64 lessonId)
+                                     const QString &title, const QString &pupil, qint64 lessonId)
 {
     if (transcript.entries.isEmpty()) {
         forgetLastRun();

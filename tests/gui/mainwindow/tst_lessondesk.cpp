@@ -208,11 +208,10 @@ class LessonDeskTest : public QObject
     // Waits until the question whose text ends in `tag` is up.
     void waitForQuestion(const QString &tag)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            Command1(*m_form)->isVisible()
-                && (tag == u"labels" ? surface(*m_form)->hasPicture()
-                                     : Label1(*m_form)->text().endsWith(tag)),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Command1(*m_form)->isVisible()
+                                     && (tag == u"labels" ? surface(*m_form)->hasPicture()
+                                                          : Label1(*m_form)->text().endsWith(tag)),
+                                 10000);
     }
 
     void chooseOption(int i)
@@ -251,7 +250,9 @@ class LessonDeskTest : public QObject
         waitForQuestion(QStringLiteral("labels"));
         answerMessage(&summary);
         labelAnswer({ QStringLiteral("root"), QStringLiteral("bark") });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 15000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 15000);
+        }();
         return summary;
     }
 
@@ -271,8 +272,7 @@ class LessonDeskTest : public QObject
 
     QStringList lessonFolders() const
     {
-        return QDir(QDir::tempPath())
-            .entryList({ QStringLiteral("quizmo-lesson-*") }, QDir::Dirs);
+        return QDir(QDir::tempPath()).entryList({ QStringLiteral("quizmo-lesson-*") }, QDir::Dirs);
     }
 
 private slots:
@@ -313,7 +313,8 @@ private slots:
         // Each case on a desk of its own: its own history and settings.
         static int count = 0;
         ++count;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data%1").arg(count))));
+        qputenv("XDG_DATA_HOME",
+                QFile::encodeName(m_dir.filePath(QStringLiteral("data%1").arg(count))));
         qputenv("XDG_CONFIG_HOME",
                 QFile::encodeName(m_dir.filePath(QStringLiteral("config%1").arg(count))));
     }
@@ -341,7 +342,8 @@ private slots:
         QVERIFY(lesson != 0);
         // Within two seconds of the hand-out the desk asks.
         QTRY_VERIFY_WITH_TIMEOUT(!prompt.isEmpty(), 2000);
-        QCOMPARE(prompt, QStringLiteral("teacher_tom has handed out \"Nature walk\". Take it now?"));
+        QCOMPARE(prompt,
+                 QStringLiteral("teacher_tom has handed out \"Nature walk\". Take it now?"));
 
         // The lesson runs on the window as a run: Stop Test is offered.
         waitForQuestion(QStringLiteral("(q1)"));
@@ -353,8 +355,9 @@ private slots:
         // Green and red as the server marked each answer, for half a second.
         QCOMPARE(m_pauses.size(), 4);
         QCOMPARE(m_pauses[0].colours, QList<QColor>({ Feedback::Right }));
-        QCOMPARE(m_pauses[1].colours,
-                 QList<QColor>({ Feedback::Wrong, Feedback::buttonFace(), Feedback::buttonFace() }));
+        QCOMPARE(
+            m_pauses[1].colours,
+            QList<QColor>({ Feedback::Wrong, Feedback::buttonFace(), Feedback::buttonFace() }));
         QCOMPARE(m_pauses[2].colours, QList<QColor>({ Feedback::Wrong }));
         QCOMPARE(m_pauses[3].colours, QList<QColor>({ Feedback::Right, Feedback::Wrong }));
         for (const Pause &pause : std::as_const(m_pauses))
@@ -404,10 +407,10 @@ private slots:
                 answered << table->item(row, AnswerTable::Answered)->text();
                 QVERIFY(!table->item(row, AnswerTable::RightAnswer));
             }
-            QCOMPARE(results, QStringList({ QStringLiteral("\u2714 Right"),
-                                            QStringLiteral("\u2718 Wrong"),
-                                            QStringLiteral("\u2718 Wrong"),
-                                            QStringLiteral("\u2718 Partly right") }));
+            QCOMPARE(results,
+                     QStringList({ QStringLiteral("\u2714 Right"), QStringLiteral("\u2718 Wrong"),
+                                   QStringLiteral("\u2718 Wrong"),
+                                   QStringLiteral("\u2718 Partly right") }));
             QCOMPARE(answered[0], QStringLiteral("paris"));
             QCOMPARE(answered[1], QStringLiteral("apple"));
             QVERIFY(review->retryButton->isHidden());
@@ -420,9 +423,8 @@ private slots:
         // Whatever the desk wrote (its history, its settings, recovery,
         // temporary files) holds none of the right answers.
         m_form.reset();
-        const QStringList folders
-            = { qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"),
-                QDir::tempPath() };
+        const QStringList folders = { qEnvironmentVariable("XDG_DATA_HOME"),
+                                      qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::tempPath() };
         int read = 0;
         for (const QString &folder : folders) {
             for (const auto &[path, bytes] : filesUnder(folder)) {
@@ -443,7 +445,8 @@ private slots:
         QString error;
         QVERIFY2(store.database(&db, &error), qPrintable(error));
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM answers WHERE right_answer <> ''")));
+        QVERIFY(
+            query.exec(QStringLiteral("SELECT count(*) FROM answers WHERE right_answer <> ''")));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
@@ -463,10 +466,10 @@ private slots:
         waitForQuestion(QStringLiteral("(q2)"));
         ServerTest::Restarter restarter;
         QString error;
-        QVERIFY2(ServerTest::pgCtl({ QStringLiteral("stop"), QStringLiteral("-m"),
-                                     QStringLiteral("fast") },
-                                   &error),
-                 qPrintable(error));
+        QVERIFY2(
+            ServerTest::pgCtl(
+                { QStringLiteral("stop"), QStringLiteral("-m"), QStringLiteral("fast") }, &error),
+            qPrintable(error));
         restarter.stopped = true;
         const QString summary = answerAll(2);
 
@@ -476,7 +479,8 @@ private slots:
         QVERIFY(!m_pauses[0].keptNote);
         for (int i = 1; i < 4; ++i) {
             QVERIFY(m_pauses[i].keptNote);
-            QCOMPARE(m_pauses[i].note, QStringLiteral("Kept: it is marked when the server is back"));
+            QCOMPARE(m_pauses[i].note,
+                     QStringLiteral("Kept: it is marked when the server is back"));
             QVERIFY(m_pauses[i].colours.contains(Feedback::Kept));
             QVERIFY(!m_pauses[i].colours.contains(Feedback::Right));
             QVERIFY(!m_pauses[i].colours.contains(Feedback::Wrong));
@@ -548,7 +552,8 @@ private slots:
         QVERIFY(showFreshForm(m_state, m_form, true));
         watchPauses();
         QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
-        QVERIFY2(offer.startsWith(QStringLiteral("You were taking \"Weather\" as ")), qPrintable(offer));
+        QVERIFY2(offer.startsWith(QStringLiteral("You were taking \"Weather\" as ")),
+                 qPrintable(offer));
         QVERIFY2(offer.endsWith(QStringLiteral(" when Quizmo stopped. Go on at question 3?")),
                  qPrintable(offer));
         const QString summary = answerAll(3);
@@ -556,9 +561,10 @@ private slots:
         // q1 and q2 right before, then q3 wrong and one label of two.
         QCOMPARE(summary, QStringLiteral("You got 3 marks out of a possible 5 marks! thats 60%!"));
         QCOMPARE(answersOnServer(lesson), 4);
-        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM attempts WHERE lesson_id = %1")
-                                 .arg(lesson)),
-                 1);
+        QCOMPARE(
+            serverCount(
+                QStringLiteral("SELECT count(*) FROM attempts WHERE lesson_id = %1").arg(lesson)),
+            1);
         // The history keeps the whole lesson as one run.
         ResultsStore store;
         const QList<StoredRun> runs = ResultsTest::readRuns(store);
