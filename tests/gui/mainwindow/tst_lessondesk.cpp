@@ -6,6 +6,7 @@
 // starts (without it these tests fail) and a real results history.
 #include "core/teststate.h"
 #include "gui/dialogs/joinlessondialog.h"
+#include "gui/mainwindow/lessondesk.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/results/answertable.h"
 #include "gui/results/reviewwindow.h"
@@ -165,8 +166,10 @@ class LessonDeskTest : public QObject
     {
         QVERIFY(showFreshForm(m_state, m_form, true));
         watchPauses();
-        // Listening takes a moment to be set up on the server.
-        QTest::qWait(1500);
+        // Just past a look of the desk's own (at its start, then every few
+        // seconds): within the two seconds after a hand-out only the
+        // server's word can bring the question.
+        QTest::qWait(LessonDesk::LookEveryMs + 300);
     }
 
     // Notes what each pause of the run shows, on the first look inside it.
