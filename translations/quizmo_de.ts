@@ -48,6 +48,11 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(keine)</translation>
     </message>
+    <message>
+        <source>Not yet marked</source>
+        <extracomment>A lesson&apos;s answer kept on the desk: the school&apos;s server has still to mark it.</extracomment>
+        <translation>Noch nicht bewertet</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -920,6 +925,11 @@ Der Test ist unverändert.</translation>
         <source>Wrong</source>
         <translation>Falsch</translation>
     </message>
+    <message>
+        <source>Kept</source>
+        <extracomment>An answer kept on the desk until the school&apos;s server can mark it.</extracomment>
+        <translation>Aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>Gift</name>
@@ -1022,6 +1032,38 @@ Der Test ist unverändert.</translation>
     <message>
         <source> (line %1)</source>
         <translation> (Zeile %1)</translation>
+    </message>
+</context>
+<context>
+    <name>JoinLessonDialog</name>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Offene Lektionen für %1:</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Offene Lektionen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson&apos;s list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Für diese Klasse oder diesen Raum ist gerade keine Lektion offen.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>Die Lektionen können nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1191,83 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>The language changes when Quizmo is next started.</source>
         <translation>Die Sprache ändert sich beim nächsten Start von Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDesk</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>You were taking &quot;%1&quot; as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Sie haben „%1“ als %2 bearbeitet, als Quizmo beendet wurde. Bei Frage %3 weitermachen?</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>%1 has handed out &quot;%2&quot;. Take it now?</source>
+        <translation>%1 hat „%2“ ausgeteilt. Jetzt bearbeiten?</translation>
+    </message>
+    <message>
+        <source>&amp;Take It</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school&apos;s server to the desks of a class or room. Set the server and this desk&apos;s class or room in Tools &gt; Settings...</source>
+        <translation>Lektionen kommen über den Schulserver zu den Rechnern einer Klasse oder eines Raums. Stellen Sie den Server und die Klasse oder den Raum dieses Rechners unter Extras &gt; Einstellungen... ein.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined now: %2</source>
+        <translation>Der Lektion „%1“ kann jetzt nicht beigetreten werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be reached now: %2</source>
+        <translation>Die Lektion „%1“ ist jetzt nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be taken up again: %2</source>
+        <translation>Die Lektion „%1“ kann nicht fortgesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; has been closed.</source>
+        <translation>Die Lektion „%1“ wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
+        <translation>Die Lektion „%1“ kann auf diesem Rechner nicht gezeigt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonServer</name>
+    <message>
+        <source>The server (%1) cannot run lessons now: %2</source>
+        <translation>Der Server (%1) kann gerade keine Lektionen durchführen: %2</translation>
+    </message>
+    <message>
+        <source>The login %1 may not do this on the server (%2).</source>
+        <translation>Die Anmeldung %1 darf das auf dem Server (%2) nicht.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be read.</source>
+        <translation>Seine Antwort konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Vom Schulserver bewertete Antworten: %1. Auf diesem Rechner aufbewahrte Antworten, bis der Server wieder da ist: %2.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1574,10 @@ The work itself is safe in the window until Quizmo is closed; save the test to k
         <translation>Quizmo kann keine Kopie der ungespeicherten Arbeit für den Fall eines Absturzes anlegen: %1
 
 Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern Sie den Test, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Join Lesson...</source>
+        <translation>&amp;Lektion beitreten...</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2429,22 @@ Der Test endet hier.</translation>
         <source>MARKS!!</source>
         <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>
+
+The lesson ends here.</source>
+        <translation>
+
+Die Lektion endet hier.</translation>
+    </message>
+    <message>
+        <source>Kept: it is marked when the server is back</source>
+        <translation>Aufbewahrt: Die Antwort wird bewertet, sobald der Server wieder da ist</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(aucune)</translation>
     </message>
+    <message>
+        <source>Not yet marked</source>
+        <extracomment>A lesson&apos;s answer kept on the desk: the school&apos;s server has still to mark it.</extracomment>
+        <translation>Pas encore corrigée</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -920,6 +925,11 @@ Le test est inchangé.</translation>
         <source>Wrong</source>
         <translation>Faux</translation>
     </message>
+    <message>
+        <source>Kept</source>
+        <extracomment>An answer kept on the desk until the school&apos;s server can mark it.</extracomment>
+        <translation>Conservée</translation>
+    </message>
 </context>
 <context>
     <name>Gift</name>
@@ -1022,6 +1032,38 @@ Le test est inchangé.</translation>
     <message>
         <source> (line %1)</source>
         <translation> (ligne %1)</translation>
+    </message>
+</context>
+<context>
+    <name>JoinLessonDialog</name>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Rejoindre une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Leçons ouvertes pour %1 :</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Recherche des leçons ouvertes...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson&apos;s list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Aucune leçon n&apos;est ouverte pour cette classe ou cette salle en ce moment.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>Impossible de lister les leçons : %1</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1191,83 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     <message>
         <source>The language changes when Quizmo is next started.</source>
         <translation>La langue change au prochain démarrage de Quizmo.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDesk</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>You were taking &quot;%1&quot; as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Vous faisiez « %1 » en tant que %2 quand Quizmo s&apos;est arrêté. Continuer à la question %3 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>%1 has handed out &quot;%2&quot;. Take it now?</source>
+        <translation>%1 a distribué « %2 ». Le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>&amp;Take It</source>
+        <translation>&amp;Le faire</translation>
+    </message>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Rejoindre une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school&apos;s server to the desks of a class or room. Set the server and this desk&apos;s class or room in Tools &gt; Settings...</source>
+        <translation>Les leçons arrivent par le serveur de l&apos;école sur les postes d&apos;une classe ou d&apos;une salle. Indiquez le serveur et la classe ou la salle de ce poste dans Outils &gt; Paramètres...</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined now: %2</source>
+        <translation>Impossible de rejoindre la leçon « %1 » pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be reached now: %2</source>
+        <translation>La leçon « %1 » est inaccessible pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be taken up again: %2</source>
+        <translation>La leçon « %1 » ne peut pas être reprise : %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; has been closed.</source>
+        <translation>La leçon « %1 » a été fermée.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
+        <translation>La leçon « %1 » ne peut pas être affichée sur ce poste : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonServer</name>
+    <message>
+        <source>The server (%1) cannot run lessons now: %2</source>
+        <translation>Le serveur (%1) ne peut pas faire de leçons pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The login %1 may not do this on the server (%2).</source>
+        <translation>L&apos;identifiant %1 n&apos;a pas le droit de faire cela sur le serveur (%2).</translation>
+    </message>
+    <message>
+        <source>Its answer could not be read.</source>
+        <translation>Sa réponse n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Réponses corrigées par le serveur de l&apos;école : %1. Réponses conservées sur ce poste jusqu&apos;au retour du serveur : %2.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1574,10 @@ The work itself is safe in the window until Quizmo is closed; save the test to k
         <translation>Quizmo ne peut pas garder une copie du travail non enregistré en cas de plantage : %1
 
 Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermeture de Quizmo ; enregistrez le test pour le garder.</translation>
+    </message>
+    <message>
+        <source>&amp;Join Lesson...</source>
+        <translation>Re&amp;joindre une leçon...</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2429,22 @@ Le test s&apos;arrête ici.</translation>
         <source>MARKS!!</source>
         <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>POINTS !!</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>
+
+The lesson ends here.</source>
+        <translation>
+
+La leçon s&apos;arrête ici.</translation>
+    </message>
+    <message>
+        <source>Kept: it is marked when the server is back</source>
+        <translation>Conservée : elle sera corrigée au retour du serveur</translation>
     </message>
 </context>
 <context>

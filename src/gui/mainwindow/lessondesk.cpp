@@ -290,8 +290,8 @@ void LessonDesk::join(const LessonInfo &lesson)
                      if (result != LessonLink::Result::Done) {
                          self->m_asking = false;
                          Messages::warn(&self->m_window, QStringLiteral("lessonNotJoined"),
-                                        self->tr("Join Lesson"),
-                                        self->tr("The lesson \"%1\" cannot be joined now: %2")
+                                        LessonDesk::tr("Join Lesson"),
+                                        LessonDesk::tr("The lesson \"%1\" cannot be joined now: %2")
                                             .arg(lesson.title, error));
                          return;
                      }
@@ -338,8 +338,8 @@ void LessonDesk::resume(const DeskLessons::Attempt &attempt)
                 // Offered again later, or taken through Join Lesson.
                 self->m_offeredAttempts.remove(attempt.id);
                 Messages::warn(&self->m_window, QStringLiteral("lessonNotReached"),
-                               self->tr("Lesson"),
-                               self->tr("The lesson \"%1\" cannot be reached now: %2")
+                               LessonDesk::tr("Lesson"),
+                               LessonDesk::tr("The lesson \"%1\" cannot be reached now: %2")
                                    .arg(attempt.title, error));
                 return;
             }
@@ -349,11 +349,11 @@ void LessonDesk::resume(const DeskLessons::Attempt &attempt)
                 self->m_history.end(attempt.id, false, QString(), &keepError);
                 self->m_history.handIn(attempt.id, -1, -1, &keepError);
                 Messages::inform(
-                    &self->m_window, QStringLiteral("lessonClosed"), self->tr("Lesson"),
+                    &self->m_window, QStringLiteral("lessonClosed"), LessonDesk::tr("Lesson"),
                     result == LessonLink::Result::Refused
-                        ? self->tr("The lesson \"%1\" cannot be taken up again: %2")
+                        ? LessonDesk::tr("The lesson \"%1\" cannot be taken up again: %2")
                               .arg(attempt.title, error)
-                        : self->tr("The lesson \"%1\" has been closed.").arg(attempt.title));
+                        : LessonDesk::tr("The lesson \"%1\" has been closed.").arg(attempt.title));
                 return;
             }
             self->start(attempt, lesson);
