@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
@@ -55,23 +56,40 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QSqlE
     return true;
 }
 
-// One test's runs in the period, retries left out.
-const QString TestRuns = QStringLiteral(
-    "test_fingerprint = ? AND title = ? AND retry = 0 AND ended_at >= ? AND ended_at < ?");
-
-QVariantList testValues(const TestKey &test, const Period &period)
+// Whether the runs of `db` may be a lesson's: the school's server's, since
+// it keeps lessons (a desk's history keeps its runs as practice runs).
+bool keepsLessons(QSqlDatabase db)
 {
-    return { test.fingerprint, test.title, fromText(period), toText(period) };
+    return db.driverName() == u"QPSQL"
+        && db.record(QStringLiteral("runs")).contains(QStringLiteral("lesson_id"));
+}
+
+// One test's runs in the period, retries left out; on a server that keeps
+// lessons, one lesson's or the practice runs.
+QString testRuns(bool lessons)
+{
+    return QStringLiteral("test_fingerprint = ? AND title = ? AND retry = 0 AND ended_at >= ?"
+                          " AND ended_at < ?")
+        + (lessons ? QStringLiteral(" AND coalesce(lesson_id, 0) = ?") : QString());
+}
+
+QVariantList testValues(const TestKey &test, const Period &period, bool lessons)
+{
+    QVariantList values = { test.fingerprint, test.title, fromText(period), toText(period) };
+    if (lessons)
+        values.append(test.lesson);
+    return values;
 }
 
 // Each pupil's first or last finished run of the test: its id, pupil and
 // percentage.
-QString chosenRuns(Which which)
+QString chosenRuns(Which which, bool lessons)
 {
     return QStringLiteral("SELECT id, pupil, percentage FROM (SELECT id, pupil, percentage,"
                           " row_number() OVER (PARTITION BY pupil ORDER BY ended_at %1, id %1) AS n"
                           " FROM runs WHERE %2 AND finished = 1) AS ordered WHERE n = 1")
-        .arg(which == Which::FirstRun ? QLatin1String("ASC") : QLatin1String("DESC"), TestRuns);
+        .arg(which == Which::FirstRun ? QLatin1String("ASC") : QLatin1String("DESC"),
+             testRuns(lessons));
 }
 
 double gainedOf(const QVariant &gained, const QVariant &verdict)
@@ -93,13 +111,23 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
     // planner from going through an index, from which it would look each
     // run up in the table again, three times the work (a 50,000-run
     // history: about 300 ms of processor time against 100). PostgreSQL
-    // reads the table in one pass either way.
+    // reads the table in one pass either way, and names each lesson's room
+    // and time.
+    const bool lessons = keepsLessons(db);
     if (!run(query,
-             QStringLiteral("SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
-                            " count(*), max(ended_at) FROM runs"
-                            " WHERE retry + 0 = 0 AND ended_at || '' >= ? AND ended_at || '' < ?"
-                            " GROUP BY test_fingerprint || '', title || ''"
-                            " ORDER BY max(ended_at) DESC, 1, 2"),
+             lessons ? QStringLiteral(
+                 "SELECT min(r.title), min(r.test_fingerprint), count(DISTINCT r.pupil),"
+                 " count(*), max(r.ended_at), coalesce(r.lesson_id, 0), min(l.room),"
+                 " min(l.handed_out_at) FROM runs r LEFT JOIN lessons l ON l.id = r.lesson_id"
+                 " WHERE r.retry = 0 AND r.ended_at >= ? AND r.ended_at < ?"
+                 " GROUP BY r.test_fingerprint, r.title, coalesce(r.lesson_id, 0)"
+                 " ORDER BY max(r.ended_at) DESC, 1, 2, 6")
+                     : QStringLiteral(
+                         "SELECT min(title), min(test_fingerprint), count(DISTINCT pupil),"
+                         " count(*), max(ended_at) FROM runs"
+                         " WHERE retry + 0 = 0 AND ended_at || '' >= ? AND ended_at || '' < ?"
+                         " GROUP BY test_fingerprint || '', title || ''"
+                         " ORDER BY max(ended_at) DESC, 1, 2"),
              { fromText(period), toText(period) }, error))
         return false;
     while (query.next()) {
@@ -108,6 +136,12 @@ bool tests(QSqlDatabase db, const Period &period, QList<TestEntry> *tests, QSqlE
         entry.pupils = query.value(2).toInt();
         entry.runs = query.value(3).toInt();
         entry.lastRun = timeOf(query.value(4));
+        if (lessons) {
+            entry.test.lesson = query.value(5).toLongLong();
+            entry.room = query.value(6).toString();
+            if (!query.isNull(7))
+                entry.handedOutAt = query.value(7).toDateTime().toUTC();
+        }
         tests->append(entry);
     }
     return true;
@@ -118,6 +152,7 @@ bool pupils(QSqlDatabase db, const TestKey &test, const Period &period, QList<Pu
 {
     rows->clear();
     QSqlQuery query(db);
+    const bool lessons = keepsLessons(db);
     // The first and last percentages are each pupil's runs' in time order,
     // taken by the database as it groups them.
     if (!run(query,
@@ -129,8 +164,8 @@ bool pupils(QSqlDatabase db, const TestKey &test, const Period &period, QList<Pu
                  " WINDOW w AS (PARTITION BY pupil ORDER BY ended_at, id"
                  " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) AS pupil_runs"
                  " GROUP BY pupil ORDER BY pupil")
-                 .arg(TestRuns),
-             testValues(test, period), error))
+                 .arg(testRuns(lessons)),
+             testValues(test, period, lessons), error))
         return false;
     while (query.next()) {
         PupilRow row;
@@ -150,12 +185,13 @@ bool pupilRuns(QSqlDatabase db, const TestKey &test, const Period &period, const
 {
     runs->clear();
     QSqlQuery query(db);
-    QVariantList values = testValues(test, period);
+    const bool lessons = keepsLessons(db);
+    QVariantList values = testValues(test, period, lessons);
     values.append(pupil);
     if (!run(query,
              QStringLiteral("SELECT id, ended_at, score, possible, percentage, finished FROM runs"
                             " WHERE %1 AND pupil = ? ORDER BY ended_at, id")
-                 .arg(TestRuns),
+                 .arg(testRuns(lessons)),
              values, error))
         return false;
     while (query.next()) {
@@ -184,8 +220,9 @@ bool itemData(QSqlDatabase db, const TestKey &test, const Period &period, Which 
               ItemData *data, QSqlError *error)
 {
     *data = {};
-    const QString chosen = chosenRuns(which);
-    const QVariantList values = testValues(test, period);
+    const bool lessons = keepsLessons(db);
+    const QString chosen = chosenRuns(which, lessons);
+    const QVariantList values = testValues(test, period, lessons);
     QSqlQuery query(db);
     if (!run(query, chosen + QStringLiteral(" ORDER BY pupil"), values, error))
         return false;

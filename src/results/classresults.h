@@ -22,7 +22,9 @@
 // Retries of missed questions are left out everywhere: their percentage is
 // of the questions missed before alone. A test is its title with its
 // fingerprint, so a run of a test changed since counts under the changed
-// test's own fingerprint only.
+// test's own fingerprint only. On the school's server each lesson is a test
+// of its own, its runs as the server marked them (runs.lesson_id), apart
+// from the practice runs of the same test.
 namespace ClassResults {
 
 // The runs ended within [from, to); an invalid time leaves that side open.
@@ -36,6 +38,7 @@ struct TestKey
 {
     QString title;
     QString fingerprint;
+    qint64 lesson = 0; // the lesson's id on the school's server; 0 for practice runs
     bool operator==(const TestKey &) const = default;
 };
 
@@ -45,6 +48,9 @@ struct TestEntry
     int pupils = 0;
     int runs = 0;
     QDateTime lastRun; // UTC
+    // A lesson's class or room and when it was handed out (UTC).
+    QString room;
+    QDateTime handedOutAt;
 };
 
 // Every test with runs in `period`, the one run most recently first.

@@ -409,9 +409,29 @@ private slots:
             QCOMPARE(answers[2].partsRight, (QList<bool> { true, false }));
             QCOMPARE(answers[2].gained, std::optional<int>(1));
         }
+        // A desk that claims full marks for Cat through the practice runs'
+        // function stores a practice run, not one of the lesson's.
+        StoredRun claimed = StoredRun::fromTranscript(
+            ResultsTest::run(
+                { ResultsTest::direct(lessonQuestions()[0].text, AnimalKey, AnimalKey) }, true),
+            QStringLiteral("Nature"), QString(), at(0));
+        claimed.pupil = QStringLiteral("Cat");
+        claimed.testFingerprint = QStringLiteral("0123456789abcdef");
+        QJsonObject forged = QJsonDocument::fromJson(ServerStore::runJson(claimed)).object();
+        forged.insert(QStringLiteral("lesson_id"), lesson);
+        {
+            Session cat(desk(3), QStringLiteral("cat"));
+            QCOMPARE(
+                cat.exec(
+                    QStringLiteral("SELECT quizmo_store_run(%1, ?)").arg(ResultsSchema::Version),
+                    { QString::fromUtf8(QJsonDocument(forged).toJson()) }),
+                QString());
+        }
         QCOMPARE(serverCount(
                      QStringLiteral("SELECT count(*) FROM runs WHERE lesson_id = %1").arg(lesson)),
                  3);
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM runs WHERE lesson_id IS NULL")),
+                 1);
 
         QList<LessonInfo> mine;
         QCOMPARE(lena.myLessons(&mine, &error), LessonServer::Result::Done);

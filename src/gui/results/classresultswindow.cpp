@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -493,9 +494,9 @@ Period ClassResultsWindow::period() const
 TestKey ClassResultsWindow::chosenTest() const
 {
     const QStringList test = testBox->currentData().toStringList();
-    if (test.size() != 2)
+    if (test.size() != 3)
         return {};
-    return { test[0], test[1] };
+    return { test[0], test[1], test[2].toLongLong() };
 }
 
 bool ClassResultsWindow::reload()
@@ -518,11 +519,24 @@ void ClassResultsWindow::fillTests()
     for (const TestEntry &entry : std::as_const(entries)) {
         //: A test in the list: its title, the start of its fingerprint,
         //: how many pupils ran it and how often.
-        const QString text = tr("%1 [%2] - %3, %4")
-                                 .arg(entry.test.title, entry.test.fingerprint.left(8),
-                                      tr("%n pupil(s)", nullptr, entry.pupils),
-                                      tr("%n run(s)", nullptr, entry.runs));
-        testBox->addItem(text, QStringList { entry.test.title, entry.test.fingerprint });
+        QString text = tr("%1 [%2] - %3, %4")
+                           .arg(entry.test.title, entry.test.fingerprint.left(8),
+                                tr("%n pupil(s)", nullptr, entry.pupils),
+                                tr("%n run(s)", nullptr, entry.runs));
+        if (entry.test.lesson != 0) {
+            //: A lesson in the list of tests: its title, its class or room,
+            //: when it was handed out, and how many pupils took it.
+            text = tr("%1 \u2014 %2, %3 - %4")
+                       .arg(entry.test.title, entry.room,
+                            QLocale().toString(entry.handedOutAt.toLocalTime(),
+                                               //: How a lesson's date and time are written in
+                                               //: the list of tests (a QDateTime format).
+                                               tr("d MMM yyyy HH:mm")),
+                            tr("%n pupil(s)", nullptr, entry.pupils));
+        }
+        testBox->addItem(text,
+                         QStringList { entry.test.title, entry.test.fingerprint,
+                                       QString::number(entry.test.lesson) });
         if (entry.test == chosen)
             index = testBox->count() - 1;
     }

@@ -14,6 +14,7 @@
 #include "gui/results/resultssettings.h"
 #include "gui/results/reviewwindow.h"
 #include "gui/widgets/remembered.h"
+#include "results/lessonserver.h"
 #include "results/resultsstore.h"
 #include "results/serverstore.h"
 #include "support/resultstesting.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -481,6 +483,116 @@ private slots:
             window->whichRuns->setCurrentIndex(0);
             QTRY_VERIFY(window->reload());
             QCOMPARE(window->pupilsTable->rowCount(), 1);
+        });
+    }
+
+    // A lesson given through the school's server is a test of its own in
+    // the list, named by its class and time, its pupils as the server
+    // marked them; the practice runs of the same test stay apart.
+    void aLessonIsATestOfItsOwn()
+    {
+        const QString missing = ServerTest::missingServer();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString dbname = QStringLiteral("quizmo_classlesson");
+        QString error;
+        QVERIFY2(ServerTest::freshDatabase(dbname, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(dbname, &error), qPrintable(error));
+        QVERIFY2(ServerTest::exec(dbname,
+                                  { QStringLiteral("DROP ROLE IF EXISTS teacher_lesson"),
+                                    QStringLiteral("DROP ROLE IF EXISTS desk_lesson"),
+                                    QStringLiteral("CREATE ROLE teacher_lesson LOGIN PASSWORD"
+                                                   " 'teacher-lesson' IN ROLE quizmo_teacher"),
+                                    QStringLiteral("CREATE ROLE desk_lesson LOGIN PASSWORD"
+                                                   " 'desk-lesson' IN ROLE quizmo_desk") },
+                                  &error),
+                 qPrintable(error));
+        {
+            ServerStore server(ServerTest::admin(dbname));
+            const QList<StoredRun> runs = theClass();
+            for (const StoredRun &run : runs.mid(0, 3))
+                QVERIFY2(server.send(run, &error) == ServerStore::Sent::Stored, qPrintable(error));
+        }
+        const QString passFile = ServerTest::passFile(
+            m_dir.path(),
+            { { QStringLiteral("teacher_lesson"), QStringLiteral("teacher-lesson") },
+              { QStringLiteral("desk_lesson"), QStringLiteral("desk-lesson") } });
+        const QString teacher = ServerTest::as(QStringLiteral("teacher_lesson"), dbname, passFile);
+
+        // The same test handed out to 7B; Dan gets 3 of 4, Eve nothing.
+        Question sum;
+        sum.text = QStringLiteral("7 x 8?");
+        sum.answer = QStringLiteral("56");
+        Question prime;
+        prime.kind = QuestionKind::Choice;
+        prime.text = QStringLiteral("Which is prime?");
+        prime.choices = { QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("9"),
+                          QStringLiteral("15") };
+        prime.rightChoice = 1;
+        Question tree = labels(QStringLiteral("tree.bmp"),
+                               { QStringLiteral("leaf"), QStringLiteral("root") }, {})
+                            .question;
+        LessonServer lessons(teacher);
+        qint64 lesson = 0;
+        QCOMPARE(lessons.handOut(QStringLiteral("Tables"), QStringLiteral("7B"),
+                                 QStringLiteral("aaaaaaaaaaaaaaaa"), { sum, prime, tree }, {},
+                                 &lesson, &error),
+                 LessonServer::Result::Done);
+        {
+            LessonServer desk(ServerTest::as(QStringLiteral("desk_lesson"), dbname, passFile));
+            const QList<std::tuple<QString, QString, int, QStringList>> pupils = {
+                { QStringLiteral("Dan"),
+                  QStringLiteral("56"),
+                  1,
+                  { QStringLiteral("leaf"), QStringLiteral("stem") } },
+                { QStringLiteral("Eve"),
+                  QStringLiteral("54"),
+                  0,
+                  { QStringLiteral("x"), QStringLiteral("y") } },
+            };
+            for (const auto &[pupil, typed, chosen, labelled] : pupils) {
+                LessonAttempt attempt;
+                QCOMPARE(desk.join(lesson, pupil, &attempt, &error), LessonServer::Result::Done);
+                const QList<GivenAnswer> given
+                    = { GivenAnswer::typed(typed), GivenAnswer::choice(chosen),
+                        GivenAnswer::labelTexts(labelled) };
+                for (int i = 0; i < given.size(); ++i) {
+                    Verdict verdict;
+                    QCOMPARE(
+                        desk.answer(attempt.id, attempt.secret, i + 1, given[i], &verdict, &error),
+                        LessonServer::Result::Done);
+                }
+            }
+        }
+        QCOMPARE(lessons.close(lesson, &error), LessonServer::Result::Done);
+        const QDateTime handedOut
+            = ServerTest::value(dbname, QStringLiteral("SELECT handed_out_at FROM lessons"))
+                  .toDateTime();
+        QVERIFY(handedOut.isValid());
+
+        qputenv("QUIZMO_RESULTS_SERVER", teacher.toUtf8());
+        QVERIFY(GuiTest::showFreshForm(m_state, m_form, true));
+        withWindow([&](ClassResultsWindow *window) {
+            // The lesson ended last: listed first, and chosen.
+            QCOMPARE(window->testBox->count(), 3);
+            QCOMPARE(window->testBox->currentText(),
+                     QStringLiteral("Tables \u2014 7B, %1 - 2 pupils")
+                         .arg(QLocale().toString(handedOut.toLocalTime(),
+                                                 QStringLiteral("d MMM yyyy HH:mm"))));
+            QCOMPARE(window->testBox->itemText(1),
+                     QStringLiteral("Tables [aaaaaaaa] - 1 pupil, 2 runs"));
+            QTableWidget *pupils = window->pupilsTable;
+            QCOMPARE(column(pupils, ClassResultsWindow::Pupil), QStringList({ "Dan", "Eve" }));
+            QCOMPARE(column(pupils, ClassResultsWindow::Best), QStringList({ "75.0", "0.0" }));
+            clickTab(window, ClassResultsWindow::QuestionsTab);
+            QCOMPARE(column(window->questionsTable, ClassResultsWindow::Question),
+                     QStringList({ "7 x 8?", "Which is prime?", "Labels on tree.bmp" }));
+            QCOMPARE(column(window->questionsTable, ClassResultsWindow::Facility),
+                     QStringList({ "50.0", "50.0", "25.0" }));
+
+            // The practice runs, as before the lesson.
+            window->testBox->setCurrentIndex(1);
+            QTRY_COMPARE(column(pupils, ClassResultsWindow::Pupil), QStringList({ "Ann" }));
+            QCOMPARE(column(pupils, ClassResultsWindow::Best), QStringList({ "100.0" }));
         });
     }
 };
