@@ -7,7 +7,12 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
+#include <memory>
+
+class QSqlQuery;
 class ResultsStore;
 
 // What this desk keeps of the lessons it took, in its results history (the
@@ -94,5 +99,14 @@ public:
     static GivenAnswer givenOf(const QString &text);
 
 private:
+    // Runs `sql` with `values` on the history: the query on its result, or
+    // nullptr with the reason.
+    std::unique_ptr<QSqlQuery> exec(const QString &sql, const QVariantList &values, QString *error);
+    // Runs `steps` in one transaction that holds the write lock from the
+    // start.
+    bool inTransaction(QString *error, const std::function<bool()> &steps);
+    // Whether the history has been made.
+    bool exists() const;
+
     ResultsStore &m_store;
 };
