@@ -47,6 +47,11 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(keine)</translation>
     </message>
+<message>
+        <source>Not yet marked</source>
+        <extracomment>A lesson's answer kept on the desk: the school's server has still to mark it.</extracomment>
+        <translation>Noch nicht bewertet</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -999,6 +1004,11 @@ Der Test ist unverändert.</translation>
         <source>Wrong</source>
         <translation>Falsch</translation>
     </message>
+<message>
+        <source>Kept</source>
+        <extracomment>An answer kept on the desk until the school's server can mark it.</extracomment>
+        <translation>Aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>Gift</name>
@@ -1721,6 +1731,10 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
     <message>
         <source>&amp;Hand Out Test...</source>
         <translation>Test aus&amp;teilen...</translation>
+    </message>
+<message>
+        <source>&amp;Join Lesson...</source>
+        <translation>&amp;Lektion beitreten...</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2587,22 @@ Der Test endet hier.</translation>
         <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
     </message>
+<message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>
+
+The lesson ends here.</source>
+        <translation>
+
+Die Lektion endet hier.</translation>
+    </message>
+    <message>
+        <source>Kept: it is marked when the server is back</source>
+        <translation>Aufbewahrt: Die Antwort wird bewertet, sobald der Server wieder da ist</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -3046,4 +3076,89 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Der Test wäre als Datei %1 Bytes groß, und Quizmo öffnet Tests von höchstens %2 Bytes. Kürzen oder entfernen Sie einige Fragen.</translation>
     </message>
 </context>
-</TS>
+<context><name>JoinLessonDialog</name><message>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Offene Lektionen für %1:</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Offene Lektionen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson's list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Für diese Klasse oder diesen Raum ist gerade keine Lektion offen.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>Die Lektionen können nicht aufgelistet werden: %1</translation>
+    </message>
+</context><context><name>LessonDesk</name><message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>You were taking "%1" as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Sie haben „%1“ als %2 bearbeitet, als Quizmo beendet wurde. Bei Frage %3 weitermachen?</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>%1 has handed out "%2". Take it now?</source>
+        <translation>%1 hat „%2“ ausgeteilt. Jetzt bearbeiten?</translation>
+    </message>
+    <message>
+        <source>&amp;Take It</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school's server to the desks of a class or room. Set the server and this desk's class or room in Tools &gt; Settings...</source>
+        <translation>Lektionen kommen über den Schulserver zu den Rechnern einer Klasse oder eines Raums. Stellen Sie den Server und die Klasse oder den Raum dieses Rechners unter Extras &gt; Einstellungen... ein.</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be joined now: %2</source>
+        <translation>Der Lektion „%1“ kann jetzt nicht beigetreten werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be reached now: %2</source>
+        <translation>Die Lektion „%1“ ist jetzt nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be taken up again: %2</source>
+        <translation>Die Lektion „%1“ kann nicht fortgesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" has been closed.</source>
+        <translation>Die Lektion „%1“ wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be put up on this desk: %2</source>
+        <translation>Die Lektion „%1“ kann auf diesem Rechner nicht gezeigt werden: %2</translation>
+    </message>
+</context><context><name>LessonSession</name><message>
+        <source>Answers marked by the school's server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Vom Schulserver bewertete Antworten: %1. Auf diesem Rechner aufbewahrte Antworten, bis der Server wieder da ist: %2.</translation>
+    </message>
+</context></TS>

@@ -47,6 +47,11 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(ninguna)</translation>
     </message>
+<message>
+        <source>Not yet marked</source>
+        <extracomment>A lesson's answer kept on the desk: the school's server has still to mark it.</extracomment>
+        <translation>Aún sin corregir</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -999,6 +1004,11 @@ La prueba sigue como estaba.</translation>
         <source>Wrong</source>
         <translation>Incorrecta</translation>
     </message>
+<message>
+        <source>Kept</source>
+        <extracomment>An answer kept on the desk until the school's server can mark it.</extracomment>
+        <translation>Guardada</translation>
+    </message>
 </context>
 <context>
     <name>Gift</name>
@@ -1721,6 +1731,10 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
     <message>
         <source>&amp;Hand Out Test...</source>
         <translation>Repar&amp;tir la prueba...</translation>
+    </message>
+<message>
+        <source>&amp;Join Lesson...</source>
+        <translation>&amp;Unirse a una lección...</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2587,22 @@ La prueba termina aquí.</translation>
         <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>¡¡PUNTOS!!</translation>
     </message>
+<message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>
+
+The lesson ends here.</source>
+        <translation>
+
+La lección termina aquí.</translation>
+    </message>
+    <message>
+        <source>Kept: it is marked when the server is back</source>
+        <translation>Guardada: se corregirá cuando vuelva el servidor</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -3046,4 +3076,89 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>La prueba ocuparía %1 bytes como archivo, y Quizmo abre pruebas de %2 bytes como máximo. Acorte o quite algunas preguntas.</translation>
     </message>
 </context>
-</TS>
+<context><name>JoinLessonDialog</name><message>
+        <source>Join Lesson</source>
+        <translation>Unirse a una lección</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Lecciones abiertas para %1:</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Buscando las lecciones abiertas...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson's list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Ahora no hay ninguna lección abierta para esta clase o aula.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>No se pueden listar las lecciones: %1</translation>
+    </message>
+</context><context><name>LessonDesk</name><message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>You were taking "%1" as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Estabas haciendo «%1» como %2 cuando Quizmo se detuvo. ¿Continuar en la pregunta %3?</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>%1 has handed out "%2". Take it now?</source>
+        <translation>%1 ha repartido «%2». ¿Hacerla ahora?</translation>
+    </message>
+    <message>
+        <source>&amp;Take It</source>
+        <translation>&amp;Hacerla</translation>
+    </message>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Unirse a una lección</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school's server to the desks of a class or room. Set the server and this desk's class or room in Tools &gt; Settings...</source>
+        <translation>Las lecciones llegan a través del servidor de la escuela a los equipos de una clase o un aula. Indica el servidor y la clase o el aula de este equipo en Herramientas &gt; Configuración...</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be joined now: %2</source>
+        <translation>No se puede unir a la lección «%1» ahora: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be reached now: %2</source>
+        <translation>La lección «%1» no está accesible ahora: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be taken up again: %2</source>
+        <translation>La lección «%1» no se puede retomar: %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" has been closed.</source>
+        <translation>La lección «%1» se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be put up on this desk: %2</source>
+        <translation>La lección «%1» no se puede mostrar en este equipo: %2</translation>
+    </message>
+</context><context><name>LessonSession</name><message>
+        <source>Answers marked by the school's server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Respuestas corregidas por el servidor de la escuela: %1. Respuestas guardadas en este equipo hasta que vuelva el servidor: %2.</translation>
+    </message>
+</context></TS>

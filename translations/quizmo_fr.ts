@@ -47,6 +47,11 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(aucune)</translation>
     </message>
+<message>
+        <source>Not yet marked</source>
+        <extracomment>A lesson's answer kept on the desk: the school's server has still to mark it.</extracomment>
+        <translation>Pas encore corrigée</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceForm</name>
@@ -999,6 +1004,11 @@ Le test est inchangé.</translation>
         <source>Wrong</source>
         <translation>Faux</translation>
     </message>
+<message>
+        <source>Kept</source>
+        <extracomment>An answer kept on the desk until the school's server can mark it.</extracomment>
+        <translation>Conservée</translation>
+    </message>
 </context>
 <context>
     <name>Gift</name>
@@ -1721,6 +1731,10 @@ Le travail lui-même reste en sécurité dans la fenêtre jusqu’à la fermetur
     <message>
         <source>&amp;Hand Out Test...</source>
         <translation>Dis&amp;tribuer le test...</translation>
+    </message>
+<message>
+        <source>&amp;Join Lesson...</source>
+        <translation>Re&amp;joindre une leçon...</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2587,22 @@ Le test s'arrête ici.</translation>
         <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>POINTS !!</translation>
     </message>
+<message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>
+
+The lesson ends here.</source>
+        <translation>
+
+La leçon s'arrête ici.</translation>
+    </message>
+    <message>
+        <source>Kept: it is marked when the server is back</source>
+        <translation>Conservée : elle sera corrigée au retour du serveur</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -3046,4 +3076,89 @@ Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@hos
         <translation>Le test ferait %1 octets, et Quizmo ouvre des tests de %2 octets au plus. Raccourcissez ou supprimez des questions.</translation>
     </message>
 </context>
-</TS>
+<context><name>JoinLessonDialog</name><message>
+        <source>Join Lesson</source>
+        <translation>Rejoindre une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Leçons ouvertes pour %1 :</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Recherche des leçons ouvertes...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson's list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Aucune leçon n'est ouverte pour cette classe ou cette salle en ce moment.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>Impossible de lister les leçons : %1</translation>
+    </message>
+</context><context><name>LessonDesk</name><message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>You were taking "%1" as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Vous faisiez « %1 » en tant que %2 quand Quizmo s'est arrêté. Continuer à la question %3 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>%1 has handed out "%2". Take it now?</source>
+        <translation>%1 a distribué « %2 ». Le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>&amp;Take It</source>
+        <translation>&amp;Le faire</translation>
+    </message>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Rejoindre une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school's server to the desks of a class or room. Set the server and this desk's class or room in Tools &gt; Settings...</source>
+        <translation>Les leçons arrivent par le serveur de l'école sur les postes d'une classe ou d'une salle. Indiquez le serveur et la classe ou la salle de ce poste dans Outils &gt; Paramètres...</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be joined now: %2</source>
+        <translation>Impossible de rejoindre la leçon « %1 » pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be reached now: %2</source>
+        <translation>La leçon « %1 » est inaccessible pour le moment : %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be taken up again: %2</source>
+        <translation>La leçon « %1 » ne peut pas être reprise : %2</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" has been closed.</source>
+        <translation>La leçon « %1 » a été fermée.</translation>
+    </message>
+    <message>
+        <source>The lesson "%1" cannot be put up on this desk: %2</source>
+        <translation>La leçon « %1 » ne peut pas être affichée sur ce poste : %2</translation>
+    </message>
+</context><context><name>LessonSession</name><message>
+        <source>Answers marked by the school's server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Réponses corrigées par le serveur de l'école : %1. Réponses conservées sur ce poste jusqu'au retour du serveur : %2.</translation>
+    </message>
+</context></TS>

@@ -20,6 +20,11 @@ struct Verdict
     // The right answer(s): the direct answer, the right choice's text (none
     // when the record marks no choice right), each label's text.
     QStringList rightAnswers;
+    // The answer is kept on this desk and not yet marked: the school's
+    // server, which marks a lesson's answers, could not be reached. Nothing
+    // is gained meanwhile, partsRight is empty, and the run goes on; the
+    // server's verdict comes once it is back.
+    bool kept = false;
 
     bool allRight() const { return gained == possible; }
 };

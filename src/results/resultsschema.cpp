@@ -114,6 +114,54 @@ const QStringList UpgradeToVersion5 = {
     QStringLiteral("ALTER TABLE unsent ADD COLUMN refused TEXT"),
 };
 
+// Version 6: lessons, which the school's server hands out and marks. A run
+// that was a lesson's names it (its id on the server); an answer the server
+// could not mark yet is kept with the verdict 'kept'.
+const QStringList UpgradeToVersion6 = {
+    QStringLiteral("ALTER TABLE runs ADD COLUMN lesson_id {ref}"),
+};
+
+// Version 6 on the desk only: what it keeps of each lesson it took, so that
+// nothing a pupil answers is lost, whatever the server or the desk does.
+// Each attempt with the server's id and secret for it (the desk's key to
+// its own attempt; no right answer is ever here), and each answer as it was
+// sent, before the next question shows: marked by the server (1), still
+// waiting for it (0), or refused by it (2). `server` names the server as it
+// may be shown (host, port, database, user), never with a password.
+const QStringList CreateDeskLessons = {
+    QStringLiteral("CREATE TABLE desk_attempts ("
+                   " id {id},"
+                   " server TEXT NOT NULL,"
+                   " attempt_id {ref} NOT NULL,"
+                   " secret TEXT NOT NULL,"
+                   " lesson_id {ref} NOT NULL,"
+                   " title TEXT NOT NULL,"
+                   " teacher TEXT NOT NULL,"
+                   " pupil TEXT NOT NULL,"
+                   " started_at TEXT NOT NULL,"
+                   " ended_at TEXT," // NULL while the run goes on, or the desk stopped in it
+                   " finished INTEGER NOT NULL DEFAULT 0,"
+                   " handed_in INTEGER NOT NULL DEFAULT 0," // the server has its end
+                   " score INTEGER," // the server's sums, once handed in
+                   " possible INTEGER,"
+                   " run_uuid TEXT," // the run the history keeps of it
+                   " UNIQUE (server, attempt_id))"),
+    QStringLiteral("CREATE TABLE desk_answers ("
+                   " desk_attempt {ref} NOT NULL REFERENCES desk_attempts(id) ON DELETE CASCADE,"
+                   " position INTEGER NOT NULL," // the question's place in the lesson
+                   " question TEXT NOT NULL,"
+                   " kind TEXT NOT NULL,"
+                   " choices INTEGER,"
+                   " given TEXT NOT NULL," // the answer as sent (JSON)
+                   " answer TEXT NOT NULL," // as the answers table keeps it
+                   " marked INTEGER NOT NULL DEFAULT 0,"
+                   " parts_right TEXT,"
+                   " gained INTEGER,"
+                   " marks INTEGER NOT NULL,"
+                   " answered_at TEXT NOT NULL,"
+                   " PRIMARY KEY (desk_attempt, position))"),
+};
+
 // Runs kept before version 3 get a UUID each now.
 bool giveUuids(QSqlDatabase db, QSqlError *error)
 {
@@ -163,6 +211,26 @@ QDateTime timeOf(const QString &text)
     return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
+// Texts are never NULL in the history, empty ones included.
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+QString verdictText(const RunAnswer &answer)
+{
+    if (answer.kept)
+        return QStringLiteral("kept");
+    return answer.right ? QStringLiteral("right") : QStringLiteral("wrong");
+}
+
+QVariant optionalValue(const std::optional<int> &value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+}
+
+} // namespace
+
 QString partsText(const QList<bool> &parts)
 {
     QString text;
@@ -178,19 +246,6 @@ QList<bool> partsOf(const QString &text)
         parts.append(c == u'1');
     return parts;
 }
-
-// Texts are never NULL in the history, empty ones included.
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
-}
-
-QVariant optionalValue(const std::optional<int> &value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
-}
-
-} // namespace
 
 QString kindText(QuestionKind kind)
 {
@@ -302,6 +357,11 @@ bool prepare(QSqlDatabase db, Dialect dialect, QSqlError *error)
             return false;
         if (current <= 4 && !execAll(query, UpgradeToVersion5, dialect, error))
             return false;
+        if (current <= 5
+            && (!execAll(query, UpgradeToVersion6, dialect, error)
+                || (dialect == Dialect::Sqlite
+                    && !execAll(query, CreateDeskLessons, dialect, error))))
+            return false;
         if (dialect == Dialect::Sqlite
             && !exec(query, QStringLiteral("PRAGMA user_version = %1").arg(Version), error))
             return false;
@@ -324,7 +384,8 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
     QSqlQuery insertRun(db);
     if (!insertRun.prepare(QStringLiteral(
             "INSERT INTO runs (uuid, ended_at, title, file, score, possible, percentage, finished,"
-            " retry, pupil, test_fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            " retry, pupil, test_fingerprint, lesson_id)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT DO NOTHING"))) {
         *error = insertRun.lastError();
         return false;
@@ -341,6 +402,8 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
     insertRun.addBindValue(run.retry ? 1 : 0);
     insertRun.addBindValue(textValue(run.pupil));
     insertRun.addBindValue(textValue(run.testFingerprint));
+    insertRun.addBindValue(run.lessonId ? QVariant(run.lessonId)
+                                        : QVariant(QMetaType(QMetaType::LongLong)));
     if (!insertRun.exec()) {
         *error = insertRun.lastError();
         return false;
@@ -372,7 +435,7 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
         insertAnswer.addBindValue(textValue(answer.question));
         insertAnswer.addBindValue(textValue(answer.answer));
         insertAnswer.addBindValue(textValue(answer.rightAnswer));
-        insertAnswer.addBindValue(answer.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+        insertAnswer.addBindValue(verdictText(answer));
         insertAnswer.addBindValue(optionalValue(answer.gained));
         insertAnswer.addBindValue(optionalValue(answer.marks));
         insertAnswer.addBindValue(partsText(answer.partsRight));
@@ -401,7 +464,7 @@ bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error)
     query.finish();
     if (!exec(query,
               QStringLiteral("SELECT id, ended_at, title, file, score, possible, percentage,"
-                             " finished, retry, uuid, pupil, test_fingerprint FROM runs"
+                             " finished, retry, uuid, pupil, test_fingerprint, lesson_id FROM runs"
                              " ORDER BY ended_at, id"),
               error))
         return false;
@@ -420,6 +483,7 @@ bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error)
         run.uuid = query.value(9).toString();
         run.pupil = query.value(10).toString();
         run.testFingerprint = query.value(11).toString();
+        run.lessonId = query.value(12).toLongLong();
         runs->append(run);
     }
     if (query.lastError().isValid()) {
@@ -451,6 +515,7 @@ bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlE
         answer.answer = query.value(1).toString();
         answer.rightAnswer = query.value(2).toString();
         answer.right = query.value(3).toString() == u"right";
+        answer.kept = query.value(3).toString() == u"kept";
         if (!query.isNull(4))
             answer.gained = query.value(4).toInt();
         if (!query.isNull(5))

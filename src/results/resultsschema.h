@@ -25,7 +25,11 @@ enum class Dialect { Sqlite, Postgres };
 // Version 5: why the school's server refused a run the desk sent (such a run
 // waits no more); on the server, ids it gives itself only and the functions
 // desks store runs through (data/postgresql/setup.sql).
-// Version 6: lessons (on the server, its lesson tables and runs.lesson_id).
+// Version 6: lessons. A run may be a lesson's (runs.lesson_id, the lesson's
+// id on the school's server, on both databases; NULL for a run of a test),
+// and an answer may be kept, not yet marked (verdict 'kept'). The desk's own
+// record of the lessons it took (desk_attempts, desk_answers: SQLite only;
+// the server's lesson tables are setup.sql's).
 constexpr int Version = 6;
 
 // The version of the database `db` holds; 0 for an empty one.
@@ -49,6 +53,10 @@ bool insertRun(QSqlDatabase db, Dialect dialect, const StoredRun &run, bool *ins
 bool readRuns(QSqlDatabase db, QList<StoredRun> *runs, QSqlError *error);
 // The answers of one run, in the order asked.
 bool readAnswers(QSqlDatabase db, qint64 runId, QList<RunAnswer> *answers, QSqlError *error);
+
+// Which parts of an answer were right, as the databases keep them ("101").
+QString partsText(const QList<bool> &parts);
+QList<bool> partsOf(const QString &text);
 
 // The kind of question as an answer keeps it ("direct", "choice",
 // "labelling"; "" when not known).

@@ -73,10 +73,11 @@ StoredRun StoredRun::fromTranscript(const Transcript &transcript, const QString 
         const bool choice = entry.question.kind == QuestionKind::Choice;
         run.answers.append(
             { EntryText::question(entry.question), EntryText::answer(entry),
-              EntryText::rightAnswer(entry), entry.verdict.allRight(), entry.verdict.partsRight,
-              entry.verdict.gained, entry.verdict.possible,
+              EntryText::rightAnswer(entry), !entry.verdict.kept && entry.verdict.allRight(),
+              entry.verdict.partsRight, entry.verdict.gained, entry.verdict.possible,
               ResultsSchema::kindText(entry.question.kind),
-              choice ? std::optional<int>(int(entry.question.choices.size())) : std::nullopt });
+              choice ? std::optional<int>(int(entry.question.choices.size())) : std::nullopt,
+              entry.verdict.kept });
     }
     return run;
 }

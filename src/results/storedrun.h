@@ -29,6 +29,9 @@ struct RunAnswer
     // answers kept by a history older than these columns.
     QString kind;
     std::optional<int> choices;
+    // Kept, not yet marked: a lesson's answer the school's server has still
+    // to mark (neither right nor wrong as yet).
+    bool kept = false;
 };
 
 struct TestState;
@@ -54,6 +57,9 @@ struct StoredRun
     // A run of only the questions an earlier run missed (Retry Missed
     // Questions): its percentage is of those questions alone.
     bool retry = false;
+    // A lesson's run: the lesson's id on the school's server, which marked
+    // it (its answers hold no right answer); 0 for a run of a test.
+    qint64 lessonId = 0;
     QList<RunAnswer> answers; // in the order asked
 
     // A run as it ended, with the summary's percentage.

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/teststate.h"
 #include "gui/mainwindow/labelplacer.h"
+#include "gui/mainwindow/lessondesk.h"
 #include "gui/mainwindow/questionsurface.h"
 #include "gui/mainwindow/recovery.h"
 #include "gui/mainwindow/runview.h"
@@ -44,6 +45,10 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     setCentralWidget(m_surface);
     m_runView = new RunView(m_state, *m_surface, *m_results, *this);
     m_placer = new LabelPlacer(m_state, *m_surface, *this);
+    // Lessons handed out to this desk's class, offered while editing.
+    m_lessons = std::make_unique<LessonDesk>(m_state, *m_runView, *m_results, *this, [this] {
+        return m_commandState == CommandState::Editing;
+    });
     // The window follows the run: its commands while it goes, back to
     // editing when it ends, before its summary.
     connect(m_runView, &RunView::started, this, [this] { setCommandState(CommandState::Running); });
@@ -137,6 +142,8 @@ void MainWindow::buildMenus()
     showResults = item(toolsMenu, "showResults", tr("Re&sults..."), &MainWindow::showResults_Click);
     showClassResults = item(toolsMenu, "showClassResults", tr("&Class Results..."),
                             &MainWindow::showClassResults_Click);
+    joinLesson
+        = item(toolsMenu, "joinLesson", tr("&Join Lesson..."), &MainWindow::joinLesson_Click);
     settingsItem = item(toolsMenu, "settings", tr("Se&ttings..."), &MainWindow::settings_Click);
     aboutQuizmo
         = item(toolsMenu, "aboutQuizmo", tr("&About Quizmo"), &MainWindow::aboutQuizmo_Click);

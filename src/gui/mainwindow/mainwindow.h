@@ -105,6 +105,7 @@ class LoadTestDialog;
 class RecoveryFile;
 class ResultsCommands;
 class LessonCommands;
+class LessonDesk;
 
 // The three settings of the menu bar and toolbar.
 enum class CommandState { Editing, Running, Labelling };
@@ -228,6 +229,7 @@ private:
     void reviewLastRun_Click();
     void showResults_Click();
     void showClassResults_Click();
+    void joinLesson_Click();
     void settings_Click();
     // The test changed (New, Open): there is no last run to review.
     void forgetLastRun();
@@ -262,6 +264,7 @@ private:
     QAction *reviewLastRun = nullptr; // Tools > Review Last Run...
     QAction *showResults = nullptr; // Tools > Results...
     QAction *showClassResults = nullptr; // Tools > Class Results...
+    QAction *joinLesson = nullptr; // Tools > Join Lesson...
     QAction *settingsItem = nullptr; // Tools > Settings...
     QAction *aboutQuizmo = nullptr; // Tools > About Quizmo
     QAction *aboutQt = nullptr; // Tools > About Qt
@@ -280,6 +283,9 @@ private:
     QuestionSurface *m_surface = nullptr; // the client area under the menu bar
     RunView *m_runView = nullptr;
     LabelPlacer *m_placer = nullptr;
+    // The lessons of this desk's class (lessondesk.h); goes before the
+    // results history it keeps them in.
+    std::unique_ptr<LessonDesk> m_lessons;
 
     // The test's file as it was on disk when it was last read or written
     // here, to tell a save that would overwrite someone else's changes.

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/questionsurface.h"
 
 #include "core/labelrecord.h"
+#include "gui/widgets/feedback.h"
 #include "gui/widgets/keeplowercase.h"
 #include "print/picturefile.h"
 
@@ -98,7 +99,19 @@ void QuestionSurface::buildControls()
                           : LineShape { 104, float(320 + 8 * i), 216, float(400 + 8 * i), false };
     }
 
-    for (QWidget *control : std::initializer_list<QWidget *> { Label1, Text2, Command1 })
+    // Not the design's: under OK, for the pause of an answer a lesson keeps
+    // on the desk until the school's server can mark it.
+    KeptNote = new QLabel(this);
+    KeptNote->setObjectName(QStringLiteral("keptNote"));
+    KeptNote->setGeometry(8, 448, 625, 33);
+    KeptNote->setAlignment(Qt::AlignCenter);
+    KeptNote->setWordWrap(true);
+    KeptNote->setTextFormat(Qt::PlainText);
+    KeptNote->setAutoFillBackground(true);
+    KeptNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Feedback::setBackground(KeptNote, Feedback::Kept);
+
+    for (QWidget *control : std::initializer_list<QWidget *> { Label1, Text2, Command1, KeptNote })
         control->hide();
     for (int i = 0; i < 12; ++i) {
         Option1[i]->hide();

@@ -14,6 +14,9 @@
 //                Option1Group
 //   Text1[12]    the label boxes (Text1_0 .. Text1_11)
 //   Line1[12]    the label lines, painted here
+// and one of its own: KeptNote (object name keptNote), under OK, which says
+// during the pause that a lesson's answer is kept until the school's server
+// can mark it.
 
 #include <QPixmap>
 #include <QWidget>
@@ -47,6 +50,7 @@ public:
     QButtonGroup *Option1Group = nullptr;
     std::array<QLineEdit *, 12> Text1 {};
     std::array<LineShape, 12> Line1 {};
+    QLabel *KeptNote = nullptr;
 
     // The bar laid over the top rows, across the whole width (the window's
     // toolbar).

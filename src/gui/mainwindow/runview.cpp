@@ -57,11 +57,15 @@ void RunView::setPauseLength(int milliseconds)
 
 RunEngine &RunView::run()
 {
+    if (m_guest)
+        return m_guest->engine();
     return m_retry ? m_retry->engine() : m_engine;
 }
 
 const RunEngine &RunView::engine() const
 {
+    if (m_guest)
+        return m_guest->engine();
     return m_retry ? m_retry->engine() : m_engine;
 }
 
@@ -88,11 +92,34 @@ void RunView::retryMissed(const Transcript &lastRun)
     startRun();
 }
 
+void RunView::runGuest(GuestRun *guest)
+{
+    if (m_running || !guest)
+        return;
+    m_retry.reset();
+    m_guest = guest;
+    startRun();
+}
+
+void RunView::endGuest(GuestRun *guest, const QString &reason)
+{
+    if (!m_running || !guest || m_guest != guest)
+        return;
+    Timer1->stop();
+    holdInput(false);
+    m_pausing = false;
+    m_stopRequested = false;
+    run().end(reason);
+    Messages::warn(&m_window, QStringLiteral("lessonEnded"), tr("Lesson"),
+                   reason + tr("\n\nThe lesson ends here."));
+    EndTest();
+}
+
 void RunView::startRun()
 {
     m_running = true;
     m_stopRequested = false;
-    run().setMarker(m_marker);
+    run().setMarker(m_guest ? m_guest->marker() : m_marker);
     emit started();
     if (run().start())
         ShowQuestion();
@@ -206,6 +233,7 @@ void RunView::Command1_Click()
         case QuestionKind::Unreadable:
             break;
         }
+        showKeptNote(verdict.kept);
         WaitABit();
     });
 }
@@ -225,6 +253,7 @@ void RunView::pauseOver()
 {
     holdInput(false);
     m_pausing = false;
+    showKeptNote(false);
 
     switch (run().current().question.kind) {
     case QuestionKind::Direct:
@@ -263,20 +292,34 @@ void RunView::EndTest(Close close)
     m_surface.Command1->hide();
     m_surface.Text2->hide();
     m_surface.clearPicture();
+    showKeptNote(false);
 
     RunEngine &ended = run();
     // Into the results history before the summary, so that a crash or a
-    // logout while it is up loses nothing; offered by Review Last Run...
-    m_results.runEnded(ended.transcript(), m_state, m_retry != nullptr);
-    if (close == Close::Summary) {
+    // logout while it is up loses nothing; offered by Review Last Run... A
+    // guest keeps its run its own way and says what its summary adds.
+    // The guest's engine stays run() until its summary is closed.
+    GuestRun *guest = m_guest;
+    QString summary;
+    if (guest) {
+        summary = guest->ended(close == Close::Summary);
+    } else {
+        m_results.runEnded(ended.transcript(), m_state, m_retry != nullptr);
         // With nothing possible (no questions, or only labelling questions
         // without labels) there is no percentage to give: the sentence then
         // ends after the marks rather than showing a made-up figure.
+        summary = Summary::text(ended.score(), ended.possible());
+    }
+    if (close == Close::Summary) {
         //: The summary's caption at the end of a run, shouted as the program always has.
         Messages::show(&m_window, QStringLiteral("summary"), QMessageBox::NoIcon, tr("MARKS!!"),
-                       Summary::text(ended.score(), ended.possible()));
+                       summary);
     }
     ended.summaryClosed();
+    if (guest) {
+        m_guest = nullptr;
+        guest->summaryClosed();
+    }
     // A retry's temporary test goes with its summary, however the retry
     // ended (finished, stopped, or a question that could not be put up):
     // the window is back on the test, as it was.
@@ -352,6 +395,10 @@ void RunView::ShowDirect(const RunEngine::Shown &shown)
 
 void RunView::MarkDirect(const Verdict &verdict)
 {
+    if (verdict.kept) {
+        Feedback::setBackground(m_surface.Text2, Feedback::Kept);
+        return;
+    }
     Feedback::setBackground(m_surface.Text2,
                             verdict.partsRight.value(0) ? Feedback::Right : Feedback::Wrong);
 }
@@ -363,6 +410,17 @@ void RunView::TakeDownDirect()
     m_surface.Text2->clear();
     m_surface.Text2->hide();
     m_surface.Command1->hide();
+}
+
+void RunView::showKeptNote(bool kept)
+{
+    QLabel *note = m_surface.KeptNote;
+    if (kept) {
+        note->setText(tr("Kept: it is marked when the server is back"));
+        note->show();
+    } else {
+        note->hide();
+    }
 }
 
 // --- multiple-choice questions ---
@@ -403,14 +461,24 @@ void RunView::MarkChoice(const Verdict &verdict, int chosen)
 {
     const Question &question = run().current().question;
     const int shown = int(question.choices.size());
-    const int right = question.rightChoice; // -1: no choice is right
-    if (verdict.partsRight.value(0)) {
-        Feedback::setBackground(m_surface.Option1[size_t(right)], Feedback::Right);
+    // -1: no choice is right, or (a lesson) the desk does not know which.
+    const int right = question.rightChoice;
+    const bool wasChosen = chosen >= 0 && chosen < shown;
+    if (verdict.kept) {
+        // Not marked yet: the chosen option shows it is kept.
+        if (wasChosen)
+            Feedback::setBackground(m_surface.Option1[size_t(chosen)], Feedback::Kept);
+    } else if (verdict.partsRight.value(0)) {
+        // Right: the chosen option, which is the right one.
+        const int shownRight = right >= 0 && right < shown ? right : chosen;
+        if (shownRight >= 0 && shownRight < shown)
+            Feedback::setBackground(m_surface.Option1[size_t(shownRight)], Feedback::Right);
     } else if (right >= 0 && right < shown) {
         // The right choice shows red: the taker sees which one it was.
         Feedback::setBackground(m_surface.Option1[size_t(right)], Feedback::Wrong);
-    } else if (chosen >= 0 && chosen < shown) {
-        // No right choice in the record: the selected option is shown wrong.
+    } else if (wasChosen) {
+        // No right choice in the record (or, in a lesson, none known here):
+        // the selected option is shown wrong.
         Feedback::setBackground(m_surface.Option1[size_t(chosen)], Feedback::Wrong);
     }
 }
@@ -451,7 +519,9 @@ void RunView::MarkLabels(const Verdict &verdict)
     const qsizetype shown = run().current().places.size();
     for (qsizetype i = 0; i < shown; ++i) {
         Feedback::setBackground(m_surface.Text1[size_t(i)],
-                                verdict.partsRight.value(i) ? Feedback::Right : Feedback::Wrong);
+                                verdict.kept                      ? Feedback::Kept
+                                    : verdict.partsRight.value(i) ? Feedback::Right
+                                                                  : Feedback::Wrong);
     }
 }
 

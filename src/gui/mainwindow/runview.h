@@ -15,6 +15,13 @@
 // summary unless the program is ending, and reports how storing and
 // sending went.
 //
+// A lesson (the school's server hands the questions out and marks each
+// answer) is the same run on the guest's engine and marker: a GuestRun,
+// which keeps the run where lessons are kept and gives the summary's text.
+// An answer the server could not mark yet is kept: the pause shows it in
+// the kept colour with the note "Kept: it is marked when the server is
+// back", and the run goes on.
+//
 // The design's run steps, kept as the member functions' names:
 //   NextQuestion, EndTest, WaitABit (Timer1, the half-second pause),
 //   ShowDirect/ShowChoice/ShowLabels, MarkDirect/MarkChoice/MarkLabels,
@@ -37,6 +44,24 @@ namespace Retry {
 class Run;
 }
 
+// A run of questions that are not the test's own: a lesson handed out
+// through the school's server. It brings its own engine (over a temporary
+// test) and marker, and ends its own way.
+class GuestRun
+{
+public:
+    virtual ~GuestRun() = default;
+    virtual RunEngine &engine() = 0;
+    virtual AnswerMarker *marker() = 0;
+    // The run has ended (engine().transcript() holds it): keeps it, and
+    // returns the summary's text. `summary` false: no summary is shown (the
+    // program is ending), so nothing may be waited for.
+    virtual QString ended(bool summary) = 0;
+    // The summary has been closed (or was not shown): the run view holds
+    // the guest no more.
+    virtual void summaryClosed() { }
+};
+
 class RunView : public QObject
 {
     Q_OBJECT
@@ -54,6 +79,17 @@ public:
     // test in memory and its file are not touched. Nothing happens without
     // a missed question.
     void retryMissed(const Transcript &lastRun);
+    // Runs `guest` as Run Test runs the test: the same controls, pause,
+    // Stop Test and summary. It must outlive the run (until its
+    // summaryClosed()). Nothing happens while a run is under way.
+    void runGuest(GuestRun *guest);
+    // Ends the guest's run at once because its marker cannot go on (the
+    // lesson was closed...): `reason` is said in a message, then the
+    // summary. Nothing happens unless `guest`'s run is under way.
+    void endGuest(GuestRun *guest, const QString &reason);
+    // A guest's run (a lesson) is under way.
+    bool runningGuest() const { return m_running && m_guest; }
+
     // Stop Test: the run ends at once, or once the pause is over when chosen
     // during it or while a verdict is awaited (the mark counts).
     void HaltTest_Click();
@@ -70,7 +106,7 @@ public:
     // test's, or during a retry the retry's.
     const RunEngine &engine() const;
     // A retry of missed questions is under way.
-    bool retrying() const { return m_retry != nullptr; }
+    bool retrying() const { return m_retry != nullptr && !m_guest; }
     // The pause is on: the verdict shows, the question's controls and OK
     // take no input.
     bool isPausing() const { return m_pausing; }
@@ -96,7 +132,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    RunEngine &run(); // the run under way: m_engine, or the retry's
+    RunEngine &run(); // the run under way: m_engine, the retry's or the guest's
     void startRun(); // Run Test, or a retry: the first question up
     void NextQuestion();
     void ShowQuestion(); // the engine's current question
@@ -120,6 +156,8 @@ private:
     bool ShowLabels(const RunEngine::Shown &shown);
     void MarkLabels(const Verdict &verdict);
     void TakeDownLabels();
+    // The kept note under OK, for a verdict kept on the desk (or hidden).
+    void showKeptNote(bool kept);
     // Unselects the first `count` options, gives them back the button-face
     // colour and hides them.
     void clearOptions(int count);
@@ -130,6 +168,7 @@ private:
     QMainWindow &m_window;
     RunEngine m_engine; // runs of the test
     std::unique_ptr<Retry::Run> m_retry; // during a retry only
+    GuestRun *m_guest = nullptr; // during a guest's run only
     AnswerMarker *m_marker = nullptr;
     QTimer *Timer1 = nullptr;
     bool m_running = false;

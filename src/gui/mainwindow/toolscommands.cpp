@@ -11,6 +11,7 @@
 #include "gui/editor/questionswindow.h"
 #include "gui/exchange/exchangecommands.h"
 #include "gui/lessons/lessoncommands.h"
+#include "gui/mainwindow/lessondesk.h"
 #include "gui/mainwindow/runview.h"
 #include "gui/print/printpreview.h"
 #include "gui/results/answertable.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 void MainWindow::openTest_Click()
 {
@@ -145,9 +147,14 @@ void MainWindow::reviewLastRun_Click()
         return;
     }
     ReviewWindow review(this);
-    // A pupil learns how the run went, not the answers to hand round.
-    review.answers->setRightAnswersShown(!Settings::pupilDesk());
+    // A pupil learns how the run went, not the answers to hand round. A
+    // lesson's run holds none (the school's server marked it) and is not
+    // retried here.
+    const bool lesson = m_results->lastRunIsLesson();
+    review.answers->setRightAnswersShown(!Settings::pupilDesk() && !lesson);
     review.setTranscript(*run);
+    if (lesson)
+        review.retryButton->hide();
     review.setPupil(m_results->lastRunPupil());
     // Retry Missed Questions closes the window; the retry runs here, on the
     // main window, as a run of the test would.
@@ -168,6 +175,11 @@ void MainWindow::showClassResults_Click()
     ClassResultsWindow window(m_results->store(), m_results->settings().effectiveServer(), this);
     window.reload();
     showModal(&window);
+}
+
+void MainWindow::joinLesson_Click()
+{
+    m_lessons->joinLesson();
 }
 
 void MainWindow::settings_Click()

@@ -55,6 +55,11 @@ QColor AnswerTable::partlyBackground()
     return QColor(0xfa, 0xe3, 0xb4);
 }
 
+QColor AnswerTable::keptBackground()
+{
+    return QColor(0xd2, 0xe1, 0xfa);
+}
+
 AnswerTable::AnswerTable(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
 {
     setHorizontalHeaderLabels(
@@ -115,16 +120,24 @@ void AnswerTable::setAnswers(const QList<RunAnswer> &answers)
         }
 
         const bool partly = partlyRight(answer);
-        QTableWidgetItem *result
-            = cell(answer.right ? RightSign + tr(" Right")
-                                : WrongSign + (partly ? tr(" Partly right") : tr(" Wrong")));
-        result->setBackground(answer.right ? rightBackground()
-                                           : (partly ? partlyBackground() : wrongBackground()));
+        QTableWidgetItem *result;
+        if (answer.kept) {
+            //: A lesson's answer kept on the desk: the school's server has still to mark it.
+            result = cell(tr("Not yet marked"));
+            result->setBackground(keptBackground());
+        } else {
+            result = cell(answer.right ? RightSign + tr(" Right")
+                                       : WrongSign + (partly ? tr(" Partly right") : tr(" Wrong")));
+            result->setBackground(answer.right ? rightBackground()
+                                               : (partly ? partlyBackground() : wrongBackground()));
+        }
         result->setForeground(QColor(Qt::black));
         setItem(row, Result, result);
 
         QString marks;
-        if (answer.gained && answer.marks)
+        if (answer.kept && answer.marks)
+            marks = QStringLiteral("? / %1").arg(*answer.marks);
+        else if (answer.gained && answer.marks)
             marks = QStringLiteral("%1 / %2").arg(*answer.gained).arg(*answer.marks);
         QTableWidgetItem *marksItem = cell(marks);
         marksItem->setTextAlignment(Qt::AlignRight | Qt::AlignTop);

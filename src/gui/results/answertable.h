@@ -7,7 +7,8 @@
 // The answers of one run, one row a question: the question, what was
 // answered, the right answer(s), right or wrong, and the marks. Right and
 // wrong are told by a sign ("✔ Right", "✘ Wrong", "✘ Partly right") as
-// well as by colour; a labelling question marks each of its labels so.
+// well as by colour; a labelling question marks each of its labels so. A
+// lesson's answer the school's server has still to mark is "Not yet marked".
 class AnswerTable : public QTableWidget
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     static QColor rightBackground();
     static QColor wrongBackground();
     static QColor partlyBackground();
+    // A lesson's answer not yet marked by the school's server.
+    static QColor keptBackground();
 
 private:
     bool m_rowsDue = false; // row heights to fit again, queued

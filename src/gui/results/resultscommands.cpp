@@ -66,6 +66,8 @@ void ResultsCommands::forgetLastRun()
 {
     m_lastRun.reset();
     m_lastRunTest.clear();
+    m_lastRunLesson = false;
+    m_lastRunUuid.clear();
     emit lastRunChanged();
 }
 
@@ -91,6 +93,7 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     }
     m_lastRun = std::make_unique<Transcript>(transcript);
     m_lastRunTest = fingerprintOf(state);
+    m_lastRunLesson = false;
 
     const QString title
         = state.HasFile ? TstFormat::titleOf(state.FilePath) : QStringLiteral("New Test");
@@ -100,6 +103,7 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     run.pupil = m_pupil;
     run.testFingerprint = testFingerprint(state);
     m_lastRunPupil = m_pupil;
+    m_lastRunUuid = run.uuid;
     // Marked not yet sent in the same transaction, when a server is set
     // whose login may store runs: sending comes after the summary
     // (reportStoring).
@@ -109,6 +113,43 @@ void ResultsCommands::runEnded(const Transcript &transcript, const TestState &st
     m_setAside = outcome.setAsideAs;
     m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
     emit lastRunChanged();
+}
+
+QString ResultsCommands::lessonEnded(const Transcript &transcript, const TestState &state,
+                                     const QString &title, const QString &pupil, qint64 lessonId)
+{
+    if (transcript.entries.isEmpty()) {
+        forgetLastRun();
+        return {};
+    }
+    m_lastRun = std::make_unique<Transcript>(transcript);
+    m_lastRunTest = fingerprintOf(state);
+    m_lastRunLesson = true;
+    StoredRun run
+        = StoredRun::fromTranscript(transcript, title, QString(), QDateTime::currentDateTimeUtc());
+    run.pupil = pupil;
+    run.lessonId = lessonId;
+    m_lastRunPupil = pupil;
+    m_lastRunUuid = run.uuid;
+    // Never queued for the server: it marked every answer and has them all.
+    const ResultsStore::Outcome outcome = store().store(run, false);
+    m_setAside = outcome.setAsideAs;
+    m_notStored = !outcome.stored && outcome.firstFailure ? outcome.error : QString();
+    emit lastRunChanged();
+    return run.uuid;
+}
+
+void ResultsCommands::lessonVerdictCame(const QString &uuid, int index, const Verdict &verdict)
+{
+    if (!lastRunIsLesson() || uuid != m_lastRunUuid || index < 0
+        || index >= m_lastRun->entries.size())
+        return;
+    TranscriptEntry &entry = m_lastRun->entries[index];
+    entry.verdict = verdict;
+    int score = 0;
+    for (const TranscriptEntry &each : std::as_const(m_lastRun->entries))
+        score += each.verdict.gained;
+    m_lastRun->score = qint16(score);
 }
 
 void ResultsCommands::reportStoring(bool aloud)

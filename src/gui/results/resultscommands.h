@@ -16,6 +16,7 @@ class ResultsStore;
 class ResultsWindow;
 struct TestState;
 struct Transcript;
+struct Verdict;
 
 // What the main window's results commands work on: the results history,
 // the last run (for Review Last Run... and Retry Missed Questions) and the
@@ -40,6 +41,19 @@ public:
     // from. A run that asked nothing (an empty test) is not kept.
     // Tells lastRunChanged().
     void runEnded(const Transcript &transcript, const TestState &state, bool retry);
+    // A lesson's run has ended (the school's server marked it; its answers
+    // hold no right answer): kept in the history at once, as `pupil`'s, not
+    // to be sent (the server has it already); it is the last run, shown
+    // without right answers and with no retry, until the test changes.
+    // Returns the UUID it is kept under ("" when nothing was answered).
+    QString lessonEnded(const Transcript &transcript, const TestState &state, const QString &title,
+                        const QString &pupil, qint64 lessonId);
+    // The server's verdict came late for the answer at `index` (0 first) of
+    // the lesson's run kept under `uuid`: the last run shows it, if it is
+    // that run. (The history has it already.)
+    void lessonVerdictCame(const QString &uuid, int index, const Verdict &verdict);
+    // The last run was a lesson's.
+    bool lastRunIsLesson() const { return m_lastRun && m_lastRunLesson; }
     // What storing the last run had to say (a history set aside, or one that
     // cannot be written: that once), as messages over the window (`aloud`)
     // or only in the log; nothing when all went well. Then sends what
@@ -104,6 +118,8 @@ private:
     std::unique_ptr<ResultsStore> m_store;
     std::unique_ptr<Transcript> m_lastRun;
     QByteArray m_lastRunTest; // the test's fingerprint when the run ended
+    bool m_lastRunLesson = false; // the last run was a lesson's
+    QString m_lastRunUuid; // ... kept under this UUID
     QPointer<ResultsWindow> m_resultsWindow;
     QString m_setAside; // by the last store, still to be reported
     QString m_notStored; // likewise

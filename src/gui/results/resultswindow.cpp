@@ -272,6 +272,8 @@ void ResultsWindow::runChosen()
             tr("Answers of the run of %1:").arg(RunTableModel::dateText(run->endedAt)));
     else
         m_answersCaption->setText(tr("Answers of the chosen run:"));
+    // A lesson's run holds no right answer: the school's server marked it.
+    answers->setRightAnswersShown(!m_onlyPupil && !(run && run->lessonId));
     answers->setAnswers(runAnswers);
 
     QStringList test = testBox->currentData().toStringList();

@@ -14,7 +14,10 @@ namespace {
 // background with its button colour.
 QPalette::ColorRole roleOf(const QWidget *control)
 {
-    return qobject_cast<const QLineEdit *>(control) ? QPalette::Base : QPalette::Button;
+    if (qobject_cast<const QLineEdit *>(control))
+        return QPalette::Base;
+    // A label fills its background with its window colour.
+    return qobject_cast<const QAbstractButton *>(control) ? QPalette::Button : QPalette::Window;
 }
 } // namespace
 
@@ -35,6 +38,9 @@ void setBackground(QWidget *control, const QColor &colour)
         verdict = QCoreApplication::translate("Feedback", "Right");
     else if (colour == Wrong)
         verdict = QCoreApplication::translate("Feedback", "Wrong");
+    else if (colour == Kept)
+        //: An answer kept on the desk until the school's server can mark it.
+        verdict = QCoreApplication::translate("Feedback", "Kept");
     control->setAccessibleDescription(verdict);
 }
 

@@ -43,9 +43,9 @@ bool askYesNo(QWidget *parent, const QString &name, const QString &title, const 
 }
 
 int askChoice(QWidget *parent, const QString &name, const QString &title, const QString &text,
-              const QStringList &choices)
+              const QStringList &choices, QMessageBox::Icon icon)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     QList<QPushButton *> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const bool last = i == choices.size() - 1;

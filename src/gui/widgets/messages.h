@@ -33,12 +33,13 @@ inline void inform(QWidget *parent, const QString &name, const QString &title, c
 // things as they are). True for Yes.
 bool askYesNo(QWidget *parent, const QString &name, const QString &title, const QString &text);
 
-// A warning that asks which of `choices` to take (their texts with access
-// keys, such as "&Overwrite"); the first is the default (Enter) and the last
-// the answer to Escape or to closing the box. Returns the index chosen, or -1
-// when the box went without an answer (the program is being ended).
+// A warning (or a box with `icon`) that asks which of `choices` to take
+// (their texts with access keys, such as "&Overwrite"); the first is the
+// default (Enter) and the last the answer to Escape or to closing the box.
+// Returns the index chosen, or -1 when the box went without an answer (the
+// program is being ended).
 int askChoice(QWidget *parent, const QString &name, const QString &title, const QString &text,
-              const QStringList &choices);
+              const QStringList &choices, QMessageBox::Icon icon = QMessageBox::Warning);
 
 // A question with Save, Discard and Cancel, Save being the default (Enter)
 // and Cancel the answer to Escape or to closing the box. Returns the button.

@@ -266,7 +266,8 @@ void MainWindowTest::menuTree()
         : parent == u"toolsMenu"
         ? QStringList { "openTest",    "recentTestsMenu",  "editQuestions", "importQuestions",
                         "exportTest",  "printTest",        "handOutTest",   "reviewLastRun",
-                        "showResults", "showClassResults", "settings",      "aboutQuizmo",
+                        "showResults", "showClassResults", "joinLesson",    "settings",
+                        "aboutQuizmo",
                         "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);

@@ -164,9 +164,10 @@ private slots:
         const QStringList bar = { "&File", "&New Question", "&Run Test", "&Tools" };
         const QStringList file = { "&New", "&Open", "&Save", "Save &As", "-", "E&xit" };
         const QStringList tools
-            = { "&Open Test...",     "Rece&nt Tests", "&Edit Questions...", "&Import...",
-                "E&xport...",        "&Print...",     "&Hand Out Test...",  "Re&sults...",
-                "&Class Results...", "Se&ttings...",  "&About Quizmo",      "About &Qt" };
+            = { "&Open Test...",     "Rece&nt Tests",   "&Edit Questions...", "&Import...",
+                "E&xport...",        "&Print...",       "&Hand Out Test...",  "Re&sults...",
+                "&Class Results...", "&Join Lesson...", "Se&ttings...",       "&About Quizmo",
+                "About &Qt" };
         const QStringList toolbar
             = { "new", "open", "save", "exit", "-", "dq", "mcq", "lq", "-", "run" };
         QTest::newRow("a teacher's desk") << QByteArray() << bar << file << tools << toolbar;
@@ -175,8 +176,8 @@ private slots:
 
         const QStringList pupilBar = { "&File", "&Run Test", "&Tools" };
         const QStringList pupilFile = { "&Open", "-", "E&xit" };
-        const QStringList pupilTools
-            = { "&Open Test...", "Rece&nt Tests", "Re&sults...", "&About Quizmo", "About &Qt" };
+        const QStringList pupilTools = { "&Open Test...",   "Rece&nt Tests", "Re&sults...",
+                                         "&Join Lesson...", "&About Quizmo", "About &Qt" };
         const QStringList pupilToolbar = { "open", "exit", "-", "run" };
         QTest::newRow("a pupil's desk, locked")
             << QByteArray("[General]\nlocked=pupilDesk\npupilDesk=true\n") << pupilBar << pupilFile
