@@ -13,6 +13,7 @@
 #include "results/lessonserver.h"
 #include "support/resultstesting.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -103,21 +104,24 @@ class TestLessonBoard : public QObject
             QTest::mouseClick(dialog->openButton, Qt::LeftButton);
         });
         BoxAnswerer boxes;
+        // The teacher goes back to the main window (a board may be in front).
+        m_form->activateWindow();
+        QApplication::setActiveWindow(m_form.get());
         QTest::keyClick(m_form->windowHandle(), Qt::Key_T, Qt::AltModifier);
         QMenu *tools = menu(*m_form, "toolsMenu");
         [&] { QTRY_COMPARE(QApplication::activePopupWidget(), tools); }();
         QTest::keyClick(tools, Qt::Key_L);
         LessonWindow *found = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (LessonWindow *window : m_form->findChildren<LessonWindow *>())
                 if (window->lessonId() == lessonId)
                     found = window;
-            return found || !boxes.boxes.isEmpty();
+            return (shown && found) || !boxes.boxes.isEmpty();
         });
         if (!boxes.boxes.isEmpty())
             qWarning("%s", qPrintable(boxes.texts().join(u'\n')));
         if (found)
-            QTest::qWaitForWindowExposed(found);
+            (void)QTest::qWaitForWindowExposed(found);
         return shown ? found : nullptr;
     }
 
@@ -294,8 +298,8 @@ private slots:
         clickHeader(*board, LessonBoardModel::Pupil);
         QCOMPARE(pupils(), QStringList({ QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cleo") }));
         clickHeader(*board, LessonBoardModel::State);
-        QCOMPARE(pupils().constFirst(), QStringLiteral("Cleo"));
-        QCOMPARE(pupils().constLast(), QStringLiteral("Ann"));
+        // Those still working first (in the order they stood), the finished last.
+        QCOMPARE(pupils(), QStringList({ QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Ann") }));
         // An answer while sorted goes to its pupil's row.
         answer(desk1, cleo, 3, GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("trunk") }));
         QTRY_VERIFY(rows(*board).contains(QStringLiteral("Cleo | 3 of 4 | Working | %1 | %2 | %1").arg(Right, Wrong)));
