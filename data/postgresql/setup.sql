@@ -19,7 +19,8 @@
 --                   (quizmo_close_lesson), accept an answer to one of its
 --                   own as right (quizmo_accept_answer: a wrong key put
 --                   right, with a note in lesson_key_changes) and watch them
---                   (quizmo_lesson_pupils, quizmo_my_lessons); it may take
+--                   (quizmo_lesson_pupils, quizmo_lesson_board,
+--                   quizmo_my_lessons); it may take
 --                   a lesson as a desk does, to try it out;
 --   quizmo_writer   owns the functions below and holds exactly what they
 --                   need; no one logs in as it.
@@ -943,6 +944,99 @@ AS $$
     ORDER BY a.id
 $$;
 
+-- A lesson's board, as the teacher watches it: each attempt with the verdict
+-- on each question answered so far, and each question's sums. JSON
+--   {"lesson", "title", "room", "closed": bool, "away_after": seconds,
+--    "questions": [{"position", "kind", "text", "marks", "answered",
+--                   "right", "choices": [..], "chosen": [n, ..], "none": n}],
+--    "pupils": [{"attempt", "pupil", "desk", "state", "score", "possible",
+--                "answered": [{"position", "gained", "marks", "parts_right"}]}]}
+-- with the questions in the order handed out and the pupils in the order
+-- they joined; texts as the desks write them. A question's "text" is a
+-- labelling question's picture's name; "right" counts the answers that
+-- gained every mark; "chosen" counts, for a multiple-choice question, the
+-- answers that chose each choice, and "none" those that chose none. A
+-- pupil's "state": 'finished' (went through to the end), 'handed_in'
+-- (stopped, or handed in as it stood when the lesson closed), 'away' (not
+-- ended, no call from its desk for `away_after` seconds, 60, and no
+-- connection of the desk's login to this server: a desk thinking long over
+-- one question keeps its connection and is not away), else 'working'. Any
+-- teacher may read it (they read every run). Refused (QZ001) for a lesson
+-- there is not.
+CREATE OR REPLACE FUNCTION quizmo_lesson_board(lesson_id bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    away_after CONSTANT integer := 60;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_lesson_board.lesson_id;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    RETURN (
+        WITH given AS (
+            SELECT la.attempt_id, la.position, la.answer, la.gained, la.marks, la.parts_right
+            FROM attempts a JOIN lesson_answers la ON la.attempt_id = a.id
+            WHERE a.lesson_id = lesson.id),
+        sums AS (
+            SELECT position, count(*)::integer AS answered,
+                   count(*) FILTER (WHERE gained = marks)::integer AS right_ones
+            FROM given GROUP BY position),
+        chosen AS (
+            SELECT position, (answer->>'chosen')::integer AS choice, count(*)::integer AS n
+            FROM given WHERE answer ? 'chosen' GROUP BY 1, 2),
+        total AS (
+            SELECT coalesce(sum(marks), 0)::integer AS possible
+            FROM lesson_questions WHERE lesson_id = lesson.id)
+        SELECT jsonb_build_object(
+            'lesson', lesson.id, 'title', lesson.title, 'room', lesson.room,
+            'closed', lesson.closed_at IS NOT NULL, 'away_after', away_after,
+            'questions', coalesce((
+                SELECT jsonb_agg(jsonb_build_object(
+                    'position', q.position, 'kind', q.kind,
+                    'text', CASE WHEN q.kind = 'labelling' THEN q.picture_name
+                                 ELSE q.body->>'text' END,
+                    'marks', q.marks,
+                    'answered', coalesce(s.answered, 0), 'right', coalesce(s.right_ones, 0),
+                    'choices', CASE WHEN q.kind = 'choice' THEN q.body->'choices'
+                                    ELSE '[]'::jsonb END,
+                    'chosen', CASE WHEN q.kind = 'choice' THEN (
+                        SELECT coalesce(jsonb_agg(coalesce(c.n, 0) ORDER BY g.i), '[]'::jsonb)
+                        FROM generate_series(0, jsonb_array_length(q.body->'choices') - 1) AS g(i)
+                        LEFT JOIN chosen c ON c.position = q.position AND c.choice = g.i)
+                        ELSE '[]'::jsonb END,
+                    'none', coalesce((SELECT sum(c.n) FROM chosen c
+                                      WHERE c.position = q.position AND c.choice < 0), 0))
+                    ORDER BY q.position)
+                FROM lesson_questions q LEFT JOIN sums s ON s.position = q.position
+                WHERE q.lesson_id = lesson.id), '[]'::jsonb),
+            'pupils', coalesce((
+                SELECT jsonb_agg(jsonb_build_object(
+                    'attempt', a.id, 'pupil', a.pupil, 'desk', a.desk,
+                    'state', CASE
+                        WHEN a.ended_at IS NOT NULL AND a.finished THEN 'finished'
+                        WHEN a.ended_at IS NOT NULL THEN 'handed_in'
+                        WHEN a.last_seen < now() - make_interval(secs => away_after)
+                             AND NOT EXISTS (SELECT FROM pg_stat_activity p
+                                             WHERE p.usename = a.desk) THEN 'away'
+                        ELSE 'working' END,
+                    'score', coalesce((SELECT sum(g.gained) FROM given g
+                                       WHERE g.attempt_id = a.id), 0),
+                    'possible', total.possible,
+                    'answered', coalesce((
+                        SELECT jsonb_agg(jsonb_build_object(
+                            'position', g.position, 'gained', g.gained, 'marks', g.marks,
+                            'parts_right', g.parts_right) ORDER BY g.position)
+                        FROM given g WHERE g.attempt_id = a.id), '[]'::jsonb))
+                    ORDER BY a.id)
+                FROM attempts a WHERE a.lesson_id = lesson.id), '[]'::jsonb))
+        FROM total)::text;
+END
+$fn$;
+
 -- This teacher's lessons: the open ones, then the 100 closed most recently
 -- handed out, newest first.
 CREATE OR REPLACE FUNCTION quizmo_my_lessons()
@@ -1243,6 +1337,7 @@ ALTER FUNCTION quizmo_hand_out(integer, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_close_lesson(bigint) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_lesson_pupils(bigint) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_my_lessons() OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_lesson_board(bigint) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_open_lessons(integer, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_join_lesson(integer, bigint, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt(bigint, text) OWNER TO quizmo_writer;
@@ -1253,14 +1348,14 @@ REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_check_version(integer), quizmo_own_attempt(bigint, text),
     quizmo_hand_in(bigint, boolean), quizmo_attempt_json(attempts), quizmo_hand_out(integer, text),
     quizmo_close_lesson(bigint), quizmo_lesson_pupils(bigint), quizmo_my_lessons(),
-    quizmo_open_lessons(integer, text), quizmo_join_lesson(integer, bigint, text),
+    quizmo_lesson_board(bigint), quizmo_open_lessons(integer, text), quizmo_join_lesson(integer, bigint, text),
     quizmo_attempt(bigint, text), quizmo_answer(bigint, text, integer, text),
     quizmo_finish_attempt(bigint, text, boolean), quizmo_right_answer(text, jsonb, jsonb),
     quizmo_accept_answer(bigint, integer, text, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
 GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),
-    quizmo_lesson_pupils(bigint), quizmo_my_lessons(),
+    quizmo_lesson_pupils(bigint), quizmo_my_lessons(), quizmo_lesson_board(bigint),
     quizmo_accept_answer(bigint, integer, text, boolean) TO quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_open_lessons(integer, text),
     quizmo_join_lesson(integer, bigint, text), quizmo_attempt(bigint, text),

@@ -241,6 +241,14 @@ void LessonLink::myLessons(Reply<QList<LessonInfo>> reply)
                               });
 }
 
+void LessonLink::board(qint64 lessonId, Reply<LessonBoard> reply)
+{
+    d->run<LessonBoard>(std::move(reply),
+                        [lessonId](LessonServer &server, LessonBoard *value, QString *error) {
+                            return server.board(lessonId, value, error);
+                        });
+}
+
 void LessonLink::openLessons(const QString &room, Reply<QList<LessonInfo>> reply)
 {
     d->run<QList<LessonInfo>>(

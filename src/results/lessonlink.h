@@ -48,6 +48,7 @@ public:
     void close(qint64 lessonId, Reply<bool> reply);
     void pupils(qint64 lessonId, Reply<QList<LessonPupil>> reply);
     void myLessons(Reply<QList<LessonInfo>> reply);
+    void board(qint64 lessonId, Reply<LessonBoard> reply);
     void openLessons(const QString &room, Reply<QList<LessonInfo>> reply);
     void join(qint64 lessonId, const QString &pupil, Reply<LessonAttempt> reply);
     void resume(qint64 attemptId, const QString &secret, Reply<LessonAttempt> reply);

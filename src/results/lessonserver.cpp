@@ -625,6 +625,66 @@ LessonServer::Result LessonServer::keyChanges(qint64 lessonId, QList<LessonKeyCh
         error);
 }
 
+LessonServer::Result LessonServer::board(qint64 lessonId, LessonBoard *board, QString *error)
+{
+    *board = LessonBoard();
+    QJsonObject object;
+    const Result result = d->callJson(QStringLiteral("SELECT public.quizmo_lesson_board(?)"),
+                                      { lessonId }, true, &object, error);
+    if (result != Result::Done)
+        return result;
+    const auto number = [](const QJsonObject &from, const char *name) {
+        return from.value(QLatin1String(name)).toInt();
+    };
+    board->lessonId = object.value(QStringLiteral("lesson")).toInteger();
+    board->title = fromServer(object.value(QStringLiteral("title")));
+    board->room = fromServer(object.value(QStringLiteral("room")));
+    board->closed = object.value(QStringLiteral("closed")).toBool();
+    board->awayAfter = number(object, "away_after");
+    for (const QJsonValue &value : object.value(QStringLiteral("questions")).toArray()) {
+        const QJsonObject one = value.toObject();
+        LessonBoardQuestion question;
+        question.position = number(one, "position");
+        const QString kind = one.value(QStringLiteral("kind")).toString();
+        question.kind = kind == u"choice" ? QuestionKind::Choice
+            : kind == u"labelling"        ? QuestionKind::Labelling
+            : kind == u"direct"           ? QuestionKind::Direct
+                                          : QuestionKind::Unreadable;
+        question.text = fromServer(one.value(QStringLiteral("text")));
+        question.marks = number(one, "marks");
+        question.answered = number(one, "answered");
+        question.right = number(one, "right");
+        for (const QJsonValue &choice : one.value(QStringLiteral("choices")).toArray())
+            question.choices.append(fromServer(choice));
+        for (const QJsonValue &count : one.value(QStringLiteral("chosen")).toArray())
+            question.chosen.append(count.toInt());
+        question.none = number(one, "none");
+        board->questions.append(question);
+    }
+    for (const QJsonValue &value : object.value(QStringLiteral("pupils")).toArray()) {
+        const QJsonObject one = value.toObject();
+        LessonBoardPupil pupil;
+        pupil.attemptId = one.value(QStringLiteral("attempt")).toInteger();
+        pupil.pupil = fromServer(one.value(QStringLiteral("pupil")));
+        pupil.desk = one.value(QStringLiteral("desk")).toString();
+        const QString state = one.value(QStringLiteral("state")).toString();
+        pupil.state = state == u"finished" ? LessonBoardPupil::State::Finished
+            : state == u"handed_in"        ? LessonBoardPupil::State::HandedIn
+            : state == u"away"             ? LessonBoardPupil::State::Away
+                                           : LessonBoardPupil::State::Working;
+        pupil.score = number(one, "score");
+        pupil.possible = number(one, "possible");
+        for (const QJsonValue &answered : one.value(QStringLiteral("answered")).toArray()) {
+            const QJsonObject verdict = answered.toObject();
+            pupil.answered.append({ number(verdict, "position"),
+                                    partsOf(verdict.value(QStringLiteral("parts_right")).toString()),
+                                    number(verdict, "gained"), number(verdict, "marks") });
+        }
+        board->pupils.append(pupil);
+    }
+    return Result::Done;
+}
+
 LessonServer::Result LessonServer::openLessons(const QString &room, QList<LessonInfo> *lessons,
                                                QString *error)
 {

@@ -107,6 +107,49 @@ struct LessonKeyChange
 QList<LessonAnswerState> changedVerdicts(const QList<LessonAnswerState> &kept,
                                          const QList<LessonAnswerState> &now);
 
+// A lesson's board as the teacher watches it: each pupil's verdicts so far
+// and each question's sums (quizmo_lesson_board).
+struct LessonBoardQuestion
+{
+    int position = 0;
+    QuestionKind kind = QuestionKind::Unreadable;
+    QString text; // a labelling question's picture's name
+    int marks = 0;
+    int answered = 0; // answers stored
+    int right = 0; // of them, those that gained every mark
+    QStringList choices; // a multiple-choice question's
+    QList<int> chosen; // how many chose each of `choices`
+    int none = 0; // how many chose none
+};
+
+struct LessonBoardPupil
+{
+    enum class State {
+        Working,
+        Finished, // went through to the end
+        HandedIn, // stopped, or handed in as it stood when the lesson closed
+        Away, // not ended; its desk silent and not connected for a while
+    };
+    qint64 attemptId = 0;
+    QString pupil;
+    QString desk;
+    State state = State::Working;
+    int score = 0; // the server's sum so far
+    int possible = 0;
+    QList<LessonAnswerState> answered; // by position
+};
+
+struct LessonBoard
+{
+    qint64 lessonId = 0;
+    QString title;
+    QString room;
+    bool closed = false;
+    int awayAfter = 0; // seconds a desk is silent before it may show as away
+    QList<LessonBoardQuestion> questions; // in the order handed out
+    QList<LessonBoardPupil> pupils; // in the order they joined
+};
+
 // The school's server as lessons use it: one connection, for the thread
 // that made it; every call has the time limits of ConnectionString and ends
 // at once when `stop` is stopped. A teacher's login hands out, lists,
@@ -190,6 +233,9 @@ public:
                         int *pupils, QString *error);
     // The answers accepted on a lesson since it was handed out, oldest first.
     Result keyChanges(qint64 lessonId, QList<LessonKeyChange> *changes, QString *error);
+
+    // The lesson's board (any teacher's lesson).
+    Result board(qint64 lessonId, LessonBoard *board, QString *error);
 
     // --- a desk's ---
     // The open lessons of `room`, newest first.

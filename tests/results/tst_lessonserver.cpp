@@ -612,6 +612,7 @@ private slots:
             denied);
         row("list a teacher's lessons", QStringLiteral("SELECT * FROM quizmo_my_lessons()"),
             denied);
+        row("watch the board", QStringLiteral("SELECT quizmo_lesson_board({lesson})"), denied);
         row("hand an attempt in", QStringLiteral("SELECT quizmo_hand_in({other}, true)"), denied);
         row("ask the marker",
             QStringLiteral("SELECT * FROM quizmo_mark('direct', '{}', 0, 1, '{}')"), denied);

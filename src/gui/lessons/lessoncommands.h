@@ -13,7 +13,8 @@ struct TestState;
 // Tools > Hand Out Test...: the test as it stands goes to the school's
 // server as a lesson for one class or room, and the teacher's Lesson window
 // opens on it. The server's login must be a teacher's; it is asked first,
-// then the Hand Out Test dialog asks for the class or room. Every call to
+// then the Hand Out Test dialog asks for the class or room. Tools >
+// Lessons... opens a lesson's board again. Every call to
 // the server runs on the link's own thread: the window never waits on it.
 class LessonCommands : public QObject
 {
@@ -30,6 +31,10 @@ public:
     // none is set, which is said). One at a time: while the server is
     // asked, another call does nothing.
     void handOutTest(const QString &server);
+    // Tools > Lessons...: lists this teacher's open and recent lessons on
+    // `server` and opens the board of the one chosen (a closed one as its
+    // record); a board already open is brought to the front.
+    void showLessons(const QString &server);
     bool busy() const { return !m_link.isNull(); }
 
 signals:

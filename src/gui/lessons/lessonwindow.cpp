@@ -1,6 +1,6 @@
 #include "gui/lessons/lessonwindow.h"
 
-#include "gui/lessons/lessonpupilsmodel.h"
+#include "gui/lessons/lessonboardmodel.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
 #include "results/lessonlink.h"
@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,13 +32,15 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
 } // namespace
 
 LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &title,
-                           const QString &room, QWidget *parent)
+                           const QString &room, QWidget *parent, bool open)
     : QWidget(parent, Qt::Window),
       m_link(link),
-      m_model(new LessonPupilsModel(this)),
+      m_model(new LessonBoardModel(this)),
+      m_sorted(new QSortFilterProxyModel(this)),
       m_lessonId(lessonId),
       m_title(title),
-      m_room(room)
+      m_room(room),
+      m_open(open)
 {
     setObjectName(QStringLiteral("lessonWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,17 +63,39 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     pupilsView = new QTableView(this);
     pupilsView->setObjectName(QStringLiteral("pupils"));
     pupilsView->setAccessibleName(tr("Pupils"));
-    pupilsView->setModel(m_model);
-    pupilsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Sorted by the header's column, up or down; as they joined until one is
+    // chosen.
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(LessonBoardModel::SortRole);
+    m_sorted->setSortLocaleAware(true);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    pupilsView->setModel(m_sorted);
+    pupilsView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    pupilsView->setSortingEnabled(true);
+    // Cell by cell, so that a screen reader says each pupil's verdict.
+    pupilsView->setSelectionBehavior(QAbstractItemView::SelectItems);
     pupilsView->setSelectionMode(QAbstractItemView::SingleSelection);
     pupilsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pupilsView->setTabKeyNavigation(false);
+    pupilsView->setWordWrap(false);
     pupilsView->verticalHeader()->hide();
-    // The pupil's name takes the room the other columns leave; they fit
-    // what they show (fitted again after each read: a header does not
-    // follow its cells by itself).
-    pupilsView->horizontalHeader()->setSectionResizeMode(LessonPupilsModel::Pupil,
-                                                         QHeaderView::Stretch);
+    // The question columns are narrow and alike; the others fit what they
+    // show (fitted again after each read: a header does not follow its
+    // cells by itself).
+    pupilsView->horizontalHeader()->setMinimumSectionSize(24);
+    pupilsView->horizontalHeader()->setDefaultSectionSize(
+        pupilsView->fontMetrics().horizontalAdvance(QStringLiteral("\u2717 00/00")) + 8);
+
+    questionsView = new QTableWidget(0, 3, this);
+    questionsView->setObjectName(QStringLiteral("questions"));
+    questionsView->setAccessibleName(tr("Questions"));
+    questionsView->setHorizontalHeaderLabels({ tr("Question"), tr("Right"), tr("Chosen") });
+    questionsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    questionsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    questionsView->setTabKeyNavigation(false);
+    questionsView->setWordWrap(false);
+    questionsView->verticalHeader()->hide();
+    questionsView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeLesson = buttons->addButton(tr("&Close Lesson"), QDialogButtonBox::ActionRole);
@@ -82,12 +108,13 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     layout->addWidget(roomLabel);
     layout->addWidget(lessonState);
     layout->addWidget(counts);
-    layout->addWidget(pupilsView, 1);
+    layout->addWidget(pupilsView, 3);
+    layout->addWidget(questionsView, 1);
     layout->addWidget(trouble);
     layout->addWidget(buttons);
 
     showLessonState();
-    Remembered::restoreGeometry(this, QStringLiteral("lesson"), QSize(560, 420));
+    Remembered::restoreGeometry(this, QStringLiteral("lesson"), QSize(760, 560));
 
     // Each pupil joining and each answer stored is told on the progress
     // channel with its lesson's id; the timer catches what a notification
@@ -104,10 +131,13 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
         else
             showTrouble(QString());
     });
-    m_link->listen(QLatin1String(LessonServer::ProgressChannel));
     m_readTimer.setInterval(ReadInterval);
     connect(&m_readTimer, &QTimer::timeout, this, &LessonWindow::readPupils);
-    m_readTimer.start();
+    // A closed lesson changes no more: read once.
+    if (m_open) {
+        m_link->listen(QLatin1String(LessonServer::ProgressChannel));
+        m_readTimer.start();
+    }
     readPupils();
 }
 
@@ -120,16 +150,27 @@ void LessonWindow::readPupils()
         return;
     }
     m_reading = true;
-    m_link->pupils(
+    m_link->board(
         m_lessonId,
-        [this](LessonLink::Result result, const QList<LessonPupil> &pupils, const QString &error) {
+        [this](LessonLink::Result result, const LessonBoard &board, const QString &error) {
             m_reading = false;
             const bool done = result == LessonLink::Result::Done;
             if (done) {
-                m_model->setPupils(pupils);
-                for (int column : { int(LessonPupilsModel::Desk), int(LessonPupilsModel::Answered),
-                                    int(LessonPupilsModel::Finished) })
+                const int before = m_model->columnCount();
+                m_model->setBoard(board);
+                if (m_model->columnCount() != before)
+                    pupilsView->resizeColumnToContents(LessonBoardModel::Pupil);
+                for (int column : { int(LessonBoardModel::Desk), int(LessonBoardModel::Marks),
+                                    int(LessonBoardModel::State) })
                     pupilsView->resizeColumnToContents(column);
+                showQuestions(board);
+                // Closed by the server, or from another of this teacher's
+                // windows: the board is the lesson's record from now on.
+                if (board.closed && m_open && !m_closing) {
+                    m_open = false;
+                    m_readTimer.stop();
+                    emit lessonClosed();
+                }
                 showLessonState();
                 trouble->hide();
             } else {
@@ -139,6 +180,39 @@ void LessonWindow::readPupils()
             if (std::exchange(m_readAgain, false))
                 readPupils();
         });
+}
+
+void LessonWindow::showQuestions(const LessonBoard &board)
+{
+    questionsView->setRowCount(int(board.questions.size()));
+    const auto put = [this](int row, int column, const QString &text) {
+        QTableWidgetItem *item = questionsView->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            questionsView->setItem(row, column, item);
+        }
+        if (item->text() != text)
+            item->setText(text);
+    };
+    for (int row = 0; row < board.questions.size(); ++row) {
+        const LessonBoardQuestion &question = board.questions[row];
+        put(row, 0, tr("%1. %2").arg(row + 1).arg(question.text.simplified()));
+        put(row, 1,
+            question.answered == 0
+                ? tr("none answered")
+                : tr("%1 of %2 (%3%)")
+                      .arg(question.right)
+                      .arg(question.answered)
+                      .arg(qRound(100.0 * question.right / question.answered)));
+        QStringList chosen;
+        for (int choice = 0; choice < question.choices.size(); ++choice)
+            chosen << tr("%1: %2").arg(question.choices[choice].simplified()).arg(
+                question.chosen.value(choice));
+        if (question.none > 0)
+            chosen << tr("none chosen: %1").arg(question.none);
+        put(row, 2, chosen.join(QStringLiteral("; ")));
+    }
+    questionsView->resizeColumnToContents(1);
 }
 
 void LessonWindow::showLessonState()

@@ -4,29 +4,36 @@
 #include <QTimer>
 #include <QWidget>
 
+class LessonBoardModel;
 class LessonLink;
-class LessonPupilsModel;
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
+class QTableWidget;
+struct LessonBoard;
 
-// The teacher's Lesson window: a lesson handed out, its class or room, each
-// pupil who joined with how far they are and whether they have finished,
-// and Close Lesson. It follows the server by its notifications of answers
-// stored and also reads every few seconds, since a notification missed
-// (the connection lost meanwhile) is never sent again. Closing the window
-// while the lesson is open asks whether to close the lesson too or to keep
-// it running for the desks.
+// The teacher's Lesson window, the lesson's board: its title and class or
+// room, how many joined and finished; one row a pupil with a cell for each
+// question (right, wrong, not yet answered: a sign and a colour), the marks
+// so far and the pupil's state, sortable by any column; below, each
+// question's share right and, for a multiple-choice question, how many
+// chose each choice; and Close Lesson. It follows the server by its
+// notifications of answers stored and also reads every few seconds, since a
+// notification missed (the connection lost meanwhile) is never sent again.
+// Closing the window while the lesson is open asks whether to close the
+// lesson too or to keep it running for the desks. A closed lesson's board
+// is its record: read once, nothing to change.
 class LessonWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // The lesson `lessonId`, handed out as `title` to `room` through `link`,
-    // which the window takes over.
+    // which the window takes over; `open` false: a closed lesson's record.
     LessonWindow(LessonLink *link, qint64 lessonId, const QString &title, const QString &room,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr, bool open = true);
     ~LessonWindow() override;
 
     qint64 lessonId() const { return m_lessonId; }
@@ -34,7 +41,7 @@ public:
     QString room() const { return m_room; }
     // Open on the server as far as this window knows: until Close Lesson.
     bool isLessonOpen() const { return m_open; }
-    const LessonPupilsModel &pupils() const { return *m_model; }
+    const LessonBoardModel &board() const { return *m_model; }
 
     // How often the pupils are read while no notification comes, in ms.
     static constexpr int ReadInterval = 3000;
@@ -45,12 +52,13 @@ public:
     QLabel *lessonState = nullptr; // open, closing, closed
     QLabel *counts = nullptr; // how many joined and finished
     QLabel *trouble = nullptr; // the server cannot be reached; hidden while it can
-    QTableView *pupilsView = nullptr;
+    QTableView *pupilsView = nullptr; // the board, one row a pupil
+    QTableWidget *questionsView = nullptr; // each question's sums
     QPushButton *closeLesson = nullptr; // "&Close Lesson"
     QDialogButtonBox *buttons = nullptr; // Close Lesson and the window's Close
 
 signals:
-    // The pupils have been read from the server (`done`), or could not be.
+    // The board has been read from the server (`done`), or could not be.
     void pupilsRead(bool done);
     // The server has closed the lesson.
     void lessonClosed();
@@ -60,6 +68,7 @@ protected:
 
 private:
     void readPupils();
+    void showQuestions(const LessonBoard &board);
     void closeLessonClicked();
     // Asks the server to close the lesson; the window too once it has,
     // when `thenWindow`.
@@ -68,7 +77,8 @@ private:
     void showTrouble(const QString &error);
 
     LessonLink *m_link;
-    LessonPupilsModel *m_model;
+    LessonBoardModel *m_model;
+    QSortFilterProxyModel *m_sorted;
     qint64 m_lessonId;
     QString m_title;
     QString m_room;

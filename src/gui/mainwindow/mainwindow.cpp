@@ -136,6 +136,7 @@ void MainWindow::buildMenus()
     printTest->setShortcut(QKeySequence::Print);
     handOutTest
         = item(toolsMenu, "handOutTest", tr("&Hand Out Test..."), &MainWindow::handOutTest_Click);
+    lessonsItem = item(toolsMenu, "lessons", tr("&Lessons..."), &MainWindow::lessons_Click);
     reviewLastRun = item(toolsMenu, "reviewLastRun", tr("&Review Last Run..."),
                          &MainWindow::reviewLastRun_Click);
     reviewLastRun->setVisible(false);
@@ -209,7 +210,7 @@ void MainWindow::offerDeskCommands()
         return;
     for (QAction *action :
          { newtest, QSave, saver, Askquestion, Multichoice, Labelling, editQuestions,
-           importQuestions, exportTest, printTest, handOutTest, showClassResults, settingsItem }) {
+           importQuestions, exportTest, printTest, handOutTest, lessonsItem, showClassResults, settingsItem }) {
         action->setEnabled(false);
         for (QObject *holder : action->associatedObjects()) {
             if (auto *widget = qobject_cast<QWidget *>(holder))

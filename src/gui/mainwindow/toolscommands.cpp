@@ -139,6 +139,16 @@ void MainWindow::handOutTest_Click()
     m_lessons->handOutTest(m_results->settings().effectiveServer());
 }
 
+void MainWindow::lessons_Click()
+{
+    if (commandState() != CommandState::Editing)
+        return;
+    if (!m_lessons)
+        m_lessons = new LessonCommands(m_state, this,
+                                       [this] { return m_commandState == CommandState::Editing; });
+    m_lessons->showLessons(m_results->settings().effectiveServer());
+}
+
 void MainWindow::reviewLastRun_Click()
 {
     const Transcript *run = m_results->lastRun(m_state);

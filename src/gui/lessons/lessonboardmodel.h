@@ -1,0 +1,69 @@
+#pragma once
+
+#include "results/lessonserver.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+// A lesson's board as the Lesson window shows it: one row a pupil, in the
+// order they joined; first the pupil, the desk, the marks so far and the
+// pupil's state, then one column a question in the order handed out, each
+// cell right, wrong or not yet answered. Each read of the server updates it
+// in place: only the rows that changed are told, so that a view keeps its
+// selection, scroll and sorting, and the work per read stays small with a
+// whole year group on it.
+class LessonBoardModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Pupil, Desk, Marks, State, FirstQuestion };
+    // What a question's cell holds.
+    enum class Cell : quint8 { NotAnswered, Right, Wrong };
+    // The value the columns are sorted by (a number, or the pupil's name).
+    static constexpr int SortRole = Qt::UserRole;
+
+    explicit LessonBoardModel(QObject *parent = nullptr);
+
+    // The board as the server gave it last.
+    void setBoard(const LessonBoard &board);
+    int questionCount() const { return int(m_questions.size()); }
+    const QList<LessonBoardQuestion> &questions() const { return m_questions; }
+    int finishedCount() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    static QString stateText(LessonBoardPupil::State state);
+
+private:
+    struct Mark
+    {
+        Cell cell = Cell::NotAnswered;
+        qint16 gained = 0;
+        qint16 marks = 0;
+        bool operator==(const Mark &) const = default;
+    };
+    struct Row
+    {
+        qint64 attemptId = 0;
+        QString pupil;
+        QString desk;
+        LessonBoardPupil::State state = LessonBoardPupil::State::Working;
+        int score = 0;
+        int possible = 0;
+        QList<Mark> marks; // one a question
+        bool sameAs(const Row &other) const;
+    };
+    Row rowOf(const LessonBoardPupil &pupil) const;
+    QString cellText(const Mark &mark) const;
+    QString cellSpoken(int question, const Mark &mark) const;
+
+    QList<LessonBoardQuestion> m_questions;
+    QList<Row> m_rows;
+    QHash<qint64, int> m_rowOfAttempt;
+};
