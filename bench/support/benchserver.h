@@ -121,14 +121,18 @@ inline QString prepare(const QString &dbname, const QList<QPair<QString, QString
 }
 
 // The connection string of `login` to `dbname` on the server's socket, its
-// password from `passFile`.
+// password from `passFile`. QUIZMO_BENCH_POOL ("host=... port=...") names a
+// connection pooler (PgBouncer) in front of the server that the logins go
+// through instead; the superuser always goes straight to the server.
 inline QString loginString(const QString &dbname, const QString &login, const QString &passFile)
 {
-    ConnectionString admin;
+    ConnectionString server;
     QString error;
-    ConnectionString::parse(qEnvironmentVariable("QUIZMO_TEST_PG"), &admin, &error);
+    const QString pool = qEnvironmentVariable("QUIZMO_BENCH_POOL");
+    ConnectionString::parse(pool.isEmpty() ? qEnvironmentVariable("QUIZMO_TEST_PG") : pool,
+                            &server, &error);
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 passfile=%5")
-        .arg(admin.value(QStringLiteral("host")), admin.value(QStringLiteral("port")), dbname,
+        .arg(server.value(QStringLiteral("host")), server.value(QStringLiteral("port")), dbname,
              login, passFile);
 }
 
