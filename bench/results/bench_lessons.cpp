@@ -34,6 +34,7 @@
 // fails when one differs or an answer is missing.
 #include "core/answermarker.h"
 #include "results/lessonserver.h"
+#include "results/serverstore.h"
 #include "support/benchmain.h"
 #include "support/benchserver.h"
 
@@ -64,6 +65,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int RoomSize = 30;
 constexpr int Questions = 20;
+// How often a desk looks up its room's open lessons, as Quizmo's desk does
+// besides listening.
+constexpr int LookEveryMs = 3000;
 const QString Database = QStringLiteral("quizmo_bench_lessons");
 
 enum class Pace { Together, Paced };
@@ -76,6 +80,11 @@ double secondsSince(Clock::time_point t0)
 QString deskLogin(int desk)
 {
     return QStringLiteral("bench_desk_%1").arg(desk + 1, 3, 10, QLatin1Char('0'));
+}
+
+QString roomName(int room)
+{
+    return QStringLiteral("Room %1").arg(room + 1);
 }
 
 QString teacherLogin(int room)
@@ -196,6 +205,7 @@ struct Gathered
     std::vector<double> laterAnswers; // the others
     std::vector<double> connects;
     std::vector<double> joins;
+    std::vector<double> looks; // the desks' looks for their room's lessons
     std::vector<double> watches; // the teacher's reads of the pupils' list
     QStringList errors;
 
@@ -231,8 +241,7 @@ void teach(int room, const QString &server, const QList<Question> &questions,
     LessonServer teacher(server);
     QString error;
     if (!teacher.open(&error)
-        || teacher.handOut(QStringLiteral("Rivers and trees %1").arg(room + 1),
-                           QStringLiteral("Room %1").arg(room + 1),
+        || teacher.handOut(QStringLiteral("Rivers and trees %1").arg(room + 1), roomName(room),
                            QStringLiteral("0123456789abcdef"), questions, pictures, lessonId,
                            &error)
             != LessonServer::Result::Done) {
@@ -273,18 +282,48 @@ void teach(int room, const QString &server, const QList<Question> &questions,
         gathered.fail(QStringLiteral("closing: ") + error);
 }
 
-// One desk: connects, joins its room's lesson, answers every question
-// (after the barrier or a think time), finishes, and checks every verdict
-// and the sum.
+// One desk, as Quizmo's desk holds the server: its results sender's
+// connection, open and idle (it sends practice runs), and its lessons'
+// connection, which listens for lessons handed out, looks up its room's
+// open lessons every 3 seconds (at a moment of its own) and carries the
+// lesson's calls one after another. The desk joins its room's lesson,
+// answers every question (after the barrier or a think time), finishes, and
+// checks every verdict and the sum.
 void sit(int desk, const QString &server, const QList<Question> &questions, qint64 lessonId,
-         Pace pace, Barrier &together, Gathered &gathered)
+         const QString &room, Pace pace, Barrier &together, Gathered &gathered)
 {
     std::vector<double> mine;
-    LessonServer link(server);
+    std::vector<double> looks;
     QString error;
+    ServerStore sender(server);
     auto t0 = Clock::now();
-    const bool open = link.open(&error);
+    const bool senderOpen = sender.open(&error);
+    LessonServer link(server);
+    const bool open = senderOpen && link.open(&error)
+        && QSqlDatabase::database(link.connectionName(), false)
+               .driver()
+               ->subscribeToNotification(QString::fromLatin1(LessonServer::LessonsChannel));
     const double connect = secondsSince(t0);
+    std::mt19937 random(desk);
+    std::uniform_int_distribution<int> spread(0, LookEveryMs);
+    auto nextLook = Clock::now() + std::chrono::milliseconds(spread(random));
+    auto look = [&] {
+        QList<LessonInfo> lessons;
+        const auto started = Clock::now();
+        if (link.openLessons(room, &lessons, &error) != LessonServer::Result::Done)
+            gathered.fail(deskLogin(desk) + QStringLiteral(" looking: ") + error);
+        looks.push_back(secondsSince(started));
+        nextLook += std::chrono::milliseconds(LookEveryMs);
+    };
+    // Waits `ms`, looking whenever a look falls due.
+    auto wait = [&](int ms) {
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (open && nextLook < until) {
+            std::this_thread::sleep_until(nextLook);
+            look();
+        }
+        std::this_thread::sleep_until(until);
+    };
     LessonAttempt attempt;
     t0 = Clock::now();
     const bool joined = open
@@ -293,7 +332,6 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
     const double join = secondsSince(t0);
     if (!joined)
         gathered.fail(deskLogin(desk) + QStringLiteral(": ") + error);
-    std::mt19937 random(desk);
     std::uniform_int_distribution<int> think(0, 2000);
     together.arrive_and_wait(); // every desk has joined
     int expectedScore = 0;
@@ -305,7 +343,7 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
         if (pace == Pace::Together)
             together.arrive_and_wait();
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(think(random)));
+            wait(think(random));
         if (!joined)
             continue;
         Verdict verdict;
@@ -322,6 +360,11 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
                                          "desk's marker's")
                               .arg(deskLogin(desk))
                               .arg(i + 1));
+        // Looks that fell due while the desk answered or waited with the
+        // others come after the answer, as the desk's calls come one after
+        // another.
+        if (pace == Pace::Together && Clock::now() >= nextLook)
+            look();
     }
     int score = -1, possible = -1;
     if (joined
@@ -336,6 +379,7 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
     std::lock_guard guard(gathered.lock);
     gathered.connects.push_back(connect);
     gathered.joins.push_back(join);
+    gathered.looks.insert(gathered.looks.end(), looks.begin(), looks.end());
     gathered.answers.insert(gathered.answers.end(), mine.begin(), mine.end());
     if (!mine.empty()) {
         gathered.firstAnswers.push_back(mine.front());
@@ -392,7 +436,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         for (int d = 0; d < desks; ++d)
             deskThreads.emplace_back([&, d] {
                 sit(d, loginString(Database, deskLogin(d), passFile), questions,
-                    lessons[d / RoomSize], pace, together, gathered);
+                    lessons[d / RoomSize], roomName(d / RoomSize), pace, together, gathered);
             });
         for (std::thread &thread : deskThreads)
             thread.join();
@@ -432,6 +476,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
     state.counters["later_p95_ms"] = percentile(gathered.laterAnswers, 0.95) * 1e3;
     state.counters["connect_p95_ms"] = percentile(gathered.connects, 0.95) * 1e3;
     state.counters["join_p95_ms"] = percentile(gathered.joins, 0.95) * 1e3;
+    state.counters["look_p95_ms"] = percentile(gathered.looks, 0.95) * 1e3;
     state.counters["watch_p95_ms"] = percentile(gathered.watches, 0.95) * 1e3;
     state.counters["answers"] = double(gathered.answers.size());
     state.counters["whole_s"] = wholeSeconds;
