@@ -1,16 +1,18 @@
 // Lessons at a school's scale: desks answering a handed-out test into the
-// school's PostgreSQL server. Each desk is a thread with its own connection
-// and its own login, as a classroom's desks are: it joins the lesson, then
+// school's PostgreSQL server. Each desk is a thread with its own login and
+// the server connections Quizmo's desk holds: its results sender's (open
+// and idle) and its lessons' (listening for lessons handed out, looking up
+// its room's open lessons every 3 seconds). It joins the lesson, then
 // sends each answer through LessonServer::answer (the server's
 // quizmo_answer, which stores it, marks it and returns the verdict). The
 // figure is the time from the send to the verdict back at the desk, at the
 // 50th, 95th and 99th percentile of all answers.
 //
 // A room is 30 desks and a teacher, who hands out a 20-question lesson
-// (direct, multiple-choice and labelling questions, two pictures), listens
-// to the lesson's progress as the Lesson window does and reads the pupils'
-// list at most twice a second while answers come in, and closes the lesson
-// at the end. Thirty desks are one room; three hundred are ten rooms with
+// (direct, multiple-choice and labelling questions, two pictures), watches
+// the pupils' progress as the Lesson window does (reading the list on each
+// notification of it and every 3 seconds), and closes the lesson at the
+// end. Thirty desks are one room; three hundred are ten rooms with
 // ten lessons, all at the same time on the one server.
 //
 // "At once" is measured two ways:
@@ -252,31 +254,42 @@ void teach(int room, const QString &server, const QList<Question> &questions,
     }
     handedOut.count_down();
 
-    // As the Lesson window: a notification marks the list out of date, and
-    // it is read again at most twice a second.
+    // As the Lesson window: the pupils are read on each notification of
+    // the lesson's progress (those that come during a read bring one more
+    // read after it) and every 3 seconds besides.
     QSqlDriver *driver = QSqlDatabase::database(teacher.connectionName(), false).driver();
-    bool outOfDate = false;
-    QObject::connect(driver, &QSqlDriver::notification, driver, [&] { outOfDate = true; });
+    QEventLoop loop;
+    bool readDue = false;
+    auto read = [&] {
+        readDue = false;
+        QList<LessonPupil> pupils;
+        const auto t0 = Clock::now();
+        if (teacher.pupils(*lessonId, &pupils, &error) != LessonServer::Result::Done)
+            gathered.fail(QStringLiteral("reading the pupils: ") + error);
+        const double took = secondsSince(t0);
+        std::lock_guard guard(gathered.lock);
+        gathered.watches.push_back(took);
+    };
+    QObject::connect(driver, &QSqlDriver::notification, &loop,
+                     [&](const QString &, QSqlDriver::NotificationSource, const QVariant &payload) {
+                         if (payload.toLongLong() != *lessonId || readDue)
+                             return;
+                         readDue = true;
+                         QTimer::singleShot(0, &loop, read);
+                     });
     if (!driver->subscribeToNotification(QString::fromLatin1(LessonServer::ProgressChannel)))
         gathered.fail(QStringLiteral("the teacher could not listen to the lesson's progress"));
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(500);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (outOfDate) {
-            outOfDate = false;
-            QList<LessonPupil> pupils;
-            const auto t0 = Clock::now();
-            if (teacher.pupils(*lessonId, &pupils, &error) != LessonServer::Result::Done)
-                gathered.fail(QStringLiteral("reading the pupils: ") + error);
-            const double took = secondsSince(t0);
-            std::lock_guard guard(gathered.lock);
-            gathered.watches.push_back(took);
-        }
+    QTimer every;
+    every.setInterval(3000);
+    QObject::connect(&every, &QTimer::timeout, &loop, read);
+    every.start();
+    QTimer end;
+    end.setInterval(100);
+    QObject::connect(&end, &QTimer::timeout, &loop, [&] {
         if (answered)
             loop.quit();
     });
-    tick.start();
+    end.start();
     loop.exec();
     if (teacher.close(*lessonId, &error) != LessonServer::Result::Done)
         gathered.fail(QStringLiteral("closing: ") + error);
