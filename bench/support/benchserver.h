@@ -91,12 +91,16 @@ inline QString prepare(const QString &dbname, const QList<QPair<QString, QString
                       QStringLiteral("CREATE DATABASE %1").arg(dbname) });
     if (!error.isEmpty())
         return error;
+    // QUIZMO_BENCH_SETUP names another script to measure a change to the
+    // server's functions with, before it is made.
+    QString script = qEnvironmentVariable("QUIZMO_BENCH_SETUP");
+    if (script.isEmpty())
+        script = QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql");
     QProcess psql;
     psql.setProcessChannelMode(QProcess::MergedChannels);
     psql.start(qEnvironmentVariable("QUIZMO_TEST_PG_BIN") + QStringLiteral("/psql"),
                { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-d"),
-                 adminString(dbname), QStringLiteral("-f"),
-                 QStringLiteral(QUIZMO_SOURCE_DIR "/data/postgresql/setup.sql") });
+                 adminString(dbname), QStringLiteral("-f"), script });
     if (!psql.waitForFinished(60000) || psql.exitCode() != 0)
         return QStringLiteral("setup.sql failed: ") + QString::fromLocal8Bit(psql.readAll());
     // Roles belong to the whole server: one left by an earlier run is made
