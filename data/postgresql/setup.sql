@@ -1,4 +1,4 @@
--- Quizmo's results on the school's PostgreSQL server.
+-- Quizmo's results and lessons on the school's PostgreSQL server.
 --
 -- Run as a superuser (the postgres account), in the database the desks send
 -- to; running it again changes nothing, and it brings a server set up by an
@@ -6,15 +6,26 @@
 --
 --     psql -d quizmo -f setup.sql
 --
--- It makes the tables (the same as each desk's own history, at the schema
--- version below), the functions desks store runs through, and three roles:
---   quizmo_desk     may store runs through quizmo_store_run, and nothing
---                   else: no table, no sequence;
---   quizmo_teacher  may read every run and answer;
+-- It makes the tables (the runs the same as each desk's own history, at the
+-- schema version below; the lessons the server's own), the functions desks
+-- and teachers go through, and three roles:
+--   quizmo_desk     may store practice runs through quizmo_store_run and
+--                   take lessons through the desk's lesson functions
+--                   (quizmo_open_lessons, quizmo_join_lesson,
+--                   quizmo_attempt, quizmo_answer, quizmo_finish_attempt),
+--                   and nothing else: no table, no sequence;
+--   quizmo_teacher  may read every run and answer and the list of lessons,
+--                   hand lessons out (quizmo_hand_out), close its own
+--                   (quizmo_close_lesson) and watch them
+--                   (quizmo_lesson_pupils, quizmo_my_lessons); it may take
+--                   a lesson as a desk does, to try it out;
 --   quizmo_writer   owns the functions below and holds exactly what they
 --                   need; no one logs in as it.
 -- A desk's login:    CREATE ROLE desk07 LOGIN PASSWORD '...' IN ROLE quizmo_desk;
 -- A teacher's login: CREATE ROLE mrsmith LOGIN PASSWORD '...' IN ROLE quizmo_teacher;
+-- Give each desk a login of its own: a session sees the statements of other
+-- sessions of its own login (pg_stat_activity), and so would see another
+-- desk's answers and its attempt's secret on their way.
 --
 -- How desks reach the server. The desk's password is on the desk, so every
 -- pupil can use the desk's login with any PostgreSQL client. A desk therefore
@@ -36,9 +47,26 @@
 --                             with what was refused and does not send it
 --                             again ('QZ002': the desk and the server are of
 --                             different schema versions, which another
---                             Quizmo, not another try, puts right).
+--                             Quizmo, not another try, puts right);
+--   sizes bounded             each function's comment says what it takes
+--                             at most.
 -- The tables' owner (whoever runs this script) stays the only one who can
 -- change them.
+--
+-- Lessons. A teacher hands a test out to a class or room as a lesson: the
+-- questions as a pupil sees them (lesson_questions) and, apart, their right
+-- answers (lesson_keys), which only the functions' owner reads. A desk of
+-- that room joins it as a pupil's attempt and gets a secret made here (244
+-- random bits; only its SHA-256 is kept), which every later call of that
+-- attempt gives. Each answer is marked here, by the rules the desks mark
+-- practice runs by (src/core/answermarker.cpp), and the desk gets the
+-- verdict without the right answer. When an attempt ends (the pupil
+-- finishes or stops, or the teacher closes the lesson) it is kept in runs
+-- and answers as a practice run is, with runs.lesson_id, for the class's
+-- results. The server signals on two channels (LISTEN): quizmo_lessons when
+-- a lesson is handed out or closed (the payload: its room), and
+-- quizmo_lesson_progress when a pupil joins, answers or ends (the payload:
+-- the lesson's id).
 
 \set ON_ERROR_STOP on
 
@@ -108,8 +136,75 @@ CREATE TABLE IF NOT EXISTS unsent (
 );
 ALTER TABLE unsent ADD COLUMN IF NOT EXISTS refused TEXT;
 CREATE TABLE IF NOT EXISTS quizmo_schema (version INTEGER NOT NULL);
-INSERT INTO quizmo_schema (version) SELECT 5 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
-UPDATE quizmo_schema SET version = 5 WHERE version < 5;
+
+-- Added by version 6: lessons. Texts are kept as the desks write them (the
+-- form quizmo_store_run's comment gives for a NUL), times as timestamptz.
+CREATE TABLE IF NOT EXISTS lessons (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    title TEXT NOT NULL,
+    room TEXT NOT NULL,              -- the class or room it is open to
+    teacher TEXT NOT NULL,           -- the login that handed it out
+    fingerprint TEXT NOT NULL,       -- the test's, as runs.test_fingerprint
+    handed_out_at TIMESTAMPTZ NOT NULL DEFAULT now(),
+    closed_at TIMESTAMPTZ            -- NULL while it is open
+);
+-- The open lessons of a room, as desks look for them every few seconds.
+CREATE INDEX IF NOT EXISTS lessons_open_by_room ON lessons (lower(room)) WHERE closed_at IS NULL;
+CREATE INDEX IF NOT EXISTS lessons_by_teacher ON lessons (teacher, handed_out_at);
+-- Each question as a pupil sees it: no right answer in it.
+CREATE TABLE IF NOT EXISTS lesson_questions (
+    lesson_id BIGINT NOT NULL REFERENCES lessons(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,       -- 1, 2, ... in the order handed out
+    kind TEXT NOT NULL,              -- 'direct', 'choice', 'labelling'
+    body JSONB NOT NULL,             -- {"text", "choices": [..], "labels": [{"top", "left",
+                                     --  "x1", "y1", "x2", "y2"}]}
+    marks INTEGER NOT NULL,
+    picture BYTEA,                   -- a labelling question's picture file, as it was
+    picture_name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (lesson_id, position)
+);
+-- Each question's right answer: {"answer"} for a direct question,
+-- {"right_choice"} (-1 for none) for a multiple-choice one, {"labels": [..]}
+-- for labels. Read by the functions' owner alone.
+CREATE TABLE IF NOT EXISTS lesson_keys (
+    lesson_id BIGINT NOT NULL,
+    position INTEGER NOT NULL,
+    key JSONB NOT NULL,
+    PRIMARY KEY (lesson_id, position),
+    FOREIGN KEY (lesson_id, position) REFERENCES lesson_questions (lesson_id, position)
+        ON DELETE CASCADE
+);
+-- A pupil's attempt at a lesson from one desk.
+CREATE TABLE IF NOT EXISTS attempts (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    lesson_id BIGINT NOT NULL REFERENCES lessons(id) ON DELETE CASCADE,
+    pupil TEXT NOT NULL,
+    desk TEXT NOT NULL,              -- the login that joined
+    secret_hash BYTEA NOT NULL,      -- SHA-256 of the secret the desk was given
+    started_at TIMESTAMPTZ NOT NULL DEFAULT now(),
+    ended_at TIMESTAMPTZ,            -- NULL until finished, stopped or handed in
+    finished BOOLEAN NOT NULL DEFAULT false,
+    last_seen TIMESTAMPTZ NOT NULL DEFAULT now(),  -- the desk's last call
+    run_id BIGINT                    -- the run it was kept as when it ended
+);
+CREATE INDEX IF NOT EXISTS attempts_by_lesson ON attempts (lesson_id, desk);
+-- Each answer as marked here; the first answer to a question holds.
+CREATE TABLE IF NOT EXISTS lesson_answers (
+    attempt_id BIGINT NOT NULL REFERENCES attempts(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    answer JSONB NOT NULL,           -- {"text"} | {"chosen"} | {"labels": [..]}
+    parts_right TEXT NOT NULL,       -- '1' or '0' a part
+    gained INTEGER NOT NULL,
+    marks INTEGER NOT NULL,
+    answered_at TIMESTAMPTZ NOT NULL DEFAULT now(),
+    PRIMARY KEY (attempt_id, position)
+);
+-- The lesson a run is a pupil's attempt at; NULL for a practice run.
+ALTER TABLE runs ADD COLUMN IF NOT EXISTS lesson_id BIGINT;
+CREATE INDEX IF NOT EXISTS runs_by_lesson ON runs (lesson_id) WHERE lesson_id IS NOT NULL;
+
+INSERT INTO quizmo_schema (version) SELECT 6 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
+UPDATE quizmo_schema SET version = 6 WHERE version < 6;
 
 -- The schema's version, for whoever may call the functions.
 CREATE OR REPLACE FUNCTION quizmo_schema_version() RETURNS integer
@@ -313,21 +408,682 @@ BEGIN
 END
 $fn$;
 
--- Who may do what. Desks: the two functions, nothing else (a server set up
+-- ---------------------------------------------------------------- lessons
+
+-- One answer marked as the desks mark a practice run (LocalMarker,
+-- src/core/answermarker.cpp): a direct answer is right when it equals the
+-- right answer exactly, blanks and letter case counting (the desk
+-- lower-cases what is typed, as the test's answers were when made); a
+-- choice when it is one of the `choices` shown and the right one, so that a
+-- question without a right choice gives no mark to any answer; each of the
+-- `marks` labels on its own, a label not given counting as empty. The
+-- answer's shape is checked by the caller. Which parts were right ('1' or
+-- '0' a part) and the marks gained.
+CREATE OR REPLACE FUNCTION quizmo_mark(kind text, key jsonb, choices integer, marks integer,
+                                       answer jsonb)
+RETURNS TABLE (parts_right text, gained integer)
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT coalesce(string_agg(CASE WHEN m.r THEN '1' ELSE '0' END, '' ORDER BY m.i), ''),
+           (count(*) FILTER (WHERE m.r))::integer
+    FROM (SELECT 0 AS i, coalesce(answer->>'text', '') = (key->>'answer') AS r
+          WHERE kind = 'direct'
+          UNION ALL
+          SELECT 0, (answer->>'chosen')::integer BETWEEN 0 AND choices - 1
+                    AND (answer->>'chosen')::integer = (key->>'right_choice')::integer
+          WHERE kind = 'choice'
+          UNION ALL
+          SELECT g.i, coalesce(answer->'labels'->>g.i, '') = (key->'labels'->>g.i)
+          FROM generate_series(0, marks - 1) AS g(i)
+          WHERE kind = 'labelling') AS m
+$$;
+
+-- Refuses a call of a desk of another schema version (QZ002).
+CREATE OR REPLACE FUNCTION quizmo_check_version(desk_version integer) RETURNS void
+LANGUAGE plpgsql STABLE
+SET search_path = public, pg_temp
+AS $fn$
+DECLARE
+    server_version integer;
+BEGIN
+    SELECT max(version) INTO server_version FROM quizmo_schema;
+    IF server_version IS DISTINCT FROM desk_version THEN
+        RAISE EXCEPTION 'The server''s Quizmo tables are of schema %, the desk''s of schema %.',
+            server_version, desk_version USING ERRCODE = 'QZ002';
+    END IF;
+END
+$fn$;
+
+-- The attempt `attempt_id`, locked, when `secret` is its own and this login
+-- joined it; else refused, the same way whether there is such an attempt
+-- or not.
+CREATE OR REPLACE FUNCTION quizmo_own_attempt(attempt_id bigint, secret text) RETURNS attempts
+LANGUAGE plpgsql VOLATILE
+SET search_path = public, pg_temp
+AS $fn$
+DECLARE
+    own attempts;
+BEGIN
+    SELECT * INTO own FROM attempts a WHERE a.id = quizmo_own_attempt.attempt_id FOR UPDATE;
+    IF own.id IS NULL OR secret IS NULL OR octet_length(secret) > 200
+        OR own.secret_hash <> sha256(convert_to(secret, 'UTF8'))
+        OR own.desk <> session_user THEN
+        RAISE EXCEPTION 'This attempt is not this desk''s.' USING ERRCODE = 'QZ001';
+    END IF;
+    RETURN own;
+END
+$fn$;
+
+-- Ends an attempt not yet ended: keeps it in runs and answers as a desk's
+-- practice run is kept (the run's identity, time and percentage made here,
+-- no file, the lesson's fingerprint, runs.lesson_id the lesson), each
+-- answer at its question's position. `finished`: the pupil went through to
+-- the end. The caller holds the attempt's lock.
+CREATE OR REPLACE FUNCTION quizmo_hand_in(attempt_id bigint, finished boolean) RETURNS void
+LANGUAGE plpgsql VOLATILE
+SET search_path = public, pg_temp
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+    lesson lessons;
+    s_score integer;
+    s_possible integer;
+    s_percentage real;
+    new_id bigint;
+BEGIN
+    SELECT * INTO one FROM attempts WHERE id = quizmo_hand_in.attempt_id;
+    IF one.id IS NULL OR one.ended_at IS NOT NULL THEN
+        RETURN;
+    END IF;
+    SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
+    SELECT coalesce(sum(gained), 0) INTO s_score FROM lesson_answers
+    WHERE attempt_id = one.id;
+    SELECT coalesce(sum(marks), 0) INTO s_possible FROM lesson_questions
+    WHERE lesson_id = lesson.id;
+    -- As the desk's summary works it out: the quotient as a float, times 100.
+    IF s_possible > 0 THEN
+        s_percentage := ((s_score::float8 / s_possible)::real::float8 * 100)::real;
+    END IF;
+    INSERT INTO runs (uuid, ended_at, title, file, score, possible, percentage, finished, retry,
+                      pupil, test_fingerprint, lesson_id)
+    VALUES (gen_random_uuid()::text,
+            to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"'),
+            lesson.title, '', s_score, s_possible, s_percentage,
+            CASE WHEN quizmo_hand_in.finished THEN 1 ELSE 0 END, 0, one.pupil,
+            lesson.fingerprint, lesson.id)
+    RETURNING id INTO new_id;
+    -- The texts as a desk's run keeps them (EntryText): a labelling
+    -- question named by its picture, the choice chosen by its text, one
+    -- line a label.
+    INSERT INTO answers (run_id, position, question, answer, right_answer, verdict, gained, marks,
+                         parts_right, kind, choices)
+    SELECT new_id, q.position,
+           CASE WHEN q.kind <> 'labelling' THEN q.body->>'text'
+                WHEN q.picture_name = '' THEN 'Labels (no picture)'
+                ELSE 'Labels on ' || q.picture_name END,
+           CASE q.kind
+               WHEN 'direct' THEN coalesce(a.answer->>'text', '')
+               WHEN 'choice' THEN coalesce(CASE WHEN (a.answer->>'chosen')::integer >= 0 THEN
+                   q.body->'choices'->>((a.answer->>'chosen')::integer) END, '')
+               ELSE coalesce((SELECT string_agg(coalesce(a.answer->'labels'->>g.i, ''), E'\n'
+                                                ORDER BY g.i)
+                              FROM generate_series(0, q.marks - 1) AS g(i)), '') END,
+           CASE q.kind
+               WHEN 'direct' THEN k.key->>'answer'
+               WHEN 'choice' THEN coalesce(CASE WHEN (k.key->>'right_choice')::integer >= 0 THEN
+                   q.body->'choices'->>((k.key->>'right_choice')::integer) END, '')
+               ELSE coalesce((SELECT string_agg(l.t, E'\n' ORDER BY l.n)
+                              FROM jsonb_array_elements_text(k.key->'labels')
+                                   WITH ORDINALITY AS l(t, n)), '') END,
+           CASE WHEN a.gained = a.marks THEN 'right' ELSE 'wrong' END,
+           a.gained, a.marks, a.parts_right, q.kind,
+           CASE WHEN q.kind = 'choice' THEN jsonb_array_length(q.body->'choices') END
+    FROM lesson_answers a
+    JOIN lesson_questions q ON q.lesson_id = lesson.id AND q.position = a.position
+    JOIN lesson_keys k ON k.lesson_id = q.lesson_id AND k.position = q.position
+    WHERE a.attempt_id = one.id;
+    UPDATE attempts SET ended_at = now(), finished = quizmo_hand_in.finished, run_id = new_id
+    WHERE id = one.id;
+END
+$fn$;
+
+-- A teacher hands a test out to a class or room: the lesson is open from
+-- now on, and the desks of the room are told (quizmo_lessons, the room).
+-- `lesson` is JSON:
+--   {"title", "room", "fingerprint",
+--    "questions": [{"kind": "direct" | "choice" | "labelling", "text",
+--                   "answer", "choices": [..], "right_choice": n (-1: none),
+--                   "picture": base64, "picture_name",
+--                   "labels": [{"text", "top", "left", "x1", "y1", "x2", "y2"}]}]}
+-- with texts as quizmo_store_run takes them. The right answers ("answer",
+-- "right_choice", each label's "text") are kept apart from what pupils see.
+-- The lesson's id. What it refuses, with SQLSTATE QZ001:
+--   a lesson of more than 64 MB (its JSON), with no question or more than
+--   5,000, or of more than 32,767 marks;
+--   a title of more than 1,000 characters, a room empty or of more than
+--   100, a fingerprint that is neither empty nor 16 hex digits;
+--   a question of no kind Quizmo knows, a text, answer, choice or label of
+--   more than 20,000 characters, no choice or more than 100, a right choice
+--   that is no whole number from -1 to 100, more than 12 labels, a label's
+--   place that is no number, a picture that is not base64 or of more than
+--   16 MB, a picture's name of more than 255 characters.
+CREATE OR REPLACE FUNCTION quizmo_hand_out(desk_version integer, lesson text) RETURNS bigint
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+DECLARE
+    doc jsonb;
+    items jsonb;
+    l_room text;
+    bad text;
+    total bigint;
+    new_id bigint;
+BEGIN
+    PERFORM quizmo_check_version(desk_version);
+    IF octet_length(lesson) > 67108864 THEN
+        RAISE EXCEPTION 'The lesson is larger than 64 MB.' USING ERRCODE = 'QZ001';
+    END IF;
+    doc := lesson::jsonb;
+    items := doc->'questions';
+    IF jsonb_typeof(doc) IS DISTINCT FROM 'object' OR jsonb_typeof(items) IS DISTINCT FROM 'array'
+    THEN
+        RAISE EXCEPTION 'The lesson is not written as Quizmo writes one.' USING ERRCODE = 'QZ001';
+    END IF;
+    l_room := btrim(doc->>'room');
+    bad := CASE
+        WHEN jsonb_array_length(items) = 0 THEN 'It has no question.'
+        WHEN jsonb_array_length(items) > 5000 THEN 'It has more than 5000 questions.'
+        WHEN length(doc->>'title') IS NULL OR length(doc->>'title') > 1000
+            THEN 'Its title is missing or longer than 1000 characters.'
+        WHEN l_room IS NULL OR l_room = '' OR length(l_room) > 100
+            THEN 'Its class or room is missing or longer than 100 characters.'
+        WHEN (doc->>'fingerprint') IS NULL OR (doc->>'fingerprint') !~ '^([0-9a-f]{16})?$'
+            THEN 'Its test fingerprint is not 16 hexadecimal digits.'
+        END;
+    IF bad IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is refused: %', bad USING ERRCODE = 'QZ001';
+    END IF;
+
+    -- Every question, checked in one pass.
+    SELECT (array_agg(c.msg ORDER BY c.n) FILTER (WHERE c.msg IS NOT NULL))[1]
+    INTO bad
+    FROM (SELECT q.n, CASE
+            WHEN jsonb_typeof(q.v) IS DISTINCT FROM 'object'
+                OR (q.v->>'kind') IS NULL OR (q.v->>'kind') NOT IN ('direct', 'choice', 'labelling')
+                THEN format('Question %s is of no kind Quizmo knows.', q.n)
+            WHEN jsonb_typeof(q.v->'text') IS DISTINCT FROM 'string'
+                OR length(q.v->>'text') > 20000
+                THEN format('Question %s has its text missing or longer than 20000 characters.',
+                            q.n)
+            WHEN q.v->>'kind' = 'direct' AND (jsonb_typeof(q.v->'answer') IS DISTINCT FROM 'string'
+                                             OR length(q.v->>'answer') > 20000)
+                THEN format('Question %s has its answer missing or longer than 20000 characters.',
+                            q.n)
+            WHEN q.v->>'kind' = 'choice' AND (
+                    jsonb_typeof(q.v->'choices') IS DISTINCT FROM 'array'
+                    OR jsonb_array_length(q.v->'choices') NOT BETWEEN 1 AND 100
+                    OR EXISTS (SELECT FROM jsonb_array_elements(q.v->'choices') AS c(v)
+                               WHERE jsonb_typeof(c.v) IS DISTINCT FROM 'string'
+                                   OR length(c.v #>> '{}') > 20000))
+                THEN format('Question %s has no choices, more than 100, or one longer than 20000 '
+                            'characters.', q.n)
+            WHEN q.v->>'kind' = 'choice' AND (
+                    jsonb_typeof(q.v->'right_choice') IS DISTINCT FROM 'number'
+                    OR (q.v->>'right_choice') !~ '^-?[0-9]{1,3}$'
+                    OR (q.v->>'right_choice')::integer NOT BETWEEN -1 AND 100)
+                THEN format('Question %s has a right choice that is none of its choices.', q.n)
+            WHEN q.v->>'kind' = 'labelling' AND (
+                    jsonb_typeof(q.v->'labels') IS DISTINCT FROM 'array'
+                    OR jsonb_array_length(q.v->'labels') > 12
+                    OR EXISTS (SELECT FROM jsonb_array_elements(q.v->'labels') AS l(v)
+                               WHERE jsonb_typeof(l.v) IS DISTINCT FROM 'object'
+                                   OR jsonb_typeof(l.v->'text') IS DISTINCT FROM 'string'
+                                   OR length(l.v->>'text') > 20000
+                                   OR jsonb_typeof(l.v->'top') IS DISTINCT FROM 'number'
+                                   OR jsonb_typeof(l.v->'left') IS DISTINCT FROM 'number'
+                                   OR jsonb_typeof(l.v->'x1') IS DISTINCT FROM 'number'
+                                   OR jsonb_typeof(l.v->'y1') IS DISTINCT FROM 'number'
+                                   OR jsonb_typeof(l.v->'x2') IS DISTINCT FROM 'number'
+                                   OR jsonb_typeof(l.v->'y2') IS DISTINCT FROM 'number'))
+                THEN format('Question %s has more than 12 labels, or one without its text or '
+                            'place.', q.n)
+            WHEN q.v->>'kind' = 'labelling' AND (
+                    jsonb_typeof(coalesce(q.v->'picture_name', '""')) IS DISTINCT FROM 'string'
+                    OR length(q.v->>'picture_name') > 255
+                    OR jsonb_typeof(coalesce(q.v->'picture', '""')) IS DISTINCT FROM 'string'
+                    OR length(q.v->>'picture') > 22369624)
+                THEN format('Question %s has a picture larger than 16 MB or a name longer than '
+                            '255 characters.', q.n)
+            END AS msg
+          FROM jsonb_array_elements(items) WITH ORDINALITY AS q(v, n)) c;
+    IF bad IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is refused: %', bad USING ERRCODE = 'QZ001';
+    END IF;
+    SELECT sum(CASE WHEN q.v->>'kind' = 'labelling' THEN jsonb_array_length(q.v->'labels')
+                    ELSE 1 END)
+    INTO total FROM jsonb_array_elements(items) AS q(v);
+    IF total > 32767 THEN
+        RAISE EXCEPTION 'The lesson is refused: It has more than 32767 marks.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+
+    INSERT INTO lessons (title, room, teacher, fingerprint)
+    VALUES (doc->>'title', l_room, session_user, doc->>'fingerprint')
+    RETURNING id INTO new_id;
+    INSERT INTO lesson_questions (lesson_id, position, kind, body, marks, picture, picture_name)
+    SELECT new_id, q.n, q.v->>'kind',
+           CASE q.v->>'kind'
+               WHEN 'direct' THEN jsonb_build_object('text', q.v->'text')
+               WHEN 'choice' THEN jsonb_build_object('text', q.v->'text', 'choices', q.v->'choices')
+               ELSE jsonb_build_object(
+                   'text', q.v->'text',
+                   'labels', coalesce((SELECT jsonb_agg(jsonb_build_object(
+                                                  'top', l.v->'top', 'left', l.v->'left',
+                                                  'x1', l.v->'x1', 'y1', l.v->'y1',
+                                                  'x2', l.v->'x2', 'y2', l.v->'y2') ORDER BY l.n)
+                                       FROM jsonb_array_elements(q.v->'labels')
+                                            WITH ORDINALITY AS l(v, n)), '[]'::jsonb)) END,
+           CASE WHEN q.v->>'kind' = 'labelling' THEN jsonb_array_length(q.v->'labels') ELSE 1 END,
+           CASE WHEN q.v->>'kind' = 'labelling' AND coalesce(q.v->>'picture', '') <> ''
+                THEN decode(q.v->>'picture', 'base64') END,
+           CASE WHEN q.v->>'kind' = 'labelling' THEN coalesce(q.v->>'picture_name', '') ELSE '' END
+    FROM jsonb_array_elements(items) WITH ORDINALITY AS q(v, n);
+    IF EXISTS (SELECT FROM lesson_questions q
+               WHERE q.lesson_id = new_id AND octet_length(q.picture) > 16777216) THEN
+        RAISE EXCEPTION 'The lesson is refused: A picture is larger than 16 MB.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    INSERT INTO lesson_keys (lesson_id, position, key)
+    SELECT new_id, q.n,
+           CASE q.v->>'kind'
+               WHEN 'direct' THEN jsonb_build_object('answer', q.v->'answer')
+               WHEN 'choice' THEN jsonb_build_object('right_choice', (q.v->>'right_choice')::integer)
+               ELSE jsonb_build_object(
+                   'labels', coalesce((SELECT jsonb_agg(l.v->'text' ORDER BY l.n)
+                                       FROM jsonb_array_elements(q.v->'labels')
+                                            WITH ORDINALITY AS l(v, n)), '[]'::jsonb)) END
+    FROM jsonb_array_elements(items) WITH ORDINALITY AS q(v, n);
+    PERFORM pg_notify('quizmo_lessons', l_room);
+    RETURN new_id;
+END
+$fn$;
+
+-- The teacher who handed a lesson out closes it: no more answers, and each
+-- attempt not yet ended is handed in as it stands (finished when every
+-- question was answered). Closing a closed lesson changes nothing. Tells
+-- the desks of the room (quizmo_lessons, the room). Refused (QZ001) for a
+-- lesson there is not, or another teacher's.
+CREATE OR REPLACE FUNCTION quizmo_close_lesson(lesson_id bigint) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    asked integer;
+    open_attempt record;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_close_lesson.lesson_id FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RETURN;
+    END IF;
+    UPDATE lessons SET closed_at = now() WHERE id = lesson.id;
+    SELECT count(*) INTO asked FROM lesson_questions WHERE lesson_id = lesson.id;
+    FOR open_attempt IN
+        SELECT a.id FROM attempts a WHERE a.lesson_id = lesson.id AND a.ended_at IS NULL
+        ORDER BY a.id FOR UPDATE
+    LOOP
+        PERFORM quizmo_hand_in(open_attempt.id,
+                               (SELECT count(*) FROM lesson_answers la
+                                WHERE la.attempt_id = open_attempt.id) = asked);
+    END LOOP;
+    PERFORM pg_notify('quizmo_lessons', lesson.room);
+    PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+END
+$fn$;
+
+-- The pupils who joined a lesson, in the order they joined, with what the
+-- server has marked: answered of asked, the score and possible marks, and
+-- whether they finished. Any teacher may read it (they read every run).
+CREATE OR REPLACE FUNCTION quizmo_lesson_pupils(lesson_id bigint)
+RETURNS TABLE (attempt_id bigint, pupil text, desk text, answered integer, asked integer,
+               score integer, possible integer, finished boolean, last_seen timestamptz)
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $$
+    SELECT a.id, a.pupil, a.desk, s.answered, q.asked, s.score, q.possible, a.finished,
+           a.last_seen
+    FROM attempts a
+    CROSS JOIN (SELECT count(*)::integer AS asked, coalesce(sum(marks), 0)::integer AS possible
+                FROM lesson_questions WHERE lesson_id = $1) q
+    CROSS JOIN LATERAL (SELECT count(*)::integer AS answered,
+                               coalesce(sum(la.gained), 0)::integer AS score
+                        FROM lesson_answers la WHERE la.attempt_id = a.id) s
+    WHERE a.lesson_id = $1
+    ORDER BY a.id
+$$;
+
+-- This teacher's lessons: the open ones, then the 100 closed most recently
+-- handed out, newest first.
+CREATE OR REPLACE FUNCTION quizmo_my_lessons()
+RETURNS TABLE (lesson_id bigint, title text, room text, handed_out_at timestamptz,
+               closed_at timestamptz, questions integer, pupils integer)
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $$
+    SELECT l.id, l.title, l.room, l.handed_out_at, l.closed_at,
+           (SELECT count(*)::integer FROM lesson_questions q WHERE q.lesson_id = l.id),
+           (SELECT count(*)::integer FROM attempts a WHERE a.lesson_id = l.id)
+    FROM ((SELECT * FROM lessons WHERE teacher = session_user AND closed_at IS NULL)
+          UNION ALL
+          (SELECT * FROM lessons WHERE teacher = session_user AND closed_at IS NOT NULL
+           ORDER BY handed_out_at DESC, id DESC LIMIT 100)) l
+    ORDER BY l.closed_at IS NOT NULL, l.handed_out_at DESC, l.id DESC
+$$;
+
+-- The lessons open to `room` (its letter case and the blanks around it
+-- not counting), newest first. A room of more than 100 characters has none.
+CREATE OR REPLACE FUNCTION quizmo_open_lessons(desk_version integer, room text)
+RETURNS TABLE (lesson_id bigint, title text, teacher text, handed_out_at timestamptz,
+               questions integer)
+LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $fn$
+#variable_conflict use_column
+BEGIN
+    PERFORM quizmo_check_version(desk_version);
+    IF length(quizmo_open_lessons.room) > 100 THEN
+        RETURN;
+    END IF;
+    RETURN QUERY
+        SELECT l.id, l.title, l.teacher, l.handed_out_at,
+               (SELECT count(*)::integer FROM lesson_questions q WHERE q.lesson_id = l.id)
+        FROM lessons l
+        WHERE lower(l.room) = lower(btrim(quizmo_open_lessons.room)) AND l.closed_at IS NULL
+        ORDER BY l.handed_out_at DESC, l.id DESC;
+END
+$fn$;
+
+-- An attempt as its desk may see it: the lesson's questions as pupils see
+-- them (no right answer), and what has been marked. JSON
+--   {"lesson", "title", "room", "teacher", "closed", "pupil", "ended",
+--    "finished",
+--    "questions": [{"position", "kind", "text", "choices", "marks",
+--                   "picture": base64, "picture_name",
+--                   "labels": [{"top", "left", "x1", "y1", "x2", "y2"}]}],
+--    "answered": [{"position", "gained", "marks", "parts_right"}]}.
+CREATE OR REPLACE FUNCTION quizmo_attempt_json(one attempts) RETURNS jsonb
+LANGUAGE sql STABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT jsonb_build_object(
+        'lesson', l.id, 'title', l.title, 'room', l.room, 'teacher', l.teacher,
+        'closed', l.closed_at IS NOT NULL, 'pupil', one.pupil,
+        'ended', one.ended_at IS NOT NULL, 'finished', one.finished,
+        'questions', coalesce((
+            SELECT jsonb_agg(q.body || jsonb_build_object(
+                       'position', q.position, 'kind', q.kind, 'marks', q.marks,
+                       'picture_name', q.picture_name,
+                       'picture', translate(encode(coalesce(q.picture, ''), 'base64'),
+                                            E'\n', ''))
+                       ORDER BY q.position)
+            FROM lesson_questions q WHERE q.lesson_id = l.id), '[]'::jsonb),
+        'answered', coalesce((
+            SELECT jsonb_agg(jsonb_build_object(
+                       'position', a.position, 'gained', a.gained, 'marks', a.marks,
+                       'parts_right', a.parts_right) ORDER BY a.position)
+            FROM lesson_answers a WHERE a.attempt_id = one.id), '[]'::jsonb))
+    FROM lessons l WHERE l.id = one.lesson_id
+$$;
+
+-- A pupil joins an open lesson: a new attempt, and its secret, which only
+-- the desk that joined holds and which every call of the attempt gives.
+-- JSON {"attempt": id, "secret": "...", and the attempt as
+-- quizmo_attempt_json gives it}. Refused (QZ001): a lesson there is not or
+-- that is closed, a pupil's name of more than 1,000 characters, a desk's
+-- 101st attempt at one lesson, a lesson's 5,001st.
+CREATE OR REPLACE FUNCTION quizmo_join_lesson(desk_version integer, lesson_id bigint, pupil text)
+RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    secret text;
+    one attempts;
+BEGIN
+    PERFORM quizmo_check_version(desk_version);
+    -- Shared: a close waits for the join, and a join for a close.
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_join_lesson.lesson_id FOR SHARE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_join_lesson.pupil IS NULL OR length(quizmo_join_lesson.pupil) > 1000 THEN
+        RAISE EXCEPTION 'The pupil''s name is missing or longer than 1000 characters.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF (SELECT count(*) FROM attempts a WHERE a.lesson_id = lesson.id AND a.desk = session_user)
+        >= 100 THEN
+        RAISE EXCEPTION 'This desk has joined the lesson 100 times already.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF (SELECT count(*) FROM attempts a WHERE a.lesson_id = lesson.id) >= 5000 THEN
+        RAISE EXCEPTION 'The lesson has 5000 attempts already.' USING ERRCODE = 'QZ001';
+    END IF;
+    -- 244 random bits: two version 4 UUIDs' random parts.
+    secret := replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '');
+    INSERT INTO attempts (lesson_id, pupil, desk, secret_hash)
+    VALUES (lesson.id, quizmo_join_lesson.pupil, session_user,
+            sha256(convert_to(secret, 'UTF8')))
+    RETURNING * INTO one;
+    PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+    RETURN (quizmo_attempt_json(one) || jsonb_build_object('attempt', one.id, 'secret', secret))::text;
+END
+$fn$;
+
+-- The attempt again, as quizmo_attempt_json gives it: what a desk started
+-- anew reads to go on. Refused (QZ001) with a wrong secret or from another
+-- login.
+CREATE OR REPLACE FUNCTION quizmo_attempt(attempt_id bigint, secret text) RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+BEGIN
+    one := quizmo_own_attempt(quizmo_attempt.attempt_id, quizmo_attempt.secret);
+    UPDATE attempts SET last_seen = now() WHERE id = one.id;
+    RETURN quizmo_attempt_json(one)::text;
+END
+$fn$;
+
+-- Stores and marks the answer to question `position` of the attempt and
+-- returns the verdict, JSON {"gained", "marks", "parts_right"}: no right
+-- answer in it. `answer` is JSON: {"text": ".."} for a direct question,
+-- {"chosen": n} (-1: none) for a multiple-choice one, {"labels": [..]}
+-- (one text a label, in order) for labels; an answer may hold all three,
+-- and the one of the question's kind is taken. The first answer to a question
+-- holds: a repeat gives the verdict stored, whatever it holds, and so does
+-- a repeat after the attempt ended. Tells the teacher's window
+-- (quizmo_lesson_progress, the lesson's id). What it refuses, with QZ001:
+-- a wrong secret or another login's attempt; a question the lesson does
+-- not have; an answer after the attempt ended or the lesson closed; an
+-- answer of more than 256 kB (its JSON), not of the question's kind, a
+-- text or label of more than 20,000 characters, more than 12 labels, a
+-- choice that is no whole number from -1 to 1,000.
+CREATE OR REPLACE FUNCTION quizmo_answer(attempt_id bigint, secret text, "position" integer,
+                                         answer text)
+RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+    kept lesson_answers;
+    question lesson_questions;
+    given jsonb;
+    bad boolean;
+    verdict record;
+BEGIN
+    one := quizmo_own_attempt(quizmo_answer.attempt_id, quizmo_answer.secret);
+    SELECT * INTO kept FROM lesson_answers a
+    WHERE a.attempt_id = one.id AND a.position = quizmo_answer.position;
+    IF kept.attempt_id IS NOT NULL THEN
+        RETURN jsonb_build_object('gained', kept.gained, 'marks', kept.marks,
+                                  'parts_right', kept.parts_right)::text;
+    END IF;
+    SELECT * INTO question FROM lesson_questions q
+    WHERE q.lesson_id = one.lesson_id AND q.position = quizmo_answer.position;
+    IF question.lesson_id IS NULL THEN
+        RAISE EXCEPTION 'The lesson has no question %.', quizmo_answer.position
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF (SELECT closed_at FROM lessons WHERE id = one.lesson_id) IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF one.ended_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The attempt has ended.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_answer.answer IS NULL OR octet_length(quizmo_answer.answer) > 262144 THEN
+        RAISE EXCEPTION 'The answer is missing or larger than 256 kB.' USING ERRCODE = 'QZ001';
+    END IF;
+    given := quizmo_answer.answer::jsonb;
+    bad := CASE question.kind
+        WHEN 'direct' THEN
+            jsonb_typeof(given->'text') IS DISTINCT FROM 'string'
+            OR length(given->>'text') > 20000
+        WHEN 'choice' THEN
+            jsonb_typeof(given->'chosen') IS DISTINCT FROM 'number'
+            OR (given->>'chosen') !~ '^-?[0-9]{1,4}$'
+            OR (given->>'chosen')::integer NOT BETWEEN -1 AND 1000
+        ELSE
+            jsonb_typeof(given->'labels') IS DISTINCT FROM 'array'
+            OR jsonb_array_length(given->'labels') > 12
+            OR EXISTS (SELECT FROM jsonb_array_elements(given->'labels') AS l(v)
+                       WHERE jsonb_typeof(l.v) IS DISTINCT FROM 'string'
+                           OR length(l.v #>> '{}') > 20000)
+        END;
+    IF jsonb_typeof(given) IS DISTINCT FROM 'object' OR bad THEN
+        RAISE EXCEPTION 'The answer is not written as Quizmo writes an answer to this question.'
+            USING ERRCODE = 'QZ001';
+    END IF;
+    -- Only what answers this kind of question is kept.
+    given := jsonb_build_object(CASE question.kind WHEN 'direct' THEN 'text'
+                                                   WHEN 'choice' THEN 'chosen'
+                                                   ELSE 'labels' END,
+                                given->CASE question.kind WHEN 'direct' THEN 'text'
+                                                          WHEN 'choice' THEN 'chosen'
+                                                          ELSE 'labels' END);
+    SELECT m.parts_right, m.gained INTO verdict
+    FROM lesson_keys k,
+         quizmo_mark(question.kind, k.key,
+                     CASE WHEN question.kind = 'choice'
+                          THEN jsonb_array_length(question.body->'choices') ELSE 0 END,
+                     question.marks, given) AS m
+    WHERE k.lesson_id = question.lesson_id AND k.position = question.position;
+    INSERT INTO lesson_answers (attempt_id, position, answer, parts_right, gained, marks)
+    VALUES (one.id, question.position, given, verdict.parts_right, verdict.gained,
+            question.marks);
+    UPDATE attempts SET last_seen = now() WHERE id = one.id;
+    PERFORM pg_notify('quizmo_lesson_progress', one.lesson_id::text);
+    RETURN jsonb_build_object('gained', verdict.gained, 'marks', question.marks,
+                              'parts_right', verdict.parts_right)::text;
+END
+$fn$;
+
+-- Ends the attempt (`finished`: the pupil went through to the end; false:
+-- stopped) and keeps it as a run; the server's sums, JSON {"score",
+-- "possible"}, whatever a desk may claim. An attempt ended already (a
+-- repeat, or the lesson closed) gives its sums again. Refused (QZ001) with
+-- a wrong secret or from another login.
+CREATE OR REPLACE FUNCTION quizmo_finish_attempt(attempt_id bigint, secret text,
+                                                 finished boolean)
+RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+    sums record;
+BEGIN
+    one := quizmo_own_attempt(quizmo_finish_attempt.attempt_id, quizmo_finish_attempt.secret);
+    IF one.ended_at IS NULL THEN
+        PERFORM quizmo_hand_in(one.id, coalesce(quizmo_finish_attempt.finished, false));
+        UPDATE attempts SET last_seen = now() WHERE id = one.id;
+        PERFORM pg_notify('quizmo_lesson_progress', one.lesson_id::text);
+    END IF;
+    SELECT r.score, r.possible INTO sums FROM attempts a JOIN runs r ON r.id = a.run_id
+    WHERE a.id = one.id;
+    RETURN jsonb_build_object('score', sums.score, 'possible', sums.possible)::text;
+END
+$fn$;
+
+-- Who may do what. Desks: their functions, nothing else (a server set up
 -- by an earlier Quizmo let them insert into the tables directly).
-REVOKE ALL ON runs, answers, unsent, quizmo_schema FROM PUBLIC, quizmo_desk;
-REVOKE ALL ON SEQUENCE runs_id_seq FROM PUBLIC, quizmo_desk;
-GRANT SELECT ON runs, answers, quizmo_schema TO quizmo_teacher;
+REVOKE ALL ON runs, answers, unsent, quizmo_schema, lessons, lesson_questions, lesson_keys,
+    attempts, lesson_answers FROM PUBLIC, quizmo_desk;
+REVOKE ALL ON SEQUENCE runs_id_seq, lessons_id_seq, attempts_id_seq FROM PUBLIC, quizmo_desk;
+GRANT SELECT ON runs, answers, quizmo_schema, lessons TO quizmo_teacher;
 -- The functions' owner: what they read and write, no more.
 GRANT USAGE ON SCHEMA public TO quizmo_writer;
 GRANT SELECT ON quizmo_schema TO quizmo_writer;
-GRANT SELECT, INSERT ON runs, answers TO quizmo_writer;
+GRANT SELECT, INSERT ON runs, answers, lessons, lesson_questions, lesson_keys, attempts,
+    lesson_answers TO quizmo_writer;
+GRANT UPDATE (closed_at) ON lessons TO quizmo_writer;
+GRANT UPDATE (ended_at, finished, last_seen, run_id) ON attempts TO quizmo_writer;
 ALTER FUNCTION quizmo_schema_version() OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_answers_of(jsonb) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_store_run(integer, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_mark(text, jsonb, integer, integer, jsonb) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_check_version(integer) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_own_attempt(bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_hand_in(bigint, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_attempt_json(attempts) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_hand_out(integer, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_close_lesson(bigint) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_lesson_pupils(bigint) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_my_lessons() OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_open_lessons(integer, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_join_lesson(integer, bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_attempt(bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_answer(bigint, text, integer, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_finish_attempt(bigint, text, boolean) OWNER TO quizmo_writer;
 REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
-    quizmo_store_run(integer, text) FROM PUBLIC;
+    quizmo_store_run(integer, text), quizmo_mark(text, jsonb, integer, integer, jsonb),
+    quizmo_check_version(integer), quizmo_own_attempt(bigint, text),
+    quizmo_hand_in(bigint, boolean), quizmo_attempt_json(attempts), quizmo_hand_out(integer, text),
+    quizmo_close_lesson(bigint), quizmo_lesson_pupils(bigint), quizmo_my_lessons(),
+    quizmo_open_lessons(integer, text), quizmo_join_lesson(integer, bigint, text),
+    quizmo_attempt(bigint, text), quizmo_answer(bigint, text, integer, text),
+    quizmo_finish_attempt(bigint, text, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
+GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),
+    quizmo_lesson_pupils(bigint), quizmo_my_lessons() TO quizmo_teacher;
+GRANT EXECUTE ON FUNCTION quizmo_open_lessons(integer, text),
+    quizmo_join_lesson(integer, bigint, text), quizmo_attempt(bigint, text),
+    quizmo_answer(bigint, text, integer, text), quizmo_finish_attempt(bigint, text, boolean)
+    TO quizmo_desk, quizmo_teacher;
 
 COMMIT;

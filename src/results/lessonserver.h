@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ServerStop;
@@ -68,6 +70,7 @@ struct LessonAttempt
     QString teacher;
     QString pupil;
     bool lessonClosed = false;
+    bool ended = false; // finished or stopped, or handed in when the lesson closed
     QList<LessonQuestion> questions; // in the order handed out
     QList<LessonAnswerState> answered; // what the server has marked so far
 };
@@ -121,13 +124,28 @@ public:
 
     // Connects unless connected. False with the reason.
     bool open(QString *error);
+    // Whether it is connected now, as far as is known without asking the
+    // server (a connection the server dropped is found by the next call).
+    bool isOpen() const;
     // Once open: whether the login may hand out lessons (a teacher's) or
-    // take them (a desk's).
+    // take them (a desk's), and the login's name.
     bool mayHandOut() const;
     bool mayTake() const;
+    QString user() const;
+    // The server as the user may be shown it (no password, no options).
+    QString location() const;
     // The connection, for subscribing to the channels above
     // (QSqlDriver::subscribeToNotification); invalid when not open.
     QString connectionName() const;
+
+    // Listens on `channels` (LessonsChannel, ProgressChannel) on every
+    // connection from the next one on, which subscribes again after a
+    // connection was lost; what is heard goes to `heard`, on this thread
+    // while its event loop runs.
+    using Heard = std::function<void(const QString &channel, const QString &payload)>;
+    void listen(const QStringList &channels, Heard heard);
+    // Asks the server whether it is there, connecting unless connected.
+    Result ping(QString *error);
 
     // --- a teacher's ---
     // Hands `questions` out to `room` as a new lesson, open at once;
@@ -147,20 +165,20 @@ public:
     // --- a desk's ---
     // The open lessons of `room`, newest first.
     Result openLessons(const QString &room, QList<LessonInfo> *lessons, QString *error);
-    // Starts `pupil`'s attempt at the lesson.
+    // Starts `pupil`'s attempt at the lesson: its id, its secret, and the
+    // lesson's questions.
     Result join(qint64 lessonId, const QString &pupil, LessonAttempt *attempt, QString *error);
     // The attempt again, as the server has it (after the desk was
     // restarted): its questions and what has been marked.
-    Result resume(qint64 attemptId, const QString &secret, LessonAttempt *attempt,
-                  QString *error);
+    Result resume(qint64 attemptId, const QString &secret, LessonAttempt *attempt, QString *error);
     // Sends the answer to question `position`; the server stores it and
     // marks it. A repeat of a stored answer gives the stored verdict again.
     // The verdict has no right answer in it.
     Result answer(qint64 attemptId, const QString &secret, int position, const GivenAnswer &given,
                   Verdict *verdict, QString *error);
     // Ends the attempt (`finished` false: stopped); the server's sums.
-    Result finish(qint64 attemptId, const QString &secret, bool finished, int *score,
-                  int *possible, QString *error);
+    Result finish(qint64 attemptId, const QString &secret, bool finished, int *score, int *possible,
+                  QString *error);
 
 private:
     struct Private;

@@ -25,7 +25,8 @@ enum class Dialect { Sqlite, Postgres };
 // Version 5: why the school's server refused a run the desk sent (such a run
 // waits no more); on the server, ids it gives itself only and the functions
 // desks store runs through (data/postgresql/setup.sql).
-constexpr int Version = 5;
+// Version 6: lessons (on the server, its lesson tables and runs.lesson_id).
+constexpr int Version = 6;
 
 // The version of the database `db` holds; 0 for an empty one.
 bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);

@@ -10,56 +10,12 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
-#include <libpq-fe.h>
-#include <sys/socket.h>
-
 namespace {
 
+using ServerConnection::detailsOf;
+using ServerConnection::errorText;
+
 QAtomicInteger<quint64> connectionCount;
-
-QString errorText(const QSqlError &error)
-{
-    // The server's text, else the driver's.
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.driverText().trimmed() : text;
-}
-
-// The server's whole text, with its SQLSTATE: what "Details" show.
-QString detailsOf(const QSqlError &error)
-{
-    QString text = errorText(error);
-    if (!error.nativeErrorCode().isEmpty())
-        text += QStringLiteral(" (SQLSTATE %1)").arg(error.nativeErrorCode());
-    return text;
-}
-
-// What libpq's message about a connection that failed means, in plain words.
-QString connectFailure(const QString &libpq)
-{
-    auto has = [&libpq](const char *text) {
-        return libpq.contains(QLatin1String(text), Qt::CaseInsensitive);
-    };
-    if (has("could not translate host name") || has("Name or service not known"))
-        return ServerStore::tr("There is no such host.");
-    if (has("Connection refused") || has("No such file or directory"))
-        return ServerStore::tr("The host refused the connection: no PostgreSQL server is "
-                               "listening there.");
-    if (has("timeout expired") || has("timed out"))
-        return ServerStore::tr("The server did not answer in time.");
-    if (has("password authentication failed"))
-        return ServerStore::tr("The password is wrong (it comes from ~/.pgpass or a service "
-                               "file).");
-    if (has("no password supplied"))
-        return ServerStore::tr("No password was found for this login in ~/.pgpass (or a "
-                               "service file).");
-    if (has("role") && has("does not exist"))
-        return ServerStore::tr("The server has no such login.");
-    if (has("database") && has("does not exist"))
-        return ServerStore::tr("The server has no such database.");
-    if (has("no pg_hba.conf entry"))
-        return ServerStore::tr("The server does not let this desk in (its pg_hba.conf).");
-    return ServerStore::tr("The connection failed.");
-}
 
 QJsonValue optionalNumber(const std::optional<int> &value)
 {
@@ -91,47 +47,12 @@ QString setupScript()
 
 } // namespace
 
-void ServerStop::stop()
-{
-    std::lock_guard guard(m_mutex);
-    m_stopped = true;
-    // Shut, not closed: the descriptor stays the connection's until libpq
-    // closes it, so no other file can be hit.
-    if (m_socket >= 0)
-        ::shutdown(m_socket, SHUT_RDWR);
-}
-
-void ServerStop::interrupt()
-{
-    std::lock_guard guard(m_mutex);
-    if (m_socket >= 0)
-        ::shutdown(m_socket, SHUT_RDWR);
-}
-
-bool ServerStop::stopped() const
-{
-    std::lock_guard guard(m_mutex);
-    return m_stopped;
-}
-
-void ServerStop::setSocket(int socket)
-{
-    std::lock_guard guard(m_mutex);
-    m_socket = socket;
-    if (m_stopped && socket >= 0)
-        ::shutdown(socket, SHUT_RDWR);
-}
-
 ServerStore::ServerStore(const QString &connectionString, std::shared_ptr<ServerStop> stop)
     : m_text(connectionString),
       m_connection(QStringLiteral("quizmo-server-%1").arg(++connectionCount)),
       m_stop(stop ? std::move(stop) : std::make_shared<ServerStop>())
 {
-    if (ConnectionString::parse(connectionString, &m_server, &m_parseError)
-        && m_server.has(QStringLiteral("password"))) {
-        m_parseError = tr("It holds a password, which Quizmo never takes from there: the "
-                          "password goes in ~/.pgpass.");
-    }
+    ServerConnection::parse(connectionString, &m_server, &m_parseError);
 }
 
 ServerStore::~ServerStore()
@@ -148,11 +69,7 @@ void ServerStore::closeConnection()
 {
     m_open = false;
     m_storeQuery.reset();
-    m_stop->setSocket(-1);
-    if (!QSqlDatabase::contains(m_connection))
-        return;
-    QSqlDatabase::database(m_connection, false).close();
-    QSqlDatabase::removeDatabase(m_connection);
+    ServerConnection::close(m_connection, *m_stop);
 }
 
 bool ServerStore::ensureOpen(QString *error, QString *details)
@@ -168,10 +85,6 @@ bool ServerStore::ensureOpen(QString *error, QString *details)
         *error = tr("The server's connection string cannot be used: %1").arg(m_parseError);
         return false;
     }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        *error = tr("Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).");
-        return false;
-    }
     QString ignored;
     const bool opened = connectAndLearn(error, details ? details : &ignored);
     if (!opened)
@@ -181,21 +94,9 @@ bool ServerStore::ensureOpen(QString *error, QString *details)
 
 bool ServerStore::connectAndLearn(QString *error, QString *details)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-    m_server.applyTo(db);
-    if (!db.open()) {
-        *details = errorText(db.lastError());
-        *error = tr("Quizmo cannot connect to the server (%1): %2")
-                     .arg(location(), connectFailure(*details));
+    if (!ServerConnection::open(m_server, m_connection, *m_stop, error, details))
         return false;
-    }
-    if (const QVariant handle = db.driver()->handle(); handle.isValid()
-        && (qstrcmp(handle.typeName(), "PGconn*") == 0
-            || qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
-        // The driver's handle (PGconn*, which Qt's type system may know by
-        // its struct's name).
-        m_stop->setSocket(PQsocket(*static_cast<PGconn *const *>(handle.constData())));
-    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // What this login may do, and whether the server has Quizmo's tables
     // and functions at all; the names are looked up as the functions do.
     QSqlQuery query(db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/connectionstring.h"
+#include "results/serverconnection.h"
 #include "results/storedrun.h"
 
 #include <QCoreApplication>
@@ -10,32 +11,8 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class QSqlQuery;
-
-// Ends, from any thread, a store's wait on a server that does not answer:
-// the connection's socket is shut, so that the call waiting on it returns at
-// once with an error, and the store refuses every call after. What quitting
-// Quizmo uses, so that no server keeps it waiting.
-class ServerStop
-{
-public:
-    void stop();
-    bool stopped() const;
-    // Only the call under way ends (its connection with it); the store
-    // connects anew for the next.
-    void interrupt();
-
-private:
-    friend class ServerStore;
-    // The socket of the connection open now; -1 for none.
-    void setSocket(int socket);
-
-    mutable std::mutex m_mutex;
-    int m_socket = -1;
-    bool m_stopped = false;
-};
 
 // The school's results server (PostgreSQL through Qt's QPSQL driver). A
 // desk stores its runs through the server's function quizmo_store_run

@@ -1,0 +1,662 @@
+#include "results/lessonserver.h"
+
+#include "core/labelrecord.h"
+#include "results/resultsschema.h"
+#include "results/serverconnection.h"
+#include "results/serverstore.h"
+
+#include <QAtomicInteger>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+QAtomicInteger<quint64> connectionCount;
+
+using ServerConnection::detailsOf;
+using ServerConnection::errorText;
+
+// Texts as the server keeps them (NUL-safe), and back.
+QString toServer(const QString &text)
+{
+    return ServerStore::serverText(text);
+}
+
+QString fromServer(const QJsonValue &value)
+{
+    return ServerStore::fromServerText(value.toString());
+}
+
+QDateTime utc(const QVariant &value)
+{
+    return value.isNull() ? QDateTime() : value.toDateTime().toUTC();
+}
+
+QList<bool> partsOf(const QString &text)
+{
+    QList<bool> parts;
+    for (const QChar c : text)
+        parts.append(c == u'1');
+    return parts;
+}
+
+QJsonObject questionJson(const Question &question, const QHash<QString, QByteArray> &pictures)
+{
+    QJsonObject object {
+        { QStringLiteral("kind"), ResultsSchema::kindText(question.kind) },
+        { QStringLiteral("text"), toServer(question.text) },
+    };
+    switch (question.kind) {
+    case QuestionKind::Direct:
+        object.insert(QStringLiteral("answer"), toServer(question.answer));
+        break;
+    case QuestionKind::Choice: {
+        QJsonArray choices;
+        for (const QString &choice : question.choices)
+            choices.append(toServer(choice));
+        object.insert(QStringLiteral("choices"), choices);
+        object.insert(QStringLiteral("right_choice"), question.rightChoice);
+        break;
+    }
+    case QuestionKind::Labelling: {
+        // A run asks the first twelve labels only, and marks them.
+        QJsonArray labels;
+        for (const LabelRecord::Label &label : question.labels.first(
+                 std::min<qsizetype>(question.labels.size(), LabelRecord::MaxLabels))) {
+            labels.append(QJsonObject {
+                { QStringLiteral("text"), toServer(label.text) },
+                { QStringLiteral("top"), double(label.top) },
+                { QStringLiteral("left"), double(label.left) },
+                { QStringLiteral("x1"), double(label.X1) },
+                { QStringLiteral("y1"), double(label.Y1) },
+                { QStringLiteral("x2"), double(label.X2) },
+                { QStringLiteral("y2"), double(label.Y2) },
+            });
+        }
+        object.insert(QStringLiteral("labels"), labels);
+        object.insert(QStringLiteral("picture_name"),
+                      toServer(QFileInfo(question.picturePath).fileName()));
+        const auto picture = pictures.constFind(question.picturePath);
+        if (picture != pictures.cend() && !picture->isEmpty())
+            object.insert(QStringLiteral("picture"), QString::fromLatin1(picture->toBase64()));
+        break;
+    }
+    case QuestionKind::Unreadable:
+        break;
+    }
+    return object;
+}
+
+LessonQuestion lessonQuestion(const QJsonObject &object)
+{
+    LessonQuestion read;
+    read.position = object.value(QStringLiteral("position")).toInt();
+    read.marks = object.value(QStringLiteral("marks")).toInt();
+    const QString kind = object.value(QStringLiteral("kind")).toString();
+    Question &question = read.question;
+    question.kind = kind == u"choice" ? QuestionKind::Choice
+        : kind == u"labelling"        ? QuestionKind::Labelling
+        : kind == u"direct"           ? QuestionKind::Direct
+                                      : QuestionKind::Unreadable;
+    question.text = fromServer(object.value(QStringLiteral("text")));
+    for (const QJsonValue &choice : object.value(QStringLiteral("choices")).toArray())
+        question.choices.append(fromServer(choice));
+    for (const QJsonValue &value : object.value(QStringLiteral("labels")).toArray()) {
+        const QJsonObject place = value.toObject();
+        LabelRecord::Label label;
+        label.top = float(place.value(QStringLiteral("top")).toDouble());
+        label.left = float(place.value(QStringLiteral("left")).toDouble());
+        label.X1 = float(place.value(QStringLiteral("x1")).toDouble());
+        label.Y1 = float(place.value(QStringLiteral("y1")).toDouble());
+        label.X2 = float(place.value(QStringLiteral("x2")).toDouble());
+        label.Y2 = float(place.value(QStringLiteral("y2")).toDouble());
+        question.labels.append(label);
+    }
+    read.pictureName = fromServer(object.value(QStringLiteral("picture_name")));
+    if (question.kind == QuestionKind::Labelling)
+        question.picturePath = read.pictureName;
+    read.picture
+        = QByteArray::fromBase64(object.value(QStringLiteral("picture")).toString().toLatin1());
+    return read;
+}
+
+// Whether the connection was lost, not the call refused: no word from the
+// server, or its word that the session ended (the server going down, or
+// its session ended by an administrator).
+bool connectionLost(const QSqlError &error)
+{
+    const QString state = error.nativeErrorCode();
+    return state.isEmpty() || state.startsWith(u"08") || state.startsWith(u"57P");
+}
+
+LessonAnswerState answerState(const QJsonObject &object)
+{
+    LessonAnswerState state;
+    state.position = object.value(QStringLiteral("position")).toInt();
+    state.gained = object.value(QStringLiteral("gained")).toInt();
+    state.marks = object.value(QStringLiteral("marks")).toInt();
+    state.partsRight = partsOf(object.value(QStringLiteral("parts_right")).toString());
+    return state;
+}
+
+void readAttempt(const QJsonObject &object, LessonAttempt *attempt)
+{
+    attempt->lessonId = object.value(QStringLiteral("lesson")).toInteger();
+    attempt->title = fromServer(object.value(QStringLiteral("title")));
+    attempt->room = fromServer(object.value(QStringLiteral("room")));
+    attempt->teacher = object.value(QStringLiteral("teacher")).toString();
+    attempt->pupil = fromServer(object.value(QStringLiteral("pupil")));
+    attempt->lessonClosed = object.value(QStringLiteral("closed")).toBool();
+    attempt->ended = object.value(QStringLiteral("ended")).toBool();
+    attempt->questions.clear();
+    for (const QJsonValue &question : object.value(QStringLiteral("questions")).toArray())
+        attempt->questions.append(lessonQuestion(question.toObject()));
+    attempt->answered.clear();
+    for (const QJsonValue &state : object.value(QStringLiteral("answered")).toArray())
+        attempt->answered.append(answerState(state.toObject()));
+}
+
+} // namespace
+
+struct LessonServer::Private
+{
+    QString text;
+    ConnectionString server;
+    QString parseError;
+    QString connection;
+    std::shared_ptr<ServerStop> stop;
+    bool open = false;
+    bool mayHandOut = false;
+    bool mayTake = false;
+    QString user;
+    QStringList channels;
+    Heard heard;
+    // Statements prepared on the connection open now, by their text.
+    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
+
+    QString location() const { return parseError.isEmpty() ? server.displayText() : QString(); }
+
+    QString failed(const QString &what) const
+    {
+        return LessonServer::tr("The server (%1) cannot run lessons now: %2").arg(location(), what);
+    }
+
+    void closeConnection()
+    {
+        open = false;
+        prepared.clear();
+        ServerConnection::close(connection, *stop);
+    }
+
+    bool connected() const { return open && QSqlDatabase::database(connection, false).isOpen(); }
+
+    bool ensureOpen(QString *error, QString *details)
+    {
+        if (stop->stopped()) {
+            *error = QCoreApplication::translate(
+                "ServerStore", "Quizmo is ending: the server is no longer waited for.");
+            return false;
+        }
+        if (connected())
+            return true;
+        closeConnection();
+        if (!parseError.isEmpty()) {
+            *error = QCoreApplication::translate(
+                         "ServerStore", "The server's connection string cannot be used: %1")
+                         .arg(parseError);
+            return false;
+        }
+        if (!ServerConnection::open(server, connection, *stop, error, details))
+            return false;
+        if (!learn(error, details)) {
+            closeConnection();
+            return false;
+        }
+        open = true;
+        return true;
+    }
+
+    // What the login may do, whether the server has lessons of this
+    // Quizmo's schema, and the channels listened on.
+    bool learn(QString *error, QString *details)
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral(
+                "SELECT current_user,"
+                " coalesce(has_function_privilege(to_regprocedure("
+                "'public.quizmo_hand_out(integer,text)'), 'EXECUTE'), false),"
+                " coalesce(has_function_privilege(to_regprocedure("
+                "'public.quizmo_join_lesson(integer,bigint,text)'), 'EXECUTE'), false),"
+                " coalesce(has_function_privilege(to_regprocedure("
+                "'public.quizmo_schema_version()'), 'EXECUTE'), false),"
+                " to_regclass('public.runs') IS NOT NULL"))
+            || !query.next()) {
+            *details = detailsOf(query.lastError());
+            *error = failed(errorText(query.lastError()));
+            return false;
+        }
+        user = query.value(0).toString();
+        mayHandOut = query.value(1).toBool();
+        mayTake = query.value(2).toBool();
+        const bool mayAskVersion = query.value(3).toBool();
+        const bool hasTables = query.value(4).toBool();
+        query.finish();
+        int version = 0;
+        if (mayAskVersion) {
+            if (!query.exec(QStringLiteral("SELECT public.quizmo_schema_version()"))
+                || !query.next()) {
+                *details = detailsOf(query.lastError());
+                *error = failed(errorText(query.lastError()));
+                return false;
+            }
+            version = query.value(0).toInt();
+            query.finish();
+        }
+        if (version > ResultsSchema::Version) {
+            *error = failed(ResultsSchema::newerText(version));
+            return false;
+        }
+        if (!mayAskVersion && !hasTables && !mayHandOut && !mayTake) {
+            *error = failed(QCoreApplication::translate(
+                "ServerStore", "It has no Quizmo tables. Run data/postgresql/setup.sql on it."));
+            return false;
+        }
+        if (version != 0 && version < ResultsSchema::Version) {
+            *error = failed(QCoreApplication::translate(
+                                "ServerStore",
+                                "Its Quizmo tables are of an older Quizmo (schema %1). Run "
+                                "data/postgresql/setup.sql of this Quizmo on it.")
+                                .arg(version));
+            return false;
+        }
+        for (const QString &channel : std::as_const(channels)) {
+            if (!db.driver()->subscribeToNotification(channel)) {
+                *details = detailsOf(db.driver()->lastError());
+                *error = failed(errorText(db.driver()->lastError()));
+                return false;
+            }
+        }
+        if (heard && !channels.isEmpty()) {
+            QObject::connect(
+                db.driver(), &QSqlDriver::notification, db.driver(),
+                [heard = heard](const QString &name, QSqlDriver::NotificationSource,
+                                const QVariant &payload) { heard(name, payload.toString()); });
+        }
+        return true;
+    }
+
+    // How a call the server did not do went.
+    Result failure(const QSqlError &sqlError, QString *error)
+    {
+        const QString state = sqlError.nativeErrorCode();
+        // The server's own word on what it was given: a Quizmo refusal, or
+        // a value no column or function takes (class 22).
+        if (state == u"QZ001" || state.startsWith(u"22")) {
+            *error = ServerStore::fromServerText(ServerConnection::message(sqlError));
+            return Result::Refused;
+        }
+        if (state == u"42501") {
+            *error = LessonServer::tr("The login %1 may not do this on the server (%2).")
+                         .arg(user, location());
+            return Result::Refused;
+        }
+        if (state == u"QZ002")
+            *error = failed(QCoreApplication::translate(
+                "ServerStore", "Its Quizmo tables are of another version than this Quizmo's."));
+        else if (state == u"55P03" || state == u"57014")
+            *error = failed(QCoreApplication::translate(
+                "ServerStore",
+                "It did not answer in time (another session holds what it needs, or it is "
+                "overloaded)."));
+        else
+            *error = failed(errorText(sqlError));
+        // Whatever broke, the next call starts on a new connection.
+        closeConnection();
+        return Result::Failed;
+    }
+
+    // Runs one of the server's functions: `sql` with `values`, `read`
+    // taking its rows. `repeatable`: the call may be made twice with the
+    // same outcome, so that a connection the server dropped since the last
+    // call (it was restarted) is found on first use and the call made once
+    // more on a new one; any other call makes sure of the connection first.
+    Result call(const QString &sql, const QVariantList &values, bool repeatable,
+                const std::function<bool(QSqlQuery &)> &read, QString *error)
+    {
+        QString details;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const bool wasOpen = connected();
+            if (!ensureOpen(error, &details))
+                return Result::Failed;
+            if (wasOpen && !repeatable && !probe())
+                continue;
+            auto &query = prepared[sql];
+            if (!query) {
+                query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
+                query->setForwardOnly(true);
+                if (!query->prepare(sql)) {
+                    const QSqlError sqlError = query->lastError();
+                    query.reset();
+                    const Result result = failure(sqlError, error);
+                    if (result == Result::Failed && wasOpen && connectionLost(sqlError)
+                        && !stop->stopped())
+                        continue;
+                    return result;
+                }
+            }
+            for (const QVariant &value : values)
+                query->addBindValue(value);
+            if (query->exec()) {
+                const bool readWell = read(*query);
+                query->finish();
+                if (!readWell) {
+                    *error = failed(LessonServer::tr("Its answer could not be read."));
+                    return Result::Failed;
+                }
+                return Result::Done;
+            }
+            const QSqlError sqlError = query->lastError();
+            query->finish();
+            const Result result = failure(sqlError, error);
+            if (result == Result::Refused || !repeatable || !wasOpen || !connectionLost(sqlError)
+                || stop->stopped())
+                return result;
+        }
+        return Result::Failed;
+    }
+
+    // Whether the connection still answers; closed when not.
+    bool probe()
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (query.exec(QStringLiteral("SELECT 1")))
+            return true;
+        closeConnection();
+        return false;
+    }
+
+    // A call whose one value is the server's JSON object.
+    Result callJson(const QString &sql, const QVariantList &values, bool repeatable,
+                    QJsonObject *object, QString *error)
+    {
+        return call(
+            sql, values, repeatable,
+            [object](QSqlQuery &query) {
+                if (!query.next())
+                    return false;
+                QJsonParseError parsed;
+                const QJsonDocument document
+                    = QJsonDocument::fromJson(query.value(0).toString().toUtf8(), &parsed);
+                if (parsed.error != QJsonParseError::NoError || !document.isObject())
+                    return false;
+                *object = document.object();
+                return true;
+            },
+            error);
+    }
+};
+
+LessonServer::LessonServer(const QString &connectionString, std::shared_ptr<ServerStop> stop)
+    : d(std::make_unique<Private>())
+{
+    d->text = connectionString;
+    d->connection = QStringLiteral("quizmo-lessons-%1").arg(++connectionCount);
+    d->stop = stop ? std::move(stop) : std::make_shared<ServerStop>();
+    ServerConnection::parse(connectionString, &d->server, &d->parseError);
+}
+
+LessonServer::~LessonServer()
+{
+    d->closeConnection();
+}
+
+bool LessonServer::open(QString *error)
+{
+    QString details;
+    return d->ensureOpen(error, &details);
+}
+
+bool LessonServer::isOpen() const
+{
+    return d->connected();
+}
+
+bool LessonServer::mayHandOut() const
+{
+    return d->mayHandOut;
+}
+
+bool LessonServer::mayTake() const
+{
+    return d->mayTake;
+}
+
+QString LessonServer::user() const
+{
+    return d->user;
+}
+
+QString LessonServer::location() const
+{
+    return d->location();
+}
+
+QString LessonServer::connectionName() const
+{
+    return d->connected() ? d->connection : QString();
+}
+
+void LessonServer::listen(const QStringList &channels, Heard heard)
+{
+    // Taken up on the next connection.
+    d->channels = channels;
+    d->heard = std::move(heard);
+    d->closeConnection();
+}
+
+LessonServer::Result LessonServer::ping(QString *error)
+{
+    return d->call(
+        QStringLiteral("SELECT 1"), {}, true, [](QSqlQuery &query) { return query.next(); }, error);
+}
+
+LessonServer::Result LessonServer::handOut(const QString &title, const QString &room,
+                                           const QString &fingerprint,
+                                           const QList<Question> &questions,
+                                           const QHash<QString, QByteArray> &pictures,
+                                           qint64 *lessonId, QString *error)
+{
+    QJsonArray items;
+    for (const Question &question : questions) {
+        if (question.kind != QuestionKind::Unreadable)
+            items.append(questionJson(question, pictures));
+    }
+    const QJsonObject lesson {
+        { QStringLiteral("title"), toServer(title) },
+        { QStringLiteral("room"), toServer(room) },
+        { QStringLiteral("fingerprint"), fingerprint },
+        { QStringLiteral("questions"), items },
+    };
+    return d->call(
+        QStringLiteral("SELECT public.quizmo_hand_out(?, ?)"),
+        { ResultsSchema::Version,
+          QString::fromUtf8(QJsonDocument(lesson).toJson(QJsonDocument::Compact)) },
+        false,
+        [lessonId](QSqlQuery &query) {
+            if (!query.next())
+                return false;
+            *lessonId = query.value(0).toLongLong();
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::close(qint64 lessonId, QString *error)
+{
+    return d->call(
+        QStringLiteral("SELECT public.quizmo_close_lesson(?)"), { lessonId }, true,
+        [](QSqlQuery &query) { return query.next(); }, error);
+}
+
+LessonServer::Result LessonServer::pupils(qint64 lessonId, QList<LessonPupil> *pupils,
+                                          QString *error)
+{
+    pupils->clear();
+    return d->call(
+        QStringLiteral("SELECT attempt_id, pupil, desk, answered, asked, score, possible,"
+                       " finished, last_seen FROM public.quizmo_lesson_pupils(?)"),
+        { lessonId }, true,
+        [pupils](QSqlQuery &query) {
+            while (query.next()) {
+                LessonPupil pupil;
+                pupil.attemptId = query.value(0).toLongLong();
+                pupil.pupil = ServerStore::fromServerText(query.value(1).toString());
+                pupil.desk = query.value(2).toString();
+                pupil.answered = query.value(3).toInt();
+                pupil.asked = query.value(4).toInt();
+                pupil.score = query.value(5).toInt();
+                pupil.possible = query.value(6).toInt();
+                pupil.finished = query.value(7).toBool();
+                pupil.lastSeen = utc(query.value(8));
+                pupils->append(pupil);
+            }
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::myLessons(QList<LessonInfo> *lessons, QString *error)
+{
+    lessons->clear();
+    return d->call(
+        QStringLiteral("SELECT lesson_id, title, room, handed_out_at, closed_at, questions, pupils"
+                       " FROM public.quizmo_my_lessons()"),
+        {}, true,
+        [this, lessons](QSqlQuery &query) {
+            while (query.next()) {
+                LessonInfo info;
+                info.id = query.value(0).toLongLong();
+                info.title = ServerStore::fromServerText(query.value(1).toString());
+                info.room = ServerStore::fromServerText(query.value(2).toString());
+                info.teacher = d->user;
+                info.handedOutAt = utc(query.value(3));
+                info.closedAt = utc(query.value(4));
+                info.questions = query.value(5).toInt();
+                info.pupils = query.value(6).toInt();
+                lessons->append(info);
+            }
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::openLessons(const QString &room, QList<LessonInfo> *lessons,
+                                               QString *error)
+{
+    lessons->clear();
+    return d->call(
+        QStringLiteral("SELECT lesson_id, title, teacher, handed_out_at, questions"
+                       " FROM public.quizmo_open_lessons(?, ?)"),
+        { ResultsSchema::Version, toServer(room) }, true,
+        [lessons, room](QSqlQuery &query) {
+            while (query.next()) {
+                LessonInfo info;
+                info.id = query.value(0).toLongLong();
+                info.title = ServerStore::fromServerText(query.value(1).toString());
+                info.room = room.trimmed();
+                info.teacher = query.value(2).toString();
+                info.handedOutAt = utc(query.value(3));
+                info.questions = query.value(4).toInt();
+                lessons->append(info);
+            }
+            return true;
+        },
+        error);
+}
+
+LessonServer::Result LessonServer::join(qint64 lessonId, const QString &pupil,
+                                        LessonAttempt *attempt, QString *error)
+{
+    QJsonObject object;
+    const Result result
+        = d->callJson(QStringLiteral("SELECT public.quizmo_join_lesson(?, ?, ?)"),
+                      { ResultsSchema::Version, lessonId, toServer(pupil) }, false, &object, error);
+    if (result != Result::Done)
+        return result;
+    *attempt = LessonAttempt();
+    attempt->id = object.value(QStringLiteral("attempt")).toInteger();
+    attempt->secret = object.value(QStringLiteral("secret")).toString();
+    readAttempt(object, attempt);
+    return result;
+}
+
+LessonServer::Result LessonServer::resume(qint64 attemptId, const QString &secret,
+                                          LessonAttempt *attempt, QString *error)
+{
+    QJsonObject object;
+    const Result result = d->callJson(QStringLiteral("SELECT public.quizmo_attempt(?, ?)"),
+                                      { attemptId, secret }, true, &object, error);
+    if (result != Result::Done)
+        return result;
+    *attempt = LessonAttempt();
+    attempt->id = attemptId;
+    attempt->secret = secret;
+    readAttempt(object, attempt);
+    return result;
+}
+
+LessonServer::Result LessonServer::answer(qint64 attemptId, const QString &secret, int position,
+                                          const GivenAnswer &given, Verdict *verdict,
+                                          QString *error)
+{
+    // Every field of an answer: the server takes the one of the question's
+    // kind.
+    QJsonArray labels;
+    for (const QString &label :
+         given.labels.first(std::min<qsizetype>(given.labels.size(), LabelRecord::MaxLabels)))
+        labels.append(toServer(label));
+    const QJsonObject answer {
+        { QStringLiteral("text"), toServer(given.text) },
+        { QStringLiteral("chosen"), given.chosen },
+        { QStringLiteral("labels"), labels },
+    };
+    QJsonObject object;
+    const Result result
+        = d->callJson(QStringLiteral("SELECT public.quizmo_answer(?, ?, ?, ?)"),
+                      { attemptId, secret, position,
+                        QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) },
+                      true, &object, error);
+    if (result != Result::Done)
+        return result;
+    const LessonAnswerState state = answerState(object);
+    *verdict = Verdict();
+    verdict->partsRight = state.partsRight;
+    verdict->gained = state.gained;
+    verdict->possible = state.marks;
+    return result;
+}
+
+LessonServer::Result LessonServer::finish(qint64 attemptId, const QString &secret, bool finished,
+                                          int *score, int *possible, QString *error)
+{
+    QJsonObject object;
+    const Result result
+        = d->callJson(QStringLiteral("SELECT public.quizmo_finish_attempt(?, ?, ?)"),
+                      { attemptId, secret, finished }, true, &object, error);
+    if (result != Result::Done)
+        return result;
+    *score = object.value(QStringLiteral("score")).toInt();
+    *possible = object.value(QStringLiteral("possible")).toInt();
+    return result;
+}
