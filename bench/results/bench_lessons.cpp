@@ -58,6 +58,7 @@
 #include <latch>
 #include <mutex>
 #include <random>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -70,6 +71,8 @@ constexpr int Questions = 20;
 // How often a desk looks up its room's open lessons, as Quizmo's desk does
 // besides listening.
 constexpr int LookEveryMs = 3000;
+// How many desks connect at the same time.
+constexpr int ConnectingAtOnce = 4;
 const QString Database = QStringLiteral("quizmo_bench_lessons");
 
 enum class Pace { Together, Paced };
@@ -303,20 +306,26 @@ void teach(int room, const QString &server, const QList<Question> &questions,
 // answers every question (after the barrier or a think time), finishes, and
 // checks every verdict and the sum.
 void sit(int desk, const QString &server, const QList<Question> &questions, qint64 lessonId,
-         const QString &room, Pace pace, Barrier &together, Gathered &gathered)
+         const QString &room, Pace pace, std::counting_semaphore<> &connecting, Barrier &together,
+         Gathered &gathered)
 {
     std::vector<double> mine;
     std::vector<double> looks;
     QString error;
     ServerStore sender(server);
-    auto t0 = Clock::now();
-    const bool senderOpen = sender.open(&error);
     LessonServer link(server);
-    const bool open = senderOpen && link.open(&error)
+    // A room's desks are switched on over a minute or so, not in one
+    // instant: a few desks connect at a time here, so that no connection
+    // meets the time limit because of the others' log-ins (each a password
+    // check on both sides). The time counted is this desk's own.
+    connecting.acquire();
+    auto t0 = Clock::now();
+    const bool open = sender.open(&error) && link.open(&error)
         && QSqlDatabase::database(link.connectionName(), false)
                .driver()
                ->subscribeToNotification(QString::fromLatin1(LessonServer::LessonsChannel));
     const double connect = secondsSince(t0);
+    connecting.release();
     std::mt19937 random(desk);
     std::uniform_int_distribution<int> spread(0, LookEveryMs);
     auto nextLook = Clock::now() + std::chrono::milliseconds(spread(random));
@@ -444,12 +453,14 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         handedOut.wait();
 
         Barrier together(desks, AfterJoins { &backendsMiB });
+        std::counting_semaphore<> connecting(ConnectingAtOnce);
         const auto started = Clock::now();
         std::vector<std::thread> deskThreads;
         for (int d = 0; d < desks; ++d)
             deskThreads.emplace_back([&, d] {
                 sit(d, loginString(Database, deskLogin(d), passFile), questions,
-                    lessons[d / RoomSize], roomName(d / RoomSize), pace, together, gathered);
+                    lessons[d / RoomSize], roomName(d / RoomSize), pace, connecting, together,
+                    gathered);
             });
         for (std::thread &thread : deskThreads)
             thread.join();
@@ -460,9 +471,15 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         state.SetIterationTime(percentile(gathered.answers, 0.95));
     }
     if (!gathered.errors.isEmpty()) {
-        state.SkipWithError(qPrintable(QStringLiteral("%1 errors; the first: %2")
-                                           .arg(gathered.errors.size())
-                                           .arg(gathered.errors.first())));
+        for (const QString &error : std::as_const(gathered.errors))
+            qWarning("%s", qPrintable(error));
+        state.SkipWithError(
+            qPrintable(QStringLiteral("%1 errors; the first: %2 (the answers that came back: "
+                                      "p50 %3 ms, p95 %4 ms)")
+                           .arg(gathered.errors.size())
+                           .arg(gathered.errors.first())
+                           .arg(percentile(gathered.answers, 0.50) * 1e3, 0, 'f', 1)
+                           .arg(percentile(gathered.answers, 0.95) * 1e3, 0, 'f', 1)));
         return;
     }
     // Every answer stored once, and every attempt kept as a run of its
