@@ -61,6 +61,8 @@
 #include <semaphore>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace BenchServer;
@@ -199,6 +201,16 @@ double deskBackendsMiB()
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("pids"));
     return kib / 1024;
+}
+
+// The processor time this program has used so far, all threads, in
+// seconds.
+double processSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 // What one benchmark run gathers from all its threads.
@@ -439,6 +451,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
 
     Gathered gathered;
     double wholeSeconds = 0;
+    double desksCpuSeconds = 0;
     double backendsMiB = 0;
     for (auto _ : state) {
         std::vector<qint64> lessons(rooms, 0);
@@ -455,6 +468,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         Barrier together(desks, AfterJoins { &backendsMiB });
         std::counting_semaphore<> connecting(ConnectingAtOnce);
         const auto started = Clock::now();
+        const double cpuBefore = processSeconds();
         std::vector<std::thread> deskThreads;
         for (int d = 0; d < desks; ++d)
             deskThreads.emplace_back([&, d] {
@@ -465,6 +479,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         for (std::thread &thread : deskThreads)
             thread.join();
         wholeSeconds = secondsSince(started);
+        desksCpuSeconds = processSeconds() - cpuBefore;
         answered = true;
         for (std::thread &thread : teachers)
             thread.join();
@@ -510,6 +525,9 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
     state.counters["watch_p95_ms"] = percentile(gathered.watches, 0.95) * 1e3;
     state.counters["answers"] = double(gathered.answers.size());
     state.counters["whole_s"] = wholeSeconds;
+    // What the desks' side took of the machine's processors: a school's
+    // desks take it on their own computers, not on the server's.
+    state.counters["desks_cpu_s"] = desksCpuSeconds;
     state.counters["server_MiB_per_desk"] = backendsMiB / desks;
     adminExec(QStringLiteral("postgres"),
               { QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Database) });
