@@ -99,7 +99,9 @@ QUIZMO_PG_BIN=${QUIZMO_PG_BIN:-/usr/lib/postgresql/15/bin}
 # needs no password on the socket; every other role needs its password
 # (scram-sha-256), which the tests give through a password file.
 # `quizmo_start_postgres fast` turns fsync off (tests need no durability
-# against power loss; the benchmark keeps it on).
+# against power loss; the benchmark keeps it on). QUIZMO_PG_MAX_CONNECTIONS
+# sets how many connections it takes (default 60; the lessons' benchmark
+# needs a school's worth).
 # Exports QUIZMO_TEST_PG (the superuser's connection string),
 # QUIZMO_TEST_PG_CTL (pg_ctl for this cluster, as its user) and
 # QUIZMO_TEST_PG_BIN. On failure returns 1 and sets QUIZMO_TEST_PG_FAILURE to
@@ -129,7 +131,7 @@ quizmo_start_postgres() {
 listen_addresses = ''
 unix_socket_directories = '$QUIZMO_PG_DIR'
 port = 5432
-max_connections = 60
+max_connections = ${QUIZMO_PG_MAX_CONNECTIONS:-60}
 CONF
     if [ "${1:-}" = fast ]; then
         echo "fsync = off" | "${as[@]}" tee -a "$QUIZMO_PG_DIR/data/postgresql.conf" >/dev/null
@@ -155,4 +157,61 @@ quizmo_stop_postgres() {
     fi
     rm -rf "$QUIZMO_PG_DIR"
     QUIZMO_PG_DIR=
+}
+
+# Starts PgBouncer (Debian's pgbouncer) in front of the server that
+# quizmo_start_postgres started, for the benchmarks that compare a pooler
+# with connecting straight to the server: on a Unix socket in that server's
+# folder, port 6432, pooling by transaction with at most $1 connections to
+# the server (default 4). Logins give it their own passwords, which it
+# checks against the server's (auth_query, as the superuser), and it logs in
+# to the server with them in turn. The desks' time limits go in the
+# connection's options, which PgBouncer cannot pass on: it is told to let
+# them go. Exports QUIZMO_BENCH_POOL (where the logins connect: "host=...
+# port=...", see bench/support/benchserver.h); quizmo_stop_pgbouncer ends it.
+quizmo_start_pgbouncer() {
+    local size=${1:-4} dir=$QUIZMO_PG_DIR/pgbouncer as=()
+    if [ -z "${QUIZMO_PG_DIR:-}" ] || [ ! -x /usr/sbin/pgbouncer ]; then
+        echo "PgBouncer needs the server (quizmo_start_postgres) and the pgbouncer package" >&2
+        return 1
+    fi
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && as=(-u nobody) && chown nobody "$dir"
+    printf '"quizmo_admin" ""\n' >"$dir/users.txt"
+    cat >"$dir/pgbouncer.ini" <<INI
+[databases]
+* = host=$QUIZMO_PG_DIR port=5432
+[pgbouncer]
+listen_addr =
+unix_socket_dir = $dir
+listen_port = 6432
+auth_type = scram-sha-256
+auth_file = $dir/users.txt
+auth_user = quizmo_admin
+auth_query = SELECT usename, passwd FROM pg_shadow WHERE usename = \$1
+pool_mode = transaction
+default_pool_size = $size
+max_db_connections = $size
+max_client_conn = 2000
+ignore_startup_parameters = options,extra_float_digits
+logfile = $dir/pgbouncer.log
+pidfile = $dir/pgbouncer.pid
+INI
+    chmod 644 "$dir/pgbouncer.ini" "$dir/users.txt"
+    if ! /usr/sbin/pgbouncer -d "${as[@]}" "$dir/pgbouncer.ini" >"$dir/start.log" 2>&1; then
+        cat "$dir/start.log" >&2
+        return 1
+    fi
+    for _ in $(seq 50); do
+        [ -S "$dir/.s.PGSQL.6432" ] && break
+        sleep 0.1
+    done
+    export QUIZMO_BENCH_POOL="host=$dir port=6432"
+}
+
+quizmo_stop_pgbouncer() {
+    local pidfile=${QUIZMO_PG_DIR:-}/pgbouncer/pgbouncer.pid
+    [ -n "${QUIZMO_PG_DIR:-}" ] && [ -s "$pidfile" ] || return 0
+    kill "$(cat "$pidfile")" 2>/dev/null || true
+    unset QUIZMO_BENCH_POOL
 }
