@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>AnswerTable</name>
@@ -47,9 +48,9 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(keine)</translation>
     </message>
-<message>
+    <message>
         <source>Not yet marked</source>
-        <extracomment>A lesson's answer kept on the desk: the school's server has still to mark it.</extracomment>
+        <extracomment>A lesson&apos;s answer kept on the desk: the school&apos;s server has still to mark it.</extracomment>
         <translation>Noch nicht bewertet</translation>
     </message>
 </context>
@@ -96,7 +97,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
         <translation>Text für Antwort Nr. %1 eingeben</translation>
     </message>
     <message>
@@ -136,11 +137,11 @@ This question has not been added. The questions already in the test are kept.</s
 Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleiben erhalten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
         <translation>Keine der Antworten ist als die richtige markiert. „Richtig“ ankreuzen, um diese letzte Antwort zur richtigen zu machen.</translation>
     </message>
     <message>
@@ -151,7 +152,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
         <translation>Die Anzahl der Antworten der Multiple-Choice-Frage, „%1“, ist keine ganze Zahl von 1 bis 12.</translation>
     </message>
 </context>
@@ -174,11 +175,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Wie die Schüler hier abschnitten, passt wenig dazu, wie sie im übrigen Test abschnitten (Trennschärfe %1 %, unter %2 %): Die Frage ist vielleicht unklar oder fragt nach etwas anderem.</translation>
     </message>
     <message>
-        <source>Pupils who did better on the rest of the test chose the wrong answer "%1" more often than the others (point-biserial %2): check the right answer.</source>
+        <source>Pupils who did better on the rest of the test chose the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): check the right answer.</source>
         <translation>Wer im übrigen Test besser abschnitt, wählte die falsche Antwort „%1“ öfter als die anderen (punktbiseriale Korrelation %2): Prüfen Sie die richtige Antwort.</translation>
     </message>
     <message>
-        <source>Pupils who did better on the rest of the test gave the wrong answer "%1" more often than the others (point-biserial %2): it may be right too.</source>
+        <source>Pupils who did better on the rest of the test gave the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): it may be right too.</source>
         <translation>Wer im übrigen Test besser abschnitt, gab die falsche Antwort „%1“ öfter als die anderen (punktbiseriale Korrelation %2): Vielleicht ist sie auch richtig.</translation>
     </message>
 </context>
@@ -189,7 +190,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>erst ab %1 Schülern</translation>
     </message>
     <message>
-        <source>Class Results (school's server)</source>
+        <source>Class Results (school&apos;s server)</source>
         <translation>Klassenergebnisse (Schulserver)</translation>
     </message>
     <message>
@@ -197,11 +198,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Klassenergebnisse (dieser Rechner)</translation>
     </message>
     <message>
-        <source>The runs on the school's server %1.</source>
+        <source>The runs on the school&apos;s server %1.</source>
         <translation>Die Durchläufe auf dem Schulserver %1.</translation>
     </message>
     <message>
-        <source>The runs kept on this desk (no school's server is set).</source>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
         <translation>Die auf diesem Rechner gespeicherten Durchläufe (kein Schulserver eingestellt).</translation>
     </message>
     <message>
@@ -249,11 +250,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Schüler markieren mit bestem Ergebnis &amp;unter:</translation>
     </message>
     <message>
-        <source>each pupil's first finished run</source>
+        <source>each pupil&apos;s first finished run</source>
         <translation>der erste beendete Durchlauf jedes Schülers</translation>
     </message>
     <message>
-        <source>each pupil's last finished run</source>
+        <source>each pupil&apos;s last finished run</source>
         <translation>der letzte beendete Durchlauf jedes Schülers</translation>
     </message>
     <message>
@@ -372,7 +373,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Beschriftung</translation>
     </message>
     <message>
-        <source>label "%1" (%2)</source>
+        <source>label &quot;%1&quot; (%2)</source>
         <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
         <translation>Beschriftung „%1“ (%2)</translation>
     </message>
@@ -401,7 +402,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte „%1“ nicht schreiben.
@@ -421,7 +422,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Doppelklick oder Eingabetaste: die Durchgänge ansehen.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question's marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil's marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test's reliability without this question. Higher than the whole test's: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach's alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil's score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil's percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question&apos;s marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil&apos;s marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test&apos;s reliability without this question. Higher than the whole test&apos;s: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach&apos;s alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil&apos;s score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil&apos;s percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Leichtigkeit&lt;/b&gt;: der Anteil der Punkte der Frage, den die Klasse erhielt. Unter 30 %: zu schwer, unklar, oder ihre richtige Antwort ist falsch. Über 95 %: Fast alle wussten es, so trennt sie die Schüler kaum.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SA&lt;/b&gt;: wie weit die Punkte auf der Frage streuen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Trennschärfe&lt;/b&gt;: wie gut ein gutes Abschneiden bei dieser Frage mit einem guten Abschneiden im übrigen Test einhergeht (die Korrelation ihrer Punkte mit den Punkten jedes Schülers auf den anderen Fragen). Über 30 % ist gut. Unter 20 %: umformulieren oder ersetzen. Unter 0: Wer im Übrigen besser war, war hier schlechter; prüfen Sie zuerst die richtige Antwort.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Obere 27 %&lt;/b&gt; und &lt;b&gt;Untere 27 %&lt;/b&gt;: die Leichtigkeit unter den Schülern mit den besten und den schlechtesten Summen. Ihr Unterschied sollte deutlich über 0 liegen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha ohne sie&lt;/b&gt;: die Zuverlässigkeit des Tests ohne diese Frage. Höher als die des ganzen Tests: Die Frage misst etwas, das die anderen nicht messen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Zuverlässigkeit&lt;/b&gt; (KR-20, oder Cronbachs Alpha, wenn Fragen Teilpunkte geben): wie beständig der Test misst, von 0 bis 1. Für eine Klassenarbeit ist 0,7 oder mehr gut; unter 0,5 sagt das Ergebnis eines einzelnen Schülers wenig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standardmessfehler&lt;/b&gt;: etwa wie weit das Ergebnis eines Schülers in Prozent von dem abweichen kann, was er an einem anderen Tag erreichen würde. Ein Schüler so nahe an der Bestehensgrenze kann auf jeder Seite liegen.&lt;/p&gt;&lt;p&gt;Doppelklicken Sie auf eine Frage oder drücken Sie die Eingabetaste, um zu sehen, wie oft jede Antwort gegeben wurde.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -476,11 +477,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         </translation>
     </message>
     <message>
-        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach's alpha is the same)</source>
+        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach&apos;s alpha is the same)</source>
         <translation>KR-20 %1 (jede Frage wird als richtig oder falsch bewertet, daher ist Cronbachs Alpha gleich)</translation>
     </message>
     <message>
-        <source>Cronbach's alpha %1</source>
+        <source>Cronbach&apos;s alpha %1</source>
         <translation>Cronbachs Alpha %1</translation>
     </message>
     <message>
@@ -523,7 +524,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>schwächere Schüler wählten sie öfter: richtige Antwort prüfen</translation>
     </message>
     <message>
-        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer's should be above 0 and every wrong answer's below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
+        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer&apos;s should be above 0 and every wrong answer&apos;s below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
         <translation>Jede Antwort auf jede Multiple-Choice- und direkte Frage: wie viele sie gaben, deren mittleres Testergebnis in Prozent und ihre punktbiseriale Korrelation, also wie das Geben dieser Antwort mit den Punkten im übrigen Test zusammenhängt. Bei der richtigen Antwort sollte sie über 0 liegen, bei jeder falschen darunter: Eine falsche Antwort, die stärkere Schüler bevorzugen, heißt meist, dass der Schlüssel falsch ist oder die Antwort auch richtig. Eine Auswahl, die niemand wählte, leistet nichts; ersetzen Sie sie durch eine naheliegendere falsche Antwort. Auswahlen, die niemand wählte, werden gezählt, nicht genannt, da die Ergebnisse nur die gewählten Auswahlen speichern.</translation>
     </message>
     <message>
@@ -531,12 +532,12 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Antworten</translation>
     </message>
     <message>
-        <source>The school's server did not answer within %1 seconds.</source>
+        <source>The school&apos;s server did not answer within %1 seconds.</source>
         <translation>Der Server der Schule hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the figures in Class Results: "," where a language writes 66,7.</extracomment>
+        <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -546,10 +547,10 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     </message>
     <message>
         <source>d MMM yyyy HH:mm</source>
-        <extracomment>How a lesson's date and time are written in the list of tests (a QDateTime format).</extracomment>
+        <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
         <translation>d. MMM yyyy HH:mm</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Mark This Choice Right</source>
         <translation>Diese Auswahl als &amp;richtig werten</translation>
     </message>
@@ -558,7 +559,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Diese Antwort auch &amp;gelten lassen</translation>
     </message>
     <message>
-        <source>Only a lesson given through the school's server can be marked again: practice runs were marked on their desks.</source>
+        <source>Only a lesson given through the school&apos;s server can be marked again: practice runs were marked on their desks.</source>
         <translation>Nur eine über den Schulserver gegebene Stunde kann neu bewertet werden: Übungsdurchläufe wurden an ihren Plätzen bewertet.</translation>
     </message>
     <message>
@@ -566,7 +567,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Nur die Lehrkraft, die diese Stunde ausgegeben hat, darf sie neu bewerten.</translation>
     </message>
     <message>
-        <source>Mark this choice right as well as the one right so far; the server marks every pupil's attempt again.</source>
+        <source>Mark this choice right as well as the one right so far; the server marks every pupil&apos;s attempt again.</source>
         <translation>Diese Auswahl zusätzlich zur bisher richtigen als richtig werten; der Server bewertet jeden Versuch neu.</translation>
     </message>
     <message>
@@ -574,7 +575,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Wählen Sie in der Tabelle eine falsche Auswahl einer Multiple-Choice-Frage.</translation>
     </message>
     <message>
-        <source>Accept this answer as right too; the server marks every pupil's attempt again.</source>
+        <source>Accept this answer as right too; the server marks every pupil&apos;s attempt again.</source>
         <translation>Diese Antwort auch als richtig gelten lassen; der Server bewertet jeden Versuch neu.</translation>
     </message>
     <message>
@@ -598,22 +599,22 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
 %1</translation>
     </message>
     <message>
-        <source>Mark "%1" right for question %2, as well as the choice right so far?</source>
+        <source>Mark &quot;%1&quot; right for question %2, as well as the choice right so far?</source>
         <translation>„%1“ bei Frage %2 zusätzlich zur bisher richtigen Auswahl als richtig werten?</translation>
     </message>
     <message>
-        <source>Accept "%1" as right for question %2, as well as the answer right so far?</source>
+        <source>Accept &quot;%1&quot; as right for question %2, as well as the answer right so far?</source>
         <translation>„%1“ bei Frage %2 zusätzlich zur bisher richtigen Antwort als richtig gelten lassen?</translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) who chose it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
             <numerusform>%n Schüler, der sie gewählt hat, erhält die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
             <numerusform>%n Schüler, die sie gewählt haben, erhalten die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) who gave it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
             <numerusform>%n Schüler, der sie gegeben hat, erhält die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
             <numerusform>%n Schüler, die sie gegeben haben, erhalten die Punkte der Frage; niemand verliert welche. Der Server bewertet jeden Versuch neu.</numerusform>
@@ -631,7 +632,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Zum Lesen reicht der Speicher nicht.</translation>
     </message>
     <message>
-        <source>The value of "%1" holds a ";", which Qt's PostgreSQL driver cannot pass on.</source>
+        <source>The value of &quot;%1&quot; holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver cannot pass on.</source>
         <translation>Der Wert von „%1“ enthält ein „;“, das der PostgreSQL-Treiber von Qt nicht weitergeben kann.</translation>
     </message>
 </context>
@@ -775,19 +776,19 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Bitte nur einen Namen eingeben: Die Zeichnung wird im aktuellen Ordner gespeichert.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Ein Ordner dieses Namens ist im Weg.</translation>
     </message>
     <message>
-        <source>"%1" already exists. Replace it?</source>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
         <translation>„%1“ gibt es schon. Ersetzen?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden: Das Bild konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1".
+        <source>The drawing could not be saved as &quot;%1&quot;.
 
 %2</source>
         <translation>Die Zeichnung konnte nicht als „%1“ gespeichert werden.
@@ -803,7 +804,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
     </message>
     <message>
         <source>Labels on %1</source>
-        <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture&apos;s file name.</extracomment>
         <translation>Beschriftungen auf %1</translation>
     </message>
 </context>
@@ -826,11 +827,11 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>keine Frage, die der Test lesen kann</translation>
     </message>
     <message>
-        <source>No free name for the picture "%1" in %2.</source>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
         <translation>Kein freier Name für das Bild „%1“ in %2.</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be written. %2</source>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
         <translation>Das Bild „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
@@ -870,7 +871,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>die Punkte ihrer anderen Antworten (teilweise oder negativ) bleiben nicht erhalten</translation>
     </message>
     <message>
-        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
         <translation>Das Bild „%1“ ist kein BMP-, PNG-, JPEG- oder GIF-Bild.</translation>
     </message>
 </context>
@@ -935,7 +936,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import "%1".
+        <source>Quizmo could not import &quot;%1&quot;.
 
 %2
 
@@ -951,7 +952,7 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo importiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>No question of "%1" could be imported; the test is as it was.</source>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
         <translation>Keine Frage aus „%1“ konnte importiert werden; der Test ist unverändert.</translation>
     </message>
     <message>
@@ -959,11 +960,11 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Die %1 der Datei brauchen %2 Einträge und vergeben %3 Punkte, ein Test fasst aber %4 Einträge und %5 Punkte. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <source>%1 imported from "%2".</source>
+        <source>%1 imported from &quot;%2&quot;.</source>
         <translation>%1 aus „%2“ importiert.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as "%1".
+        <source>Quizmo could not export the test as &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test nicht als „%1“ exportieren.
@@ -975,11 +976,11 @@ Der Test ist unverändert.</translation>
         <translation>Quizmo exportiert Moodle-XML-Dateien (Endung .xml) und GIFT-Dateien (Endung .gift oder .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
         <translation>Nichts im Test lässt sich als %1 schreiben, daher wurde „%2“ nicht geschrieben.</translation>
     </message>
     <message>
-        <source>%1 exported to "%2" as %3.</source>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>%1 nach „%2“ als %3 exportiert.</translation>
     </message>
 </context>
@@ -1004,9 +1005,9 @@ Der Test ist unverändert.</translation>
         <source>Wrong</source>
         <translation>Falsch</translation>
     </message>
-<message>
+    <message>
         <source>Kept</source>
-        <extracomment>An answer kept on the desk until the school's server can mark it.</extracomment>
+        <extracomment>An answer kept on the desk until the school&apos;s server can mark it.</extracomment>
         <translation>Aufbewahrt</translation>
     </message>
 </context>
@@ -1017,7 +1018,7 @@ Der Test ist unverändert.</translation>
         <translation>eine Kategorie, keine Frage</translation>
     </message>
     <message>
-        <source>the question's name after :: has no closing ::</source>
+        <source>the question&apos;s name after :: has no closing ::</source>
         <translation>der Name der Frage nach :: hat kein schließendes ::</translation>
     </message>
     <message>
@@ -1057,7 +1058,7 @@ Der Test ist unverändert.</translation>
         <translation>Text vor dem ersten = oder ~ der Antworten</translation>
     </message>
     <message>
-        <source>an answer's grade in %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
         <translation>die Bewertung einer Antwort in %1 ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -1120,7 +1121,7 @@ Der Test ist unverändert.</translation>
         <translation>Test austeilen</translation>
     </message>
     <message numerus="yes">
-        <source>"%1", %n question(s), goes to every desk of the class or room through the school's server. The server marks the answers; no desk sees a right answer.</source>
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
         <translation>
             <numerusform>„%1“ mit %n Frage geht über den Server der Schule an jeden Platz der Klasse oder des Raums. Der Server bewertet die Antworten; kein Platz sieht eine richtige Antwort.</numerusform>
             <numerusform>„%1“ mit %n Fragen geht über den Server der Schule an jeden Platz der Klasse oder des Raums. Der Server bewertet die Antworten; kein Platz sieht eine richtige Antwort.</numerusform>
@@ -1133,6 +1134,38 @@ Der Test ist unverändert.</translation>
     <message>
         <source>&amp;Hand Out</source>
         <translation>&amp;Austeilen</translation>
+    </message>
+</context>
+<context>
+    <name>JoinLessonDialog</name>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Offene Lektionen für %1:</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Offene Lektionen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson&apos;s list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Für diese Klasse oder diesen Raum ist gerade keine Lektion offen.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>Die Lektionen können nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1198,7 @@ Der Test ist unverändert.</translation>
         <translation>Der Test ist voll: Für eine weitere Frage ist kein Platz mehr.</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -1200,15 +1233,15 @@ Pfad prüfen und erneut Neue Frage &gt; Beschriftung wählen.</translation>
         <translation>(Diese Frage hat keine Beschriftungen.)</translation>
     </message>
     <message>
-        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Das Kästchen einer Beschriftung oder ihren Anker (den Punkt) ziehen, um sie zu verschieben. Ist das Bild gewählt, verschieben die Pfeiltasten das Kästchen der gewählten Beschriftung und Strg+Pfeiltasten ihren Anker (Umschalt: zehn Pixel).</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be loaded (%2).</source>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
         <translation>Das Bild „%1“ kann nicht geladen werden (%2).</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>Das Bild „%1“ konnte nicht geladen werden (%2).
@@ -1250,7 +1283,7 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
         <translation>System</translation>
     </message>
     <message>
@@ -1263,9 +1296,68 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     </message>
 </context>
 <context>
+    <name>LessonBoardModel</name>
+    <message>
+        <source>Working</source>
+        <translation>Arbeitet</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Handed in</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Desk away</source>
+        <translation>Platz nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Question %1: not answered yet</source>
+        <translation>Frage %1: noch nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>Question %1: right</source>
+        <translation>Frage %1: richtig</translation>
+    </message>
+    <message>
+        <source>Question %1: wrong, %2 of %3 marks</source>
+        <translation>Frage %1: falsch, %2 von %3 Punkten</translation>
+    </message>
+    <message>
+        <source>Question %1: wrong</source>
+        <translation>Frage %1: falsch</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Frage %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+</context>
+<context>
     <name>LessonCommands</name>
     <message>
-        <source>The test cannot be handed out: the picture "%1" of a labelling question cannot be loaded (%2).</source>
+        <source>The test cannot be handed out: the picture &quot;%1&quot; of a labelling question cannot be loaded (%2).</source>
         <translation>Der Test kann nicht ausgeteilt werden: Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden (%2).</translation>
     </message>
     <message>
@@ -1277,11 +1369,11 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
         <translation>Test austeilen</translation>
     </message>
     <message>
-        <source>A test is handed out through the school's server, and none is set. In Tools &gt; Settings..., tick "Also send results to a PostgreSQL server" and write the server with a teacher's login (one the school's IT person has given the role quizmo_teacher).</source>
+        <source>A test is handed out through the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
         <translation>Ein Test wird über den Server der Schule ausgeteilt, und es ist keiner eingestellt. Kreuzen Sie unter Extras &gt; Einstellungen... „Ergebnisse auch an einen PostgreSQL-Server senden“ an und tragen Sie den Server mit einer Lehrer-Anmeldung ein (einer, der die IT-Betreuung der Schule die Rolle quizmo_teacher gegeben hat).</translation>
     </message>
     <message>
-        <source>The test was not handed out: the school's server cannot be reached.
+        <source>The test was not handed out: the school&apos;s server cannot be reached.
 
 %1</source>
         <translation>Der Test wurde nicht ausgeteilt: Der Server der Schule ist nicht erreichbar.
@@ -1289,7 +1381,7 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
 %1</translation>
     </message>
     <message>
-        <source>The login set for the school's server (%1) may not hand out tests: it is not a teacher's. In Tools &gt; Settings..., write the server with a teacher's login (one the school's IT person has given the role quizmo_teacher).</source>
+        <source>The login set for the school&apos;s server (%1) may not hand out tests: it is not a teacher&apos;s. In Tools &gt; Settings..., write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
         <translation>Die für den Server der Schule eingestellte Anmeldung (%1) darf keine Tests austeilen: Sie gehört keiner Lehrkraft. Tragen Sie unter Extras &gt; Einstellungen... den Server mit einer Lehrer-Anmeldung ein (einer, der die IT-Betreuung der Schule die Rolle quizmo_teacher gegeben hat).</translation>
     </message>
     <message>
@@ -1300,37 +1392,76 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Lessons are kept on the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login.</source>
+        <translation>Lektionen liegen auf dem Server der Schule, und keiner ist eingestellt. Kreuzen Sie unter Extras &gt; Einstellungen... „Ergebnisse auch an einen PostgreSQL-Server senden“ an und tragen Sie den Server mit der Anmeldung einer Lehrkraft ein.</translation>
+    </message>
+    <message>
+        <source>The lessons could not be read from the school&apos;s server.
+
+%1</source>
+        <translation>Die Lektionen konnten nicht vom Server der Schule gelesen werden.
+
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>LessonPupilsModel</name>
+    <name>LessonDesk</name>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A pupil's progress in a lesson: questions answered of those asked.</extracomment>
-        <translation>%1 von %2</translation>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>You were taking &quot;%1&quot; as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Sie haben „%1“ als %2 bearbeitet, als Quizmo beendet wurde. Bei Frage %3 weitermachen?</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>&amp;Go On</source>
+        <translation>&amp;Weitermachen</translation>
     </message>
     <message>
-        <source>Pupil</source>
-        <translation>Schüler/in</translation>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
     </message>
     <message>
-        <source>Desk</source>
-        <translation>Platz</translation>
+        <source>%1 has handed out &quot;%2&quot;. Take it now?</source>
+        <translation>%1 hat „%2“ ausgeteilt. Jetzt bearbeiten?</translation>
     </message>
     <message>
-        <source>Answered</source>
-        <translation>Beantwortet</translation>
+        <source>&amp;Take It</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Fertig</translation>
+        <source>Join Lesson</source>
+        <translation>Lektion beitreten</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school&apos;s server to the desks of a class or room. Set the server and this desk&apos;s class or room in Tools &gt; Settings...</source>
+        <translation>Lektionen kommen über den Schulserver zu den Rechnern einer Klasse oder eines Raums. Stellen Sie den Server und die Klasse oder den Raum dieses Rechners unter Extras &gt; Einstellungen... ein.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined now: %2</source>
+        <translation>Der Lektion „%1“ kann jetzt nicht beigetreten werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be reached now: %2</source>
+        <translation>Die Lektion „%1“ ist jetzt nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be taken up again: %2</source>
+        <translation>Die Lektion „%1“ kann nicht fortgesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; has been closed.</source>
+        <translation>Die Lektion „%1“ wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
+        <translation>Die Lektion „%1“ kann auf diesem Rechner nicht gezeigt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1477,13 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>Its answer could not be read.</source>
         <translation>Seine Antwort konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Vom Schulserver bewertete Antworten: %1. Auf diesem Rechner aufbewahrte Antworten, bis der Server wieder da ist: %2.</translation>
     </message>
 </context>
 <context>
@@ -1383,11 +1521,11 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
         <translation>Teilgenommen: %1. Fertig: %2.</translation>
     </message>
     <message>
-        <source>The school's server cannot be reached. The table shows what it said last.</source>
+        <source>The school&apos;s server cannot be reached. The table shows what it said last.</source>
         <translation>Der Server der Schule ist nicht erreichbar. Die Tabelle zeigt, was er zuletzt gemeldet hat.</translation>
     </message>
     <message>
-        <source>The pupils could not be read from the school's server: %1 The table shows what it said last.</source>
+        <source>The pupils could not be read from the school&apos;s server: %1 The table shows what it said last.</source>
         <translation>Die Schüler konnten nicht vom Server der Schule gelesen werden: %1 Die Tabelle zeigt, was er zuletzt gemeldet hat.</translation>
     </message>
     <message>
@@ -1395,7 +1533,7 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
         <translation>Stunde beenden</translation>
     </message>
     <message>
-        <source>Close the lesson "%1"? Desks still working hand in what they have answered, and no more answers are taken.</source>
+        <source>Close the lesson &quot;%1&quot;? Desks still working hand in what they have answered, and no more answers are taken.</source>
         <translation>Die Stunde „%1“ beenden? Plätze, die noch arbeiten, geben ab, was sie beantwortet haben, und es werden keine Antworten mehr angenommen.</translation>
     </message>
     <message>
@@ -1407,7 +1545,7 @@ It is still open.</source>
 Sie ist noch offen.</translation>
     </message>
     <message>
-        <source>The lesson "%1" is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
+        <source>The lesson &quot;%1&quot; is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
         <translation>Die Stunde „%1“ ist noch offen. Jetzt beenden, sodass die Plätze, die noch arbeiten, abgeben, was sie beantwortet haben, oder für die Plätze ohne dieses Fenster weiterlaufen lassen?</translation>
     </message>
     <message>
@@ -1421,6 +1559,81 @@ Sie ist noch offen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>none answered</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none chosen: %1</source>
+        <translation>keine gewählt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Class or room</source>
+        <translation>Klasse oder Raum</translation>
+    </message>
+    <message>
+        <source>Handed out</source>
+        <translation>Ausgeteilt</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1663,7 @@ Choose a test from the list, then press OK.</source>
 Einen Test aus der Liste wählen und dann OK drücken.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -1501,7 +1714,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Test speichern</translation>
     </message>
     <message>
-        <source>A test named "%1" already exists. Replace it?</source>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
         <translation>Ein Test namens „%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
@@ -1525,7 +1738,7 @@ Einen Test aus der Liste wählen und dann OK drücken.</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as "%1".
+        <source>Quizmo could not save the test as &quot;%1&quot;.
 
 %2
 
@@ -1541,7 +1754,7 @@ Der Test ist noch im Speicher, und eine Datei dieses Namens ist unverändert.</t
         <translation>Test laden</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Test „%1“ nicht lesen.
@@ -1705,7 +1918,7 @@ Diese Frage wurde nicht hinzugefügt. Die Fragen, die schon im Test sind, bleibe
         <translation>Zuletzt verwendete Tests</translation>
     </message>
     <message>
-        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
         <translation>Den Test „%1“ gibt es nicht mehr; er wurde aus der Liste entfernt.</translation>
     </message>
     <message>
@@ -1732,9 +1945,13 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <source>&amp;Hand Out Test...</source>
         <translation>Test aus&amp;teilen...</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Join Lesson...</source>
         <translation>&amp;Lektion beitreten...</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons...</source>
+        <translation>Lekti&amp;onen...</translation>
     </message>
 </context>
 <context>
@@ -1758,7 +1975,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer's grade %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
         <translation>die Bewertung %1 einer Antwort ist keine Bewertung von -100 bis 100</translation>
     </message>
     <message>
@@ -1806,7 +2023,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <translation>die auf ihr Bild gezogenen Elemente sind Bilder, die sich nicht als Beschriftungen tippen lassen</translation>
     </message>
     <message>
-        <source>a drop zone's place cannot be read</source>
+        <source>a drop zone&apos;s place cannot be read</source>
         <translation>der Platz einer Ablagezone lässt sich nicht lesen</translation>
     </message>
     <message>
@@ -1814,7 +2031,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <translation>ein Platz nimmt eine Markierung, die die Frage nicht hat</translation>
     </message>
     <message>
-        <source>a marker's place cannot be read</source>
+        <source>a marker&apos;s place cannot be read</source>
         <translation>der Platz einer Markierung lässt sich nicht lesen</translation>
     </message>
     <message>
@@ -1870,7 +2087,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <translation>eine Multiple-Choice-Frage mit nur einer Antwort; Moodle verlangt beim Bearbeiten dort mindestens zwei</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
         <translation>eine Beschriftungsfrage ohne Bild, auf dem die Beschriftungsfragen von Moodle aufbauen</translation>
     </message>
     <message>
@@ -1886,7 +2103,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <translation>eine Beschriftungsfrage ohne Beschriftungen zum Ziehen</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
         <translation>ihr Bild ist %1 × %2 Pixel groß; Moodle verkleinert Bilder über %3 × %4, und dann passen die Plätze der Beschriftungen nicht mehr</translation>
     </message>
     <message>
@@ -1926,12 +2143,12 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
         <translation>dd.MM. </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
         <translation>dd.MM.yyyy</translation>
     </message>
     <message>
@@ -2027,7 +2244,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
     <name>QuestionSurface</name>
     <message>
         <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -2036,7 +2253,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -2213,7 +2430,7 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
         <translation>; %1 Punkte möglich; %2 der %3 Einträge des Tests belegt.</translation>
     </message>
     <message>
@@ -2236,11 +2453,11 @@ Die Arbeit selbst ist im Fenster sicher, bis Quizmo geschlossen wird; speichern 
         <translation>Ergebnisverlauf</translation>
     </message>
     <message>
-        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
         <translation>Der Ergebnisverlauf „%1“ war beschädigt. Er wurde als „%2“ aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history "%1".
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
 
 %2
 
@@ -2252,7 +2469,7 @@ The run is kept in memory and goes into the history with the next run that ends 
 Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Verlauf, der endet, sobald der Verlauf geschrieben werden kann; Durchläufe, die beim Schließen von Quizmo nicht gespeichert sind, gehen verloren.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history "%1".
+        <source>Quizmo could not read the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte den Ergebnisverlauf „%1“ nicht lesen.
@@ -2268,19 +2485,19 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Dein Name:</translation>
     </message>
     <message>
-        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
         <translation>Der Ergebnisverlauf kann nicht gelesen werden, um die Durchgänge zu zählen, die auf den Schulserver warten: %1</translation>
     </message>
     <message>
-        <source>Every run has been sent to the school's server.</source>
+        <source>Every run has been sent to the school&apos;s server.</source>
         <translation>Alle Durchgänge wurden an den Schulserver gesendet.</translation>
     </message>
     <message>
-        <source>1 run is waiting to be sent to the school's server.</source>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
         <translation>1 Durchgang wartet darauf, an den Schulserver gesendet zu werden.</translation>
     </message>
     <message>
-        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
         <translation>%1 Durchgänge warten darauf, an den Schulserver gesendet zu werden.</translation>
     </message>
     <message>
@@ -2296,7 +2513,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>Quizmo could not write to the results history "%1".
+        <source>Quizmo could not write to the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte nicht in den Ergebnisverlauf „%1“ schreiben.
@@ -2322,11 +2539,11 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Er wurde von einer neueren Version von Quizmo geschrieben (Schema %1), in die diese nicht schreiben kann.</translation>
     </message>
     <message>
-        <source>Its folder "%1" cannot be made.</source>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
         <translation>Sein Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to "%1".</source>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
         <translation>Er ist beschädigt und konnte nicht in „%1“ umbenannt werden.</translation>
     </message>
     <message>
@@ -2393,7 +2610,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>Antworten des Durchlaufs vom %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test's percentages over time</source>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
         <translation>Einen Durchlauf wählen, um die Prozente seines Tests im Zeitverlauf zu sehen</translation>
     </message>
     <message>
@@ -2433,7 +2650,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo konnte „%1“ nicht schreiben.
@@ -2496,7 +2713,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>%1: %2 %</source>
-        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
         <translation>%1: %2 %</translation>
     </message>
 </context>
@@ -2511,7 +2728,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -2556,7 +2773,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -2567,7 +2784,7 @@ Der Durchlauf bleibt im Speicher und kommt mit dem nächsten Durchlauf in den Ve
 <context>
     <name>RunView</name>
     <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
         <translation>Das Bild „%1“ einer Beschriftungsfrage kann nicht geladen werden.</translation>
     </message>
     <message>
@@ -2584,10 +2801,10 @@ Der Test endet hier.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>PUNKTE!!</translation>
     </message>
-<message>
+    <message>
         <source>Lesson</source>
         <translation>Lektion</translation>
     </message>
@@ -2662,8 +2879,8 @@ Die Lektion endet hier.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The title "%1" cannot be used: a title may not hold "/", since the test is saved in the current folder, %2.</source>
-        <translation>Der Titel "%1" kann nicht verwendet werden: Ein Titel darf kein "/" enthalten, da der Test im aktuellen Ordner gespeichert wird, %2.</translation>
+        <source>The title &quot;%1&quot; cannot be used: a title may not hold &quot;/&quot;, since the test is saved in the current folder, %2.</source>
+        <translation>Der Titel &quot;%1&quot; kann nicht verwendet werden: Ein Titel darf kein &quot;/&quot; enthalten, da der Test im aktuellen Ordner gespeichert wird, %2.</translation>
     </message>
 </context>
 <context>
@@ -2676,7 +2893,7 @@ Die Lektion endet hier.</translation>
 <context>
     <name>ServerStore</name>
     <message>
-        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (unter Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -2736,7 +2953,7 @@ Die Lektion endet hier.</translation>
         <translation>Quizmo wird beendet: Auf den Server wird nicht mehr gewartet.</translation>
     </message>
     <message>
-        <source>The server's connection string cannot be used: %1</source>
+        <source>The server&apos;s connection string cannot be used: %1</source>
         <translation>Die Verbindungsangabe des Servers ist nicht verwendbar: %1</translation>
     </message>
     <message>
@@ -2752,11 +2969,11 @@ Die Lektion endet hier.</translation>
         <translation>Seine Quizmo-Tabellen stammen von einem älteren Quizmo (Schema %1). Führen Sie dort data/postgresql/setup.sql dieses Quizmo aus.</translation>
     </message>
     <message>
-        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher's login reads the class's runs; a desk's login stores them.)</source>
+        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher&apos;s login reads the class&apos;s runs; a desk&apos;s login stores them.)</source>
         <translation>Die Anmeldung %1 darf auf dem Server (%2) keine Durchgänge speichern: Hier gemachte Durchgänge bleiben nur an diesem Platz. (Eine Lehrer-Anmeldung liest die Durchgänge der Klasse; eine Platz-Anmeldung speichert sie.)</translation>
     </message>
     <message>
-        <source>Its Quizmo tables are of another version than this Quizmo's.</source>
+        <source>Its Quizmo tables are of another version than this Quizmo&apos;s.</source>
         <translation>Seine Quizmo-Tabellen haben eine andere Version als dieses Quizmo.</translation>
     </message>
     <message>
@@ -2771,7 +2988,7 @@ Die Lektion endet hier.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>&amp;Ask for the pupil's name before each run</source>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
         <translation>Vor jedem Durchgang nach dem &amp;Namen fragen</translation>
     </message>
     <message>
@@ -2779,7 +2996,7 @@ Die Lektion endet hier.</translation>
         <translation>Ergebnisse auch an einen &amp;PostgreSQL-Server senden</translation>
     </message>
     <message>
-        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
         <translation>Eine libpq-Verbindungsangabe, „host=... port=... dbname=... user=...“ oder „postgresql://user@host:port/dbname“. Das Passwort kommt aus ~/.pgpass (oder einer Dienstdatei), nie von Quizmo.</translation>
     </message>
     <message>
@@ -2797,7 +3014,7 @@ Die Lektion endet hier.</translation>
     <message>
         <source>The server cannot be read: %1
 
-Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
         <translation>Die Serverangabe ist nicht lesbar: %1
 
 Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „postgresql://user@host:port/dbname“.</translation>
@@ -2827,27 +3044,27 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Verbindung testen</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a login that may both store runs and read the class's runs.</source>
+        <source>Connected to %1 as %2, a login that may both store runs and read the class&apos;s runs.</source>
         <translation>Verbunden mit %1 als %2, einer Anmeldung, die Durchgänge speichern und die Durchgänge der Klasse lesen darf.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a desk's login: runs taken here are stored there.</source>
+        <source>Connected to %1 as %2, a desk&apos;s login: runs taken here are stored there.</source>
         <translation>Verbunden mit %1 als %2, einer Platz-Anmeldung: Hier gemachte Durchgänge werden dort gespeichert.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a teacher's login: Class Results reads the class's runs there, and runs taken here are kept on this desk only.</source>
+        <source>Connected to %1 as %2, a teacher&apos;s login: Class Results reads the class&apos;s runs there, and runs taken here are kept on this desk only.</source>
         <translation>Verbunden mit %1 als %2, einer Lehrer-Anmeldung: Klassenergebnisse liest dort die Durchgänge der Klasse, und hier gemachte Durchgänge bleiben nur an diesem Platz.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school's IT person grants it quizmo_desk or quizmo_teacher.</source>
+        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
         <translation>Verbunden mit %1 als %2, aber diese Anmeldung darf Durchgänge weder speichern noch lesen: Die IT der Schule gibt ihr quizmo_desk oder quizmo_teacher.</translation>
     </message>
     <message>
-        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class's lessons.</source>
+        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class&apos;s lessons.</source>
         <translation>Die Klasse oder der Raum dieses Platzes, so wie die Lehrkraft sie beim Austeilen eines Tests nennt: Dem Platz werden die Stunden dieser Klasse angeboten.</translation>
     </message>
     <message>
-        <source>This desk's class or room:</source>
+        <source>This desk&apos;s class or room:</source>
         <translation>Klasse oder Raum dieses Platzes:</translation>
     </message>
     <message>
@@ -2872,7 +3089,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
 </translation>
     </message>
     <message>
-        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
         <translation>Die Durchgänge dieser Sitzung unter &lt;name&gt; speichern (sonst unter dem vollen Namen des Kontos).</translation>
     </message>
     <message>
@@ -2888,12 +3105,12 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Ergebnis: %1 von %2 möglichen Punkten! Das sind %3 %!</translation>
     </message>
 </context>
@@ -2908,7 +3125,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Eine Multiple-Choice-Frage hat 1 bis 12 Antworten.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Eine Antwort darf nicht genau „%1“ lauten: Der Test verwendet diesen Text als Markierung. Bitte anders schreiben.</translation>
     </message>
     <message>
@@ -2916,7 +3133,7 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Keine der Antworten ist als die richtige markiert.</translation>
     </message>
     <message>
-        <source>The number of choices, "%1", does not match the %2 choices.</source>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
         <translation>Die Anzahl der Antworten, „%1“, passt nicht zu den %2 Antworten.</translation>
     </message>
     <message>
@@ -3026,13 +3243,13 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: "%3".</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) ist keine ganze Zahl: „%3“.</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>Die Zeile %1 (Zeile %2) enthält %3, außerhalb des Bereichs -32768 bis 32767.</translation>
     </message>
     <message>
@@ -3048,11 +3265,11 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Die Datei ist als UTF-8-Text gekennzeichnet, aber Zeile %1 enthält Bytes, die kein UTF-8 sind.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
         <translation>Die Datei enthält mehr als %1 Einträge: Keine ihrer ersten %2 Zeilen ist die Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only "|").</source>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
         <translation>Die Datei hat keine Endzeile (eine Zeile, die nur „|“ enthält).</translation>
     </message>
     <message>
@@ -3076,89 +3293,4 @@ Schreiben Sie sie als „host=... port=... dbname=... user=...“ oder als „po
         <translation>Der Test wäre als Datei %1 Bytes groß, und Quizmo öffnet Tests von höchstens %2 Bytes. Kürzen oder entfernen Sie einige Fragen.</translation>
     </message>
 </context>
-<context><name>JoinLessonDialog</name><message>
-        <source>Join Lesson</source>
-        <translation>Lektion beitreten</translation>
-    </message>
-    <message>
-        <source>Lessons open for %1:</source>
-        <translation>Offene Lektionen für %1:</translation>
-    </message>
-    <message>
-        <source>Looking for the lessons open now...</source>
-        <translation>Offene Lektionen werden gesucht...</translation>
-    </message>
-    <message>
-        <source>&amp;Join</source>
-        <translation>&amp;Beitreten</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <extracomment>A lesson in Join Lesson's list: its title, who handed it out and when.</extracomment>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>No lesson is open for this class or room now.</source>
-        <translation>Für diese Klasse oder diesen Raum ist gerade keine Lektion offen.</translation>
-    </message>
-    <message>
-        <source>The lessons cannot be listed: %1</source>
-        <translation>Die Lektionen können nicht aufgelistet werden: %1</translation>
-    </message>
-</context><context><name>LessonDesk</name><message>
-        <source>Lesson</source>
-        <translation>Lektion</translation>
-    </message>
-    <message>
-        <source>You were taking "%1" as %2 when Quizmo stopped. Go on at question %3?</source>
-        <translation>Sie haben „%1“ als %2 bearbeitet, als Quizmo beendet wurde. Bei Frage %3 weitermachen?</translation>
-    </message>
-    <message>
-        <source>&amp;Go On</source>
-        <translation>&amp;Weitermachen</translation>
-    </message>
-    <message>
-        <source>&amp;Later</source>
-        <translation>&amp;Später</translation>
-    </message>
-    <message>
-        <source>%1 has handed out "%2". Take it now?</source>
-        <translation>%1 hat „%2“ ausgeteilt. Jetzt bearbeiten?</translation>
-    </message>
-    <message>
-        <source>&amp;Take It</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Join Lesson</source>
-        <translation>Lektion beitreten</translation>
-    </message>
-    <message>
-        <source>Lessons come through the school's server to the desks of a class or room. Set the server and this desk's class or room in Tools &gt; Settings...</source>
-        <translation>Lektionen kommen über den Schulserver zu den Rechnern einer Klasse oder eines Raums. Stellen Sie den Server und die Klasse oder den Raum dieses Rechners unter Extras &gt; Einstellungen... ein.</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be joined now: %2</source>
-        <translation>Der Lektion „%1“ kann jetzt nicht beigetreten werden: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be reached now: %2</source>
-        <translation>Die Lektion „%1“ ist jetzt nicht erreichbar: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be taken up again: %2</source>
-        <translation>Die Lektion „%1“ kann nicht fortgesetzt werden: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" has been closed.</source>
-        <translation>Die Lektion „%1“ wurde geschlossen.</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be put up on this desk: %2</source>
-        <translation>Die Lektion „%1“ kann auf diesem Rechner nicht gezeigt werden: %2</translation>
-    </message>
-</context><context><name>LessonSession</name><message>
-        <source>Answers marked by the school's server: %1. Answers kept on this desk until the server is back: %2.</source>
-        <translation>Vom Schulserver bewertete Antworten: %1. Auf diesem Rechner aufbewahrte Antworten, bis der Server wieder da ist: %2.</translation>
-    </message>
-</context></TS>
+</TS>

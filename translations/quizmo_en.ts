@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
     <name>ClassResultsWindow</name>
@@ -30,18 +31,18 @@
             <numerusform>(%n other choices)</numerusform>
         </translation>
     </message>
-<message numerus="yes">
-        <source>%n pupil(s) who chose it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+    <message numerus="yes">
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
-            <numerusform>%n pupil who chose it will gain the question's marks; no one loses any. The server marks every attempt again.</numerusform>
-            <numerusform>%n pupils who chose it will gain the question's marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupil who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupils who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) who gave it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
-            <numerusform>%n pupil who gave it will gain the question's marks; no one loses any. The server marks every attempt again.</numerusform>
-            <numerusform>%n pupils who gave it will gain the question's marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupil who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
+            <numerusform>%n pupils who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</numerusform>
         </translation>
     </message>
 </context>
@@ -65,10 +66,10 @@
 <context>
     <name>HandOutDialog</name>
     <message numerus="yes">
-        <source>"%1", %n question(s), goes to every desk of the class or room through the school's server. The server marks the answers; no desk sees a right answer.</source>
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
         <translation>
-            <numerusform>"%1", %n question, goes to every desk of the class or room through the school's server. The server marks the answers; no desk sees a right answer.</numerusform>
-            <numerusform>"%1", %n questions, goes to every desk of the class or room through the school's server. The server marks the answers; no desk sees a right answer.</numerusform>
+            <numerusform>&quot;%1&quot;, %n question, goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</numerusform>
+            <numerusform>&quot;%1&quot;, %n questions, goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AnswerTable</name>
@@ -47,9 +48,9 @@
         <extracomment>No right answer was kept for the question.</extracomment>
         <translation>(ninguna)</translation>
     </message>
-<message>
+    <message>
         <source>Not yet marked</source>
-        <extracomment>A lesson's answer kept on the desk: the school's server has still to mark it.</extracomment>
+        <extracomment>A lesson&apos;s answer kept on the desk: the school&apos;s server has still to mark it.</extracomment>
         <translation>Aún sin corregir</translation>
     </message>
 </context>
@@ -96,7 +97,7 @@
     </message>
     <message>
         <source>Type the name for selection no. %1</source>
-        <extracomment>The prompt for a choice's text; %1 is the choice's number.</extracomment>
+        <extracomment>The prompt for a choice&apos;s text; %1 is the choice&apos;s number.</extracomment>
         <translation>Escriba el texto de la opción n.º %1</translation>
     </message>
     <message>
@@ -136,11 +137,11 @@ This question has not been added. The questions already in the test are kept.</s
 Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se conservan.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
-        <source>None of the choices has been marked as the correct one. Tick "The Correct One" to make this last choice the right one.</source>
+        <source>None of the choices has been marked as the correct one. Tick &quot;The Correct One&quot; to make this last choice the right one.</source>
         <translation>Ninguna opción está marcada como la correcta. Marque «La correcta» para que esta última opción sea la correcta.</translation>
     </message>
     <message>
@@ -151,7 +152,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
 <context>
     <name>ChoiceRecord</name>
     <message>
-        <source>The multiple-choice question's number of choices, "%1", is not a whole number from 1 to 12.</source>
+        <source>The multiple-choice question&apos;s number of choices, &quot;%1&quot;, is not a whole number from 1 to 12.</source>
         <translation>El número de opciones de la pregunta de opción múltiple, «%1», no es un número entero del 1 al 12.</translation>
     </message>
 </context>
@@ -174,11 +175,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Cómo les fue en ella concuerda poco con cómo les fue en el resto de la prueba (discriminación %1 %, menos del %2 %): puede ser poco clara o preguntar por otra cosa.</translation>
     </message>
     <message>
-        <source>Pupils who did better on the rest of the test chose the wrong answer "%1" more often than the others (point-biserial %2): check the right answer.</source>
+        <source>Pupils who did better on the rest of the test chose the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): check the right answer.</source>
         <translation>Los alumnos a los que les fue mejor en el resto de la prueba eligieron la respuesta incorrecta «%1» más a menudo que los demás (biserial puntual %2): revise la respuesta correcta.</translation>
     </message>
     <message>
-        <source>Pupils who did better on the rest of the test gave the wrong answer "%1" more often than the others (point-biserial %2): it may be right too.</source>
+        <source>Pupils who did better on the rest of the test gave the wrong answer &quot;%1&quot; more often than the others (point-biserial %2): it may be right too.</source>
         <translation>Los alumnos a los que les fue mejor en el resto de la prueba dieron la respuesta incorrecta «%1» más a menudo que los demás (biserial puntual %2): quizá también sea correcta.</translation>
     </message>
 </context>
@@ -189,7 +190,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>requiere %1 alumnos</translation>
     </message>
     <message>
-        <source>Class Results (school's server)</source>
+        <source>Class Results (school&apos;s server)</source>
         <translation>Resultados de la clase (servidor del centro)</translation>
     </message>
     <message>
@@ -197,11 +198,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Resultados de la clase (este equipo)</translation>
     </message>
     <message>
-        <source>The runs on the school's server %1.</source>
+        <source>The runs on the school&apos;s server %1.</source>
         <translation>Los intentos guardados en el servidor del centro %1.</translation>
     </message>
     <message>
-        <source>The runs kept on this desk (no school's server is set).</source>
+        <source>The runs kept on this desk (no school&apos;s server is set).</source>
         <translation>Los intentos guardados en este equipo (no hay ningún servidor del centro configurado).</translation>
     </message>
     <message>
@@ -249,11 +250,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Señalar a los alumnos cuyo mejor resultado sea &amp;inferior a:</translation>
     </message>
     <message>
-        <source>each pupil's first finished run</source>
+        <source>each pupil&apos;s first finished run</source>
         <translation>el primer intento terminado de cada alumno</translation>
     </message>
     <message>
-        <source>each pupil's last finished run</source>
+        <source>each pupil&apos;s last finished run</source>
         <translation>el último intento terminado de cada alumno</translation>
     </message>
     <message>
@@ -372,7 +373,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Etiquetado</translation>
     </message>
     <message>
-        <source>label "%1" (%2)</source>
+        <source>label &quot;%1&quot; (%2)</source>
         <extracomment>The label most often wrong on a labelling question, and how often.</extracomment>
         <translation>etiqueta «%1» (%2)</translation>
     </message>
@@ -401,7 +402,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo escribir «%1».
@@ -421,7 +422,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Haga doble clic en un alumno, o pulse Intro, para revisar sus intentos.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question's marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil's marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test's reliability without this question. Higher than the whole test's: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach's alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil's score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil's percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Facility&lt;/b&gt;: the share of the question&apos;s marks the class gained. Under 30 %: too hard, unclear, or its right answer is wrong. Over 95 %: nearly everyone knew it, so it tells the pupils little apart.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SD&lt;/b&gt;: how far the marks on the question spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discrimination&lt;/b&gt;: how well doing well on this question goes with doing well on the rest of the test (the correlation of its marks with each pupil&apos;s marks on the other questions). Over 30 % is good. Under 20 %: reword or replace it. Below 0: pupils who did better on the rest did worse here; check its right answer first.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Upper 27 %&lt;/b&gt; and &lt;b&gt;Lower 27 %&lt;/b&gt;: the facility among the pupils with the best and the worst totals. Their difference should be well above 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alpha if left out&lt;/b&gt;: the test&apos;s reliability without this question. Higher than the whole test&apos;s: the question measures something the others do not.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Reliability&lt;/b&gt; (KR-20, or Cronbach&apos;s alpha when some questions give part marks): how consistently the test measures, from 0 to 1. For a class test 0.7 or more is good; under 0.5 a single pupil&apos;s score says little.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Standard error of measurement&lt;/b&gt;: about how far a pupil&apos;s percentage may lie from what they would get on another day. A pupil this close to a pass mark may be on either side of it.&lt;/p&gt;&lt;p&gt;Double-click a question, or press Enter, to see how often each answer was given.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Facilidad&lt;/b&gt;: la parte de los puntos de la pregunta que obtuvo la clase. Menos del 30 %: demasiado difícil, poco clara, o su respuesta correcta está mal. Más del 95 %: casi todos la sabían, así que distingue poco a los alumnos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;DE&lt;/b&gt;: cuánto se dispersan los puntos de la pregunta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Discriminación&lt;/b&gt;: hasta qué punto hacerlo bien en esta pregunta va con hacerlo bien en el resto de la prueba (la correlación de sus puntos con los puntos de cada alumno en las demás preguntas). Más del 30 % es bueno. Menos del 20 %: reformúlela o sustitúyala. Por debajo de 0: a quienes les fue mejor en el resto les fue peor aquí; revise primero su respuesta correcta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;27 % superior&lt;/b&gt; y &lt;b&gt;27 % inferior&lt;/b&gt;: la facilidad entre los alumnos con los mejores y los peores totales. Su diferencia debería estar claramente por encima de 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alfa sin ella&lt;/b&gt;: la fiabilidad de la prueba sin esta pregunta. Si es mayor que la de la prueba completa, la pregunta mide algo que las demás no miden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fiabilidad&lt;/b&gt; (KR-20, o alfa de Cronbach cuando algunas preguntas dan puntos parciales): con qué constancia mide la prueba, de 0 a 1. Para una prueba de clase, 0,7 o más es bueno; por debajo de 0,5 la nota de un solo alumno dice poco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Error típico de medida&lt;/b&gt;: más o menos cuánto puede alejarse el porcentaje de un alumno de lo que sacaría otro día. Un alumno así de cerca del aprobado puede estar a cualquier lado.&lt;/p&gt;&lt;p&gt;Haga doble clic en una pregunta, o pulse Intro, para ver cuántas veces se dio cada respuesta.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -476,11 +477,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         </translation>
     </message>
     <message>
-        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach's alpha is the same)</source>
+        <source>KR-20 %1 (every question is marked right or wrong, so Cronbach&apos;s alpha is the same)</source>
         <translation>KR-20 %1 (cada pregunta se califica como correcta o incorrecta, así que el alfa de Cronbach es el mismo)</translation>
     </message>
     <message>
-        <source>Cronbach's alpha %1</source>
+        <source>Cronbach&apos;s alpha %1</source>
         <translation>alfa de Cronbach %1</translation>
     </message>
     <message>
@@ -523,7 +524,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>la eligieron más los alumnos más flojos: revise la respuesta correcta</translation>
     </message>
     <message>
-        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer's should be above 0 and every wrong answer's below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
+        <source>Each answer given to each multiple-choice and direct question: how many gave it, their mean test percentage, and its point-biserial, the correlation of giving it with the marks on the rest of the test. The right answer&apos;s should be above 0 and every wrong answer&apos;s below: a wrong answer the stronger pupils prefer usually means the key is wrong or the answer is right too. A choice no one chose does no work; put a likelier wrong answer in its place. Choices no one chose are counted, not named, as the results keep only the choices chosen.</source>
         <translation>Cada respuesta dada a cada pregunta de opción múltiple y directa: cuántos la dieron, su media en la prueba en porcentaje y su biserial puntual, la correlación entre darla y los puntos en el resto de la prueba. La de la respuesta correcta debería estar por encima de 0 y la de cada respuesta incorrecta por debajo: una respuesta incorrecta que prefieren los alumnos más fuertes suele significar que la clave está mal o que la respuesta también es correcta. Una opción que nadie eligió no sirve de nada; póngase en su lugar una respuesta incorrecta más probable. Las opciones que nadie eligió se cuentan, no se nombran, pues los resultados guardan solo las opciones elegidas.</translation>
     </message>
     <message>
@@ -531,12 +532,12 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Opciones</translation>
     </message>
     <message>
-        <source>The school's server did not answer within %1 seconds.</source>
+        <source>The school&apos;s server did not answer within %1 seconds.</source>
         <translation>El servidor de la escuela no respondió en %1 segundos.</translation>
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the figures in Class Results: "," where a language writes 66,7.</extracomment>
+        <extracomment>The decimal point of the figures in Class Results: &quot;,&quot; where a language writes 66,7.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -546,10 +547,10 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     </message>
     <message>
         <source>d MMM yyyy HH:mm</source>
-        <extracomment>How a lesson's date and time are written in the list of tests (a QDateTime format).</extracomment>
+        <extracomment>How a lesson&apos;s date and time are written in the list of tests (a QDateTime format).</extracomment>
         <translation>d MMM yyyy HH:mm</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Mark This Choice Right</source>
         <translation>&amp;Marcar esta opción como correcta</translation>
     </message>
@@ -558,7 +559,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Aceptar también es&amp;ta respuesta</translation>
     </message>
     <message>
-        <source>Only a lesson given through the school's server can be marked again: practice runs were marked on their desks.</source>
+        <source>Only a lesson given through the school&apos;s server can be marked again: practice runs were marked on their desks.</source>
         <translation>Solo una clase dada por el servidor del centro puede corregirse de nuevo: los intentos de práctica se corrigieron en su puesto.</translation>
     </message>
     <message>
@@ -566,7 +567,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Solo el docente que repartió esta clase puede corregirla de nuevo.</translation>
     </message>
     <message>
-        <source>Mark this choice right as well as the one right so far; the server marks every pupil's attempt again.</source>
+        <source>Mark this choice right as well as the one right so far; the server marks every pupil&apos;s attempt again.</source>
         <translation>Dar esta opción por correcta además de la que lo era; el servidor corrige de nuevo el intento de cada alumno.</translation>
     </message>
     <message>
@@ -574,7 +575,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Elija en la tabla una opción incorrecta de una pregunta de opción múltiple.</translation>
     </message>
     <message>
-        <source>Accept this answer as right too; the server marks every pupil's attempt again.</source>
+        <source>Accept this answer as right too; the server marks every pupil&apos;s attempt again.</source>
         <translation>Aceptar también esta respuesta como correcta; el servidor corrige de nuevo el intento de cada alumno.</translation>
     </message>
     <message>
@@ -598,22 +599,22 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
 %1</translation>
     </message>
     <message>
-        <source>Mark "%1" right for question %2, as well as the choice right so far?</source>
+        <source>Mark &quot;%1&quot; right for question %2, as well as the choice right so far?</source>
         <translation>¿Dar «%1» por correcta en la pregunta %2, además de la opción que lo era?</translation>
     </message>
     <message>
-        <source>Accept "%1" as right for question %2, as well as the answer right so far?</source>
+        <source>Accept &quot;%1&quot; as right for question %2, as well as the answer right so far?</source>
         <translation>¿Aceptar «%1» como correcta en la pregunta %2, además de la respuesta que lo era?</translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) who chose it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+        <source>%n pupil(s) who chose it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
             <numerusform>%n alumno que la eligió ganará los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
             <numerusform>%n alumnos que la eligieron ganarán los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n pupil(s) who gave it will gain the question's marks; no one loses any. The server marks every attempt again.</source>
+        <source>%n pupil(s) who gave it will gain the question&apos;s marks; no one loses any. The server marks every attempt again.</source>
         <translation>
             <numerusform>%n alumno que la dio ganará los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
             <numerusform>%n alumnos que la dieron ganarán los puntos de la pregunta; nadie pierde ninguno. El servidor corrige de nuevo cada intento.</numerusform>
@@ -631,7 +632,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>No hay memoria suficiente para leerla.</translation>
     </message>
     <message>
-        <source>The value of "%1" holds a ";", which Qt's PostgreSQL driver cannot pass on.</source>
+        <source>The value of &quot;%1&quot; holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver cannot pass on.</source>
         <translation>El valor de «%1» contiene un «;», que el controlador PostgreSQL de Qt no puede transmitir.</translation>
     </message>
 </context>
@@ -775,19 +776,19 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Escriba solo un nombre: el dibujo se guarda en la carpeta actual.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": a folder of that name is in the way.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: a folder of that name is in the way.</source>
         <translation>No se pudo guardar el dibujo como «%1»: hay una carpeta con ese nombre.</translation>
     </message>
     <message>
-        <source>"%1" already exists. Replace it?</source>
+        <source>&quot;%1&quot; already exists. Replace it?</source>
         <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1": the picture could not be made.</source>
+        <source>The drawing could not be saved as &quot;%1&quot;: the picture could not be made.</source>
         <translation>No se pudo guardar el dibujo como «%1»: no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <source>The drawing could not be saved as "%1".
+        <source>The drawing could not be saved as &quot;%1&quot;.
 
 %2</source>
         <translation>No se pudo guardar el dibujo como «%1».
@@ -803,7 +804,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
     </message>
     <message>
         <source>Labels on %1</source>
-        <extracomment>How a labelling question, which has no text, is named in the results: by its picture's file name.</extracomment>
+        <extracomment>How a labelling question, which has no text, is named in the results: by its picture&apos;s file name.</extracomment>
         <translation>Etiquetas en %1</translation>
     </message>
 </context>
@@ -826,11 +827,11 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>no es una pregunta que la prueba pueda leer</translation>
     </message>
     <message>
-        <source>No free name for the picture "%1" in %2.</source>
+        <source>No free name for the picture &quot;%1&quot; in %2.</source>
         <translation>No hay un nombre libre para la imagen «%1» en %2.</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be written. %2</source>
+        <source>The picture &quot;%1&quot; cannot be written. %2</source>
         <translation>No se puede escribir la imagen «%1». %2</translation>
     </message>
     <message>
@@ -870,7 +871,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>no se conservan los puntos de sus otras opciones (parciales o negativos)</translation>
     </message>
     <message>
-        <source>The picture "%1" is no BMP, PNG, JPEG or GIF picture.</source>
+        <source>The picture &quot;%1&quot; is no BMP, PNG, JPEG or GIF picture.</source>
         <translation>La imagen «%1» no es una imagen BMP, PNG, JPEG ni GIF.</translation>
     </message>
 </context>
@@ -935,7 +936,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not import "%1".
+        <source>Quizmo could not import &quot;%1&quot;.
 
 %2
 
@@ -951,7 +952,7 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo importa archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>No question of "%1" could be imported; the test is as it was.</source>
+        <source>No question of &quot;%1&quot; could be imported; the test is as it was.</source>
         <translation>No se pudo importar ninguna pregunta de «%1»; la prueba sigue como estaba.</translation>
     </message>
     <message>
@@ -959,11 +960,11 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: las %1 del archivo ocupan %2 elementos y dan %3 puntos, y una prueba admite %4 elementos y %5 puntos. No se ha añadido nada.</translation>
     </message>
     <message>
-        <source>%1 imported from "%2".</source>
+        <source>%1 imported from &quot;%2&quot;.</source>
         <translation>Importado de «%2»: %1.</translation>
     </message>
     <message>
-        <source>Quizmo could not export the test as "%1".
+        <source>Quizmo could not export the test as &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo exportar la prueba como «%1».
@@ -975,11 +976,11 @@ La prueba sigue como estaba.</translation>
         <translation>Quizmo exporta archivos Moodle XML (terminados en .xml) y GIFT (terminados en .gift o .txt).</translation>
     </message>
     <message>
-        <source>Nothing in the test can be written as %1, so "%2" was not written.</source>
+        <source>Nothing in the test can be written as %1, so &quot;%2&quot; was not written.</source>
         <translation>Nada de la prueba se puede escribir como %1, así que no se escribió «%2».</translation>
     </message>
     <message>
-        <source>%1 exported to "%2" as %3.</source>
+        <source>%1 exported to &quot;%2&quot; as %3.</source>
         <translation>Exportado a «%2» como %3: %1.</translation>
     </message>
 </context>
@@ -1004,9 +1005,9 @@ La prueba sigue como estaba.</translation>
         <source>Wrong</source>
         <translation>Incorrecta</translation>
     </message>
-<message>
+    <message>
         <source>Kept</source>
-        <extracomment>An answer kept on the desk until the school's server can mark it.</extracomment>
+        <extracomment>An answer kept on the desk until the school&apos;s server can mark it.</extracomment>
         <translation>Guardada</translation>
     </message>
 </context>
@@ -1017,7 +1018,7 @@ La prueba sigue como estaba.</translation>
         <translation>una categoría, no una pregunta</translation>
     </message>
     <message>
-        <source>the question's name after :: has no closing ::</source>
+        <source>the question&apos;s name after :: has no closing ::</source>
         <translation>el nombre de la pregunta después de :: no tiene :: de cierre</translation>
     </message>
     <message>
@@ -1057,7 +1058,7 @@ La prueba sigue como estaba.</translation>
         <translation>texto antes del primer = o ~ de las respuestas</translation>
     </message>
     <message>
-        <source>an answer's grade in %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade in %1 is no grade from -100 to 100</source>
         <translation>la calificación de una respuesta en %1 no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -1120,7 +1121,7 @@ La prueba sigue como estaba.</translation>
         <translation>Repartir la prueba</translation>
     </message>
     <message numerus="yes">
-        <source>"%1", %n question(s), goes to every desk of the class or room through the school's server. The server marks the answers; no desk sees a right answer.</source>
+        <source>&quot;%1&quot;, %n question(s), goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</source>
         <translation>
             <numerusform>«%1», con %n pregunta, llega a cada puesto de la clase o del aula a través del servidor del centro. El servidor corrige las respuestas; ningún puesto ve una respuesta correcta.</numerusform>
             <numerusform>«%1», con %n preguntas, llega a cada puesto de la clase o del aula a través del servidor del centro. El servidor corrige las respuestas; ningún puesto ve una respuesta correcta.</numerusform>
@@ -1133,6 +1134,38 @@ La prueba sigue como estaba.</translation>
     <message>
         <source>&amp;Hand Out</source>
         <translation>&amp;Repartir</translation>
+    </message>
+</context>
+<context>
+    <name>JoinLessonDialog</name>
+    <message>
+        <source>Join Lesson</source>
+        <translation>Unirse a una lección</translation>
+    </message>
+    <message>
+        <source>Lessons open for %1:</source>
+        <translation>Lecciones abiertas para %1:</translation>
+    </message>
+    <message>
+        <source>Looking for the lessons open now...</source>
+        <translation>Buscando las lecciones abiertas...</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A lesson in Join Lesson&apos;s list: its title, who handed it out and when.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No lesson is open for this class or room now.</source>
+        <translation>Ahora no hay ninguna lección abierta para esta clase o aula.</translation>
+    </message>
+    <message>
+        <source>The lessons cannot be listed: %1</source>
+        <translation>No se pueden listar las lecciones: %1</translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1198,7 @@ La prueba sigue como estaba.</translation>
         <translation>La prueba está llena: no queda sitio para otra pregunta.</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path and choose New Question &gt; Labelling again.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -1200,15 +1233,15 @@ Compruebe la ruta y elija de nuevo Nueva pregunta &gt; Etiquetado.</translation>
         <translation>(Esta pregunta no tiene etiquetas.)</translation>
     </message>
     <message>
-        <source>Drag a label's box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label's box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
+        <source>Drag a label&apos;s box, or its anchor (the dot), to move it. With the picture chosen, the arrow keys move the chosen label&apos;s box and Ctrl+arrows its anchor (Shift: ten pixels).</source>
         <translation>Arrastre el recuadro de una etiqueta, o su ancla (el punto), para moverla. Con la imagen elegida, las flechas mueven el recuadro de la etiqueta elegida y Ctrl+flechas su ancla (Mayús: diez píxeles).</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be loaded (%2).</source>
+        <source>The picture &quot;%1&quot; cannot be loaded (%2).</source>
         <translation>No se puede cargar la imagen «%1» (%2).</translation>
     </message>
     <message>
-        <source>The picture "%1" could not be loaded (%2).
+        <source>The picture &quot;%1&quot; could not be loaded (%2).
 
 Check the path, or choose the picture with Browse.</source>
         <translation>No se pudo cargar la imagen «%1» (%2).
@@ -1250,7 +1283,7 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>System</source>
-        <extracomment>In the list of languages: Quizmo speaks the desktop's language.</extracomment>
+        <extracomment>In the list of languages: Quizmo speaks the desktop&apos;s language.</extracomment>
         <translation>Sistema</translation>
     </message>
     <message>
@@ -1263,9 +1296,68 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     </message>
 </context>
 <context>
+    <name>LessonBoardModel</name>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Handed in</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Desk away</source>
+        <translation>Puesto ausente</translation>
+    </message>
+    <message>
+        <source>Question %1: not answered yet</source>
+        <translation>Pregunta %1: aún sin responder</translation>
+    </message>
+    <message>
+        <source>Question %1: right</source>
+        <translation>Pregunta %1: correcta</translation>
+    </message>
+    <message>
+        <source>Question %1: wrong, %2 of %3 marks</source>
+        <translation>Pregunta %1: incorrecta, %2 de %3 puntos</translation>
+    </message>
+    <message>
+        <source>Question %1: wrong</source>
+        <translation>Pregunta %1: incorrecta</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Pregunta %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>LessonCommands</name>
     <message>
-        <source>The test cannot be handed out: the picture "%1" of a labelling question cannot be loaded (%2).</source>
+        <source>The test cannot be handed out: the picture &quot;%1&quot; of a labelling question cannot be loaded (%2).</source>
         <translation>No se puede repartir la prueba: no se puede cargar la imagen «%1» de una pregunta de etiquetas (%2).</translation>
     </message>
     <message>
@@ -1277,11 +1369,11 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
         <translation>Repartir la prueba</translation>
     </message>
     <message>
-        <source>A test is handed out through the school's server, and none is set. In Tools &gt; Settings..., tick "Also send results to a PostgreSQL server" and write the server with a teacher's login (one the school's IT person has given the role quizmo_teacher).</source>
+        <source>A test is handed out through the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
         <translation>Una prueba se reparte a través del servidor del centro, y no hay ninguno configurado. En Herramientas &gt; Configuración..., marque «Enviar también los resultados a un servidor PostgreSQL» y escriba el servidor con un usuario de profesor (uno al que el informático del centro haya dado el rol quizmo_teacher).</translation>
     </message>
     <message>
-        <source>The test was not handed out: the school's server cannot be reached.
+        <source>The test was not handed out: the school&apos;s server cannot be reached.
 
 %1</source>
         <translation>La prueba no se ha repartido: no se puede acceder al servidor del centro.
@@ -1289,7 +1381,7 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
 %1</translation>
     </message>
     <message>
-        <source>The login set for the school's server (%1) may not hand out tests: it is not a teacher's. In Tools &gt; Settings..., write the server with a teacher's login (one the school's IT person has given the role quizmo_teacher).</source>
+        <source>The login set for the school&apos;s server (%1) may not hand out tests: it is not a teacher&apos;s. In Tools &gt; Settings..., write the server with a teacher&apos;s login (one the school&apos;s IT person has given the role quizmo_teacher).</source>
         <translation>El usuario configurado para el servidor del centro (%1) no puede repartir pruebas: no es de un profesor. En Herramientas &gt; Configuración..., escriba el servidor con un usuario de profesor (uno al que el informático del centro haya dado el rol quizmo_teacher).</translation>
     </message>
     <message>
@@ -1300,37 +1392,76 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Lessons are kept on the school&apos;s server, and none is set. In Tools &gt; Settings..., tick &quot;Also send results to a PostgreSQL server&quot; and write the server with a teacher&apos;s login.</source>
+        <translation>Las lecciones se guardan en el servidor del centro, y no hay ninguno indicado. En Herramientas &gt; Configuración..., marque «Enviar también los resultados a un servidor PostgreSQL» e indique el servidor con el usuario de un profesor.</translation>
+    </message>
+    <message>
+        <source>The lessons could not be read from the school&apos;s server.
+
+%1</source>
+        <translation>No se pudieron leer las lecciones del servidor del centro.
+
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>LessonPupilsModel</name>
+    <name>LessonDesk</name>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A pupil's progress in a lesson: questions answered of those asked.</extracomment>
-        <translation>%1 de %2</translation>
+        <source>Lesson</source>
+        <translation>Lección</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
+        <source>You were taking &quot;%1&quot; as %2 when Quizmo stopped. Go on at question %3?</source>
+        <translation>Estabas haciendo «%1» como %2 cuando Quizmo se detuvo. ¿Continuar en la pregunta %3?</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>&amp;Go On</source>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
-        <source>Pupil</source>
-        <translation>Alumno/a</translation>
+        <source>&amp;Later</source>
+        <translation>Más &amp;tarde</translation>
     </message>
     <message>
-        <source>Desk</source>
-        <translation>Puesto</translation>
+        <source>%1 has handed out &quot;%2&quot;. Take it now?</source>
+        <translation>%1 ha repartido «%2». ¿Hacerla ahora?</translation>
     </message>
     <message>
-        <source>Answered</source>
-        <translation>Respondidas</translation>
+        <source>&amp;Take It</source>
+        <translation>&amp;Hacerla</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminado</translation>
+        <source>Join Lesson</source>
+        <translation>Unirse a una lección</translation>
+    </message>
+    <message>
+        <source>Lessons come through the school&apos;s server to the desks of a class or room. Set the server and this desk&apos;s class or room in Tools &gt; Settings...</source>
+        <translation>Las lecciones llegan a través del servidor de la escuela a los equipos de una clase o un aula. Indica el servidor y la clase o el aula de este equipo en Herramientas &gt; Configuración...</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined now: %2</source>
+        <translation>No se puede unir a la lección «%1» ahora: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be reached now: %2</source>
+        <translation>La lección «%1» no está accesible ahora: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be taken up again: %2</source>
+        <translation>La lección «%1» no se puede retomar: %2</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; has been closed.</source>
+        <translation>La lección «%1» se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
+        <translation>La lección «%1» no se puede mostrar en este equipo: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1477,13 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <message>
         <source>Its answer could not be read.</source>
         <translation>No se pudo leer su respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
+        <translation>Respuestas corregidas por el servidor de la escuela: %1. Respuestas guardadas en este equipo hasta que vuelva el servidor: %2.</translation>
     </message>
 </context>
 <context>
@@ -1383,11 +1521,11 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
         <translation>Unidos: %1. Terminado: %2.</translation>
     </message>
     <message>
-        <source>The school's server cannot be reached. The table shows what it said last.</source>
+        <source>The school&apos;s server cannot be reached. The table shows what it said last.</source>
         <translation>No se puede acceder al servidor del centro. La tabla muestra lo último que dijo.</translation>
     </message>
     <message>
-        <source>The pupils could not be read from the school's server: %1 The table shows what it said last.</source>
+        <source>The pupils could not be read from the school&apos;s server: %1 The table shows what it said last.</source>
         <translation>No se han podido leer los alumnos del servidor del centro: %1 La tabla muestra lo último que dijo.</translation>
     </message>
     <message>
@@ -1395,7 +1533,7 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
         <translation>Cerrar la sesión</translation>
     </message>
     <message>
-        <source>Close the lesson "%1"? Desks still working hand in what they have answered, and no more answers are taken.</source>
+        <source>Close the lesson &quot;%1&quot;? Desks still working hand in what they have answered, and no more answers are taken.</source>
         <translation>¿Cerrar la sesión «%1»? Los puestos que aún trabajan entregan lo que han respondido, y no se aceptan más respuestas.</translation>
     </message>
     <message>
@@ -1407,7 +1545,7 @@ It is still open.</source>
 Sigue abierta.</translation>
     </message>
     <message>
-        <source>The lesson "%1" is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
+        <source>The lesson &quot;%1&quot; is still open. Close it now, so that the desks still working hand in what they have answered, or keep it running for the desks without this window?</source>
         <translation>La sesión «%1» sigue abierta. ¿Cerrarla ahora, para que los puestos que aún trabajan entreguen lo que han respondido, o dejarla en marcha para los puestos sin esta ventana?</translation>
     </message>
     <message>
@@ -1421,6 +1559,81 @@ Sigue abierta.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Elegida</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>none answered</source>
+        <translation>ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none chosen: %1</source>
+        <translation>ninguna elegida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Class or room</source>
+        <translation>Clase o aula</translation>
+    </message>
+    <message>
+        <source>Handed out</source>
+        <translation>Repartida</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1663,7 @@ Choose a test from the list, then press OK.</source>
 Elija una prueba de la lista y pulse Aceptar.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -1501,7 +1714,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar prueba</translation>
     </message>
     <message>
-        <source>A test named "%1" already exists. Replace it?</source>
+        <source>A test named &quot;%1&quot; already exists. Replace it?</source>
         <translation>Ya existe una prueba llamada «%1». ¿Reemplazarla?</translation>
     </message>
     <message>
@@ -1525,7 +1738,7 @@ Elija una prueba de la lista y pulse Aceptar.</translation>
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>Quizmo could not save the test as "%1".
+        <source>Quizmo could not save the test as &quot;%1&quot;.
 
 %2
 
@@ -1541,7 +1754,7 @@ La prueba sigue en memoria, y cualquier archivo con ese nombre sigue como estaba
         <translation>Cargar prueba</translation>
     </message>
     <message>
-        <source>Quizmo could not read the test "%1".
+        <source>Quizmo could not read the test &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer la prueba «%1».
@@ -1705,7 +1918,7 @@ Esta pregunta no se ha añadido. Las preguntas que ya están en la prueba se con
         <translation>Pruebas recientes</translation>
     </message>
     <message>
-        <source>The test "%1" is no longer there, so it has been taken off the list.</source>
+        <source>The test &quot;%1&quot; is no longer there, so it has been taken off the list.</source>
         <translation>La prueba «%1» ya no existe, así que se ha quitado de la lista.</translation>
     </message>
     <message>
@@ -1732,9 +1945,13 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <source>&amp;Hand Out Test...</source>
         <translation>Repar&amp;tir la prueba...</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Join Lesson...</source>
         <translation>&amp;Unirse a una lección...</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons...</source>
+        <translation>&amp;Lecciones...</translation>
     </message>
 </context>
 <context>
@@ -1758,7 +1975,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
 <context>
     <name>MoodleXml</name>
     <message>
-        <source>an answer's grade %1 is no grade from -100 to 100</source>
+        <source>an answer&apos;s grade %1 is no grade from -100 to 100</source>
         <translation>la calificación %1 de una respuesta no es una calificación de -100 a 100</translation>
     </message>
     <message>
@@ -1806,7 +2023,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <translation>los elementos arrastrados a su imagen son imágenes, que no se pueden escribir como etiquetas</translation>
     </message>
     <message>
-        <source>a drop zone's place cannot be read</source>
+        <source>a drop zone&apos;s place cannot be read</source>
         <translation>no se puede leer el lugar de una zona de colocación</translation>
     </message>
     <message>
@@ -1814,7 +2031,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <translation>un lugar recibe un marcador que la pregunta no tiene</translation>
     </message>
     <message>
-        <source>a marker's place cannot be read</source>
+        <source>a marker&apos;s place cannot be read</source>
         <translation>no se puede leer el lugar de un marcador</translation>
     </message>
     <message>
@@ -1870,7 +2087,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <translation>una pregunta de opción múltiple con una sola opción; Moodle pide al menos dos cuando se edita allí</translation>
     </message>
     <message>
-        <source>a labelling question without a picture, which Moodle's labelling questions are built on</source>
+        <source>a labelling question without a picture, which Moodle&apos;s labelling questions are built on</source>
         <translation>una pregunta de etiquetado sin imagen, en la que se basan las preguntas de etiquetado de Moodle</translation>
     </message>
     <message>
@@ -1886,7 +2103,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <translation>una pregunta de etiquetado sin etiquetas que arrastrar</translation>
     </message>
     <message>
-        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels' places then no longer match it</source>
+        <source>its picture is %1 × %2 pixels; Moodle shrinks pictures larger than %3 × %4, and the labels&apos; places then no longer match it</source>
         <translation>su imagen mide %1 × %2 píxeles; Moodle reduce las imágenes mayores de %3 × %4, y entonces los lugares de las etiquetas ya no coinciden</translation>
     </message>
     <message>
@@ -1926,12 +2143,12 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
     </message>
     <message>
         <source>MM-dd </source>
-        <extracomment>The day and month before a time on the chart's axis (a QDateTime format, with a space after it): "dd.MM. " in German.</extracomment>
+        <extracomment>The day and month before a time on the chart&apos;s axis (a QDateTime format, with a space after it): &quot;dd.MM. &quot; in German.</extracomment>
         <translation>dd/MM </translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>A date on the chart's axis (a QDateTime format).</extracomment>
+        <extracomment>A date on the chart&apos;s axis (a QDateTime format).</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
@@ -2027,7 +2244,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
     <name>QuestionSurface</name>
     <message>
         <source>Label1</source>
-        <extracomment>The design's placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of the question area, never seen in a run (each question replaces it): keep it as it is.</extracomment>
         <translation>Label1</translation>
     </message>
     <message>
@@ -2036,7 +2253,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
     </message>
     <message>
         <source>Option1</source>
-        <extracomment>The design's placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
+        <extracomment>The design&apos;s placeholder caption of a choice, never seen in a run (each choice replaces it): keep it as it is.</extracomment>
         <translation>Option1</translation>
     </message>
     <message>
@@ -2213,7 +2430,7 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         </translation>
     </message>
     <message>
-        <source>; %1 marks possible; %2 of the test's %3 items used.</source>
+        <source>; %1 marks possible; %2 of the test&apos;s %3 items used.</source>
         <translation>; %1 puntos posibles; %2 de los %3 elementos de la prueba usados.</translation>
     </message>
     <message>
@@ -2236,11 +2453,11 @@ El trabajo en sí está a salvo en la ventana hasta que se cierre Quizmo; guarde
         <translation>Historial de resultados</translation>
     </message>
     <message>
-        <source>The results history "%1" was damaged. It has been kept as "%2", and a new history was started.</source>
+        <source>The results history &quot;%1&quot; was damaged. It has been kept as &quot;%2&quot;, and a new history was started.</source>
         <translation>El historial de resultados «%1» estaba dañado. Se ha guardado como «%2» y se ha empezado un historial nuevo.</translation>
     </message>
     <message>
-        <source>Quizmo could not store this run in the results history "%1".
+        <source>Quizmo could not store this run in the results history &quot;%1&quot;.
 
 %2
 
@@ -2252,7 +2469,7 @@ The run is kept in memory and goes into the history with the next run that ends 
 El intento se conserva en memoria y pasará al historial con el siguiente intento que termine cuando se pueda escribir el historial; los intentos no guardados al cerrar Quizmo se pierden.</translation>
     </message>
     <message>
-        <source>Quizmo could not read the results history "%1".
+        <source>Quizmo could not read the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo leer el historial de resultados «%1».
@@ -2268,19 +2485,19 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Tu nombre:</translation>
     </message>
     <message>
-        <source>The results history cannot be read to count the runs waiting for the school's server: %1</source>
+        <source>The results history cannot be read to count the runs waiting for the school&apos;s server: %1</source>
         <translation>No se puede leer el historial de resultados para contar los intentos que esperan al servidor del centro: %1</translation>
     </message>
     <message>
-        <source>Every run has been sent to the school's server.</source>
+        <source>Every run has been sent to the school&apos;s server.</source>
         <translation>Todos los intentos se han enviado al servidor del centro.</translation>
     </message>
     <message>
-        <source>1 run is waiting to be sent to the school's server.</source>
+        <source>1 run is waiting to be sent to the school&apos;s server.</source>
         <translation>1 intento espera a enviarse al servidor del centro.</translation>
     </message>
     <message>
-        <source>%1 runs are waiting to be sent to the school's server.</source>
+        <source>%1 runs are waiting to be sent to the school&apos;s server.</source>
         <translation>%1 intentos esperan a enviarse al servidor del centro.</translation>
     </message>
     <message>
@@ -2296,7 +2513,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Quizmo could not write to the results history "%1".
+        <source>Quizmo could not write to the results history &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo escribir en el historial de resultados «%1».
@@ -2322,11 +2539,11 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Lo escribió una versión más reciente de Quizmo (esquema %1), en la que esta no puede escribir.</translation>
     </message>
     <message>
-        <source>Its folder "%1" cannot be made.</source>
+        <source>Its folder &quot;%1&quot; cannot be made.</source>
         <translation>No se puede crear su carpeta «%1».</translation>
     </message>
     <message>
-        <source>It is damaged, and it could not be renamed to "%1".</source>
+        <source>It is damaged, and it could not be renamed to &quot;%1&quot;.</source>
         <translation>Está dañado y no se pudo renombrar como «%1».</translation>
     </message>
     <message>
@@ -2393,7 +2610,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Respuestas del intento del %1:</translation>
     </message>
     <message>
-        <source>Choose a run to see its test's percentages over time</source>
+        <source>Choose a run to see its test&apos;s percentages over time</source>
         <translation>Elija un intento para ver los porcentajes de su prueba a lo largo del tiempo</translation>
     </message>
     <message>
@@ -2433,7 +2650,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Quizmo could not write "%1".
+        <source>Quizmo could not write &quot;%1&quot;.
 
 %2</source>
         <translation>Quizmo no pudo escribir «%1».
@@ -2496,7 +2713,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>%1: %2 %</source>
-        <extracomment>A stored run in Review's list: its date and its percentage.</extracomment>
+        <extracomment>A stored run in Review&apos;s list: its date and its percentage.</extracomment>
         <translation>%1: %2 %</translation>
     </message>
 </context>
@@ -2511,7 +2728,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     <name>RunTableModel</name>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
-        <extracomment>How the Results window writes a run's date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
+        <extracomment>How the Results window writes a run&apos;s date and time (a QDateTime format: yyyy year, MM month, dd day, HH:mm:ss the time), as the language writes them.</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
@@ -2556,7 +2773,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the percentages in the list of runs: "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the percentages in the list of runs: &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -2567,7 +2784,7 @@ El intento se conserva en memoria y pasará al historial con el siguiente intent
 <context>
     <name>RunView</name>
     <message>
-        <source>The picture "%1" of a labelling question cannot be loaded.</source>
+        <source>The picture &quot;%1&quot; of a labelling question cannot be loaded.</source>
         <translation>No se puede cargar la imagen «%1» de una pregunta de etiquetado.</translation>
     </message>
     <message>
@@ -2584,10 +2801,10 @@ La prueba termina aquí.</translation>
     </message>
     <message>
         <source>MARKS!!</source>
-        <extracomment>The summary's caption at the end of a run, shouted as the program always has.</extracomment>
+        <extracomment>The summary&apos;s caption at the end of a run, shouted as the program always has.</extracomment>
         <translation>¡¡PUNTOS!!</translation>
     </message>
-<message>
+    <message>
         <source>Lesson</source>
         <translation>Lección</translation>
     </message>
@@ -2662,8 +2879,8 @@ La lección termina aquí.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The title "%1" cannot be used: a title may not hold "/", since the test is saved in the current folder, %2.</source>
-        <translation>El título "%1" no se puede usar: un título no puede contener "/", porque la prueba se guarda en la carpeta actual, %2.</translation>
+        <source>The title &quot;%1&quot; cannot be used: a title may not hold &quot;/&quot;, since the test is saved in the current folder, %2.</source>
+        <translation>El título &quot;%1&quot; no se puede usar: un título no puede contener &quot;/&quot;, porque la prueba se guarda en la carpeta actual, %2.</translation>
     </message>
 </context>
 <context>
@@ -2676,7 +2893,7 @@ La lección termina aquí.</translation>
 <context>
     <name>ServerStore</name>
     <message>
-        <source>Qt's PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
+        <source>Qt&apos;s PostgreSQL driver is not installed (on Debian: libqt6sql6-psql).</source>
         <translation>El controlador PostgreSQL de Qt no está instalado (en Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -2736,7 +2953,7 @@ La lección termina aquí.</translation>
         <translation>Quizmo se está cerrando: ya no se espera al servidor.</translation>
     </message>
     <message>
-        <source>The server's connection string cannot be used: %1</source>
+        <source>The server&apos;s connection string cannot be used: %1</source>
         <translation>La cadena de conexión del servidor no se puede usar: %1</translation>
     </message>
     <message>
@@ -2752,11 +2969,11 @@ La lección termina aquí.</translation>
         <translation>Sus tablas de Quizmo son de un Quizmo anterior (esquema %1). Ejecute en él data/postgresql/setup.sql de este Quizmo.</translation>
     </message>
     <message>
-        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher's login reads the class's runs; a desk's login stores them.)</source>
+        <source>The login %1 may not store runs on the server (%2): runs taken here are kept on this desk only. (A teacher&apos;s login reads the class&apos;s runs; a desk&apos;s login stores them.)</source>
         <translation>El usuario %1 no puede guardar intentos en el servidor (%2): los intentos hechos aquí se quedan solo en este puesto. (Un usuario de profesor lee los intentos de la clase; un usuario de puesto los guarda.)</translation>
     </message>
     <message>
-        <source>Its Quizmo tables are of another version than this Quizmo's.</source>
+        <source>Its Quizmo tables are of another version than this Quizmo&apos;s.</source>
         <translation>Sus tablas de Quizmo son de otra versión que la de este Quizmo.</translation>
     </message>
     <message>
@@ -2771,7 +2988,7 @@ La lección termina aquí.</translation>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>&amp;Ask for the pupil's name before each run</source>
+        <source>&amp;Ask for the pupil&apos;s name before each run</source>
         <translation>Preguntar el &amp;nombre del alumno antes de cada intento</translation>
     </message>
     <message>
@@ -2779,7 +2996,7 @@ La lección termina aquí.</translation>
         <translation>Enviar también los resultados a un servidor &amp;PostgreSQL</translation>
     </message>
     <message>
-        <source>A libpq connection string, "host=... port=... dbname=... user=..." or "postgresql://user@host:port/dbname". The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
+        <source>A libpq connection string, &quot;host=... port=... dbname=... user=...&quot; or &quot;postgresql://user@host:port/dbname&quot;. The password comes from ~/.pgpass (or a service file), never from Quizmo.</source>
         <translation>Una cadena de conexión de libpq, «host=... port=... dbname=... user=...» o «postgresql://user@host:port/dbname». La contraseña viene de ~/.pgpass (o de un archivo de servicio), nunca de Quizmo.</translation>
     </message>
     <message>
@@ -2797,7 +3014,7 @@ La lección termina aquí.</translation>
     <message>
         <source>The server cannot be read: %1
 
-Write it as "host=... port=... dbname=... user=..." or as "postgresql://user@host:port/dbname".</source>
+Write it as &quot;host=... port=... dbname=... user=...&quot; or as &quot;postgresql://user@host:port/dbname&quot;.</source>
         <translation>No se puede leer el servidor: %1
 
 Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://user@host:port/dbname».</translation>
@@ -2827,27 +3044,27 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>Probar la conexión</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a login that may both store runs and read the class's runs.</source>
+        <source>Connected to %1 as %2, a login that may both store runs and read the class&apos;s runs.</source>
         <translation>Conectado a %1 como %2, un usuario que puede guardar intentos y leer los de la clase.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a desk's login: runs taken here are stored there.</source>
+        <source>Connected to %1 as %2, a desk&apos;s login: runs taken here are stored there.</source>
         <translation>Conectado a %1 como %2, un usuario de puesto: los intentos hechos aquí se guardan allí.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, a teacher's login: Class Results reads the class's runs there, and runs taken here are kept on this desk only.</source>
+        <source>Connected to %1 as %2, a teacher&apos;s login: Class Results reads the class&apos;s runs there, and runs taken here are kept on this desk only.</source>
         <translation>Conectado a %1 como %2, un usuario de profesor: Resultados de la clase lee allí los intentos de la clase, y los intentos hechos aquí se quedan solo en este puesto.</translation>
     </message>
     <message>
-        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school's IT person grants it quizmo_desk or quizmo_teacher.</source>
+        <source>Connected to %1 as %2, but this login may neither store runs nor read them: the school&apos;s IT person grants it quizmo_desk or quizmo_teacher.</source>
         <translation>Conectado a %1 como %2, pero este usuario no puede ni guardar ni leer intentos: el informático de la escuela le concede quizmo_desk o quizmo_teacher.</translation>
     </message>
     <message>
-        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class's lessons.</source>
+        <source>The class or room this desk is in, as the teacher names it when handing out a test: the desk is offered that class&apos;s lessons.</source>
         <translation>La clase o el aula de este puesto, tal como la nombra el profesor al repartir una prueba: al puesto se le ofrecen las sesiones de esa clase.</translation>
     </message>
     <message>
-        <source>This desk's class or room:</source>
+        <source>This desk&apos;s class or room:</source>
         <translation>Clase o aula de este puesto:</translation>
     </message>
     <message>
@@ -2872,7 +3089,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
 </translation>
     </message>
     <message>
-        <source>Store this session's runs under &lt;name&gt; (by default, the account's full name).</source>
+        <source>Store this session&apos;s runs under &lt;name&gt; (by default, the account&apos;s full name).</source>
         <translation>Guardar los intentos de esta sesión a nombre de &lt;name&gt; (por defecto, el nombre completo de la cuenta).</translation>
     </message>
     <message>
@@ -2888,12 +3105,12 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
     </message>
     <message>
         <source>.</source>
-        <extracomment>The decimal point of the summary's percentage (66.66667): "," where a language writes 66,66667.</extracomment>
+        <extracomment>The decimal point of the summary&apos;s percentage (66.66667): &quot;,&quot; where a language writes 66,66667.</extracomment>
         <translation>,</translation>
     </message>
     <message>
         <source>You got %1 marks out of a possible %2 marks! thats %3%!</source>
-        <extracomment>The run's summary, as the program has always worded it in English ("thats" included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
+        <extracomment>The run&apos;s summary, as the program has always worded it in English (&quot;thats&quot; included); %1 the marks got, %2 the marks possible, %3 the percentage with its digits as they are (66.66667).</extracomment>
         <translation>Resultado: ¡%1 puntos de %2 posibles! ¡Eso es un %3 %!</translation>
     </message>
 </context>
@@ -2908,7 +3125,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>Una pregunta de opción múltiple tiene de 1 a 12 opciones.</translation>
     </message>
     <message>
-        <source>A choice cannot read exactly "%1": the test uses that text as a marker. Please type it differently.</source>
+        <source>A choice cannot read exactly &quot;%1&quot;: the test uses that text as a marker. Please type it differently.</source>
         <translation>Una opción no puede ser exactamente «%1»: la prueba usa ese texto como marcador. Escríbala de otra forma.</translation>
     </message>
     <message>
@@ -2916,7 +3133,7 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>Ninguna opción está marcada como la correcta.</translation>
     </message>
     <message>
-        <source>The number of choices, "%1", does not match the %2 choices.</source>
+        <source>The number of choices, &quot;%1&quot;, does not match the %2 choices.</source>
         <translation>El número de opciones, «%1», no coincide con las %2 opciones.</translation>
     </message>
     <message>
@@ -3026,13 +3243,13 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
 <context>
     <name>TstFormat</name>
     <message>
-        <source>The %1 line (line %2) is not a whole number: "%3".</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <source>The %1 line (line %2) is not a whole number: &quot;%3&quot;.</source>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) no es un número entero: «%3».</translation>
     </message>
     <message>
         <source>The %1 line (line %2) holds %3, outside the range -32768 to 32767.</source>
-        <extracomment>%1 names the line as the test file does, "Score" or "Possible" (never translated); %2 is its number, %3 what it holds.</extracomment>
+        <extracomment>%1 names the line as the test file does, &quot;Score&quot; or &quot;Possible&quot; (never translated); %2 is its number, %3 what it holds.</extracomment>
         <translation>La línea %1 (línea %2) contiene %3, fuera del intervalo de -32768 a 32767.</translation>
     </message>
     <message>
@@ -3048,11 +3265,11 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>El archivo está marcado como texto UTF-8, pero la línea %1 contiene bytes que no son UTF-8.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only "|").</source>
+        <source>The file holds more than %1 items: none of its first %2 lines is the end line (a line holding only &quot;|&quot;).</source>
         <translation>El archivo contiene más de %1 elementos: ninguna de sus primeras %2 líneas es la línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
-        <source>The file has no end line (a line holding only "|").</source>
+        <source>The file has no end line (a line holding only &quot;|&quot;).</source>
         <translation>El archivo no tiene línea final (una línea que solo contiene «|»).</translation>
     </message>
     <message>
@@ -3076,89 +3293,4 @@ Escríbalo como «host=... port=... dbname=... user=...» o como «postgresql://
         <translation>La prueba ocuparía %1 bytes como archivo, y Quizmo abre pruebas de %2 bytes como máximo. Acorte o quite algunas preguntas.</translation>
     </message>
 </context>
-<context><name>JoinLessonDialog</name><message>
-        <source>Join Lesson</source>
-        <translation>Unirse a una lección</translation>
-    </message>
-    <message>
-        <source>Lessons open for %1:</source>
-        <translation>Lecciones abiertas para %1:</translation>
-    </message>
-    <message>
-        <source>Looking for the lessons open now...</source>
-        <translation>Buscando las lecciones abiertas...</translation>
-    </message>
-    <message>
-        <source>&amp;Join</source>
-        <translation>&amp;Unirse</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <extracomment>A lesson in Join Lesson's list: its title, who handed it out and when.</extracomment>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>No lesson is open for this class or room now.</source>
-        <translation>Ahora no hay ninguna lección abierta para esta clase o aula.</translation>
-    </message>
-    <message>
-        <source>The lessons cannot be listed: %1</source>
-        <translation>No se pueden listar las lecciones: %1</translation>
-    </message>
-</context><context><name>LessonDesk</name><message>
-        <source>Lesson</source>
-        <translation>Lección</translation>
-    </message>
-    <message>
-        <source>You were taking "%1" as %2 when Quizmo stopped. Go on at question %3?</source>
-        <translation>Estabas haciendo «%1» como %2 cuando Quizmo se detuvo. ¿Continuar en la pregunta %3?</translation>
-    </message>
-    <message>
-        <source>&amp;Go On</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>&amp;Later</source>
-        <translation>Más &amp;tarde</translation>
-    </message>
-    <message>
-        <source>%1 has handed out "%2". Take it now?</source>
-        <translation>%1 ha repartido «%2». ¿Hacerla ahora?</translation>
-    </message>
-    <message>
-        <source>&amp;Take It</source>
-        <translation>&amp;Hacerla</translation>
-    </message>
-    <message>
-        <source>Join Lesson</source>
-        <translation>Unirse a una lección</translation>
-    </message>
-    <message>
-        <source>Lessons come through the school's server to the desks of a class or room. Set the server and this desk's class or room in Tools &gt; Settings...</source>
-        <translation>Las lecciones llegan a través del servidor de la escuela a los equipos de una clase o un aula. Indica el servidor y la clase o el aula de este equipo en Herramientas &gt; Configuración...</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be joined now: %2</source>
-        <translation>No se puede unir a la lección «%1» ahora: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be reached now: %2</source>
-        <translation>La lección «%1» no está accesible ahora: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be taken up again: %2</source>
-        <translation>La lección «%1» no se puede retomar: %2</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" has been closed.</source>
-        <translation>La lección «%1» se ha cerrado.</translation>
-    </message>
-    <message>
-        <source>The lesson "%1" cannot be put up on this desk: %2</source>
-        <translation>La lección «%1» no se puede mostrar en este equipo: %2</translation>
-    </message>
-</context><context><name>LessonSession</name><message>
-        <source>Answers marked by the school's server: %1. Answers kept on this desk until the server is back: %2.</source>
-        <translation>Respuestas corregidas por el servidor de la escuela: %1. Respuestas guardadas en este equipo hasta que vuelva el servidor: %2.</translation>
-    </message>
-</context></TS>
+</TS>

@@ -133,8 +133,8 @@ inline QString loginString(const QString &dbname, const QString &login, const QS
     ConnectionString server;
     QString error;
     const QString pool = qEnvironmentVariable("QUIZMO_BENCH_POOL");
-    ConnectionString::parse(pool.isEmpty() ? qEnvironmentVariable("QUIZMO_TEST_PG") : pool,
-                            &server, &error);
+    ConnectionString::parse(pool.isEmpty() ? qEnvironmentVariable("QUIZMO_TEST_PG") : pool, &server,
+                            &error);
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 passfile=%5")
         .arg(server.value(QStringLiteral("host")), server.value(QStringLiteral("port")), dbname,
              login, passFile);

@@ -357,8 +357,11 @@ struct LessonServer::Private
             QSqlError sqlError;
             {
                 QSqlDatabase db = QSqlDatabase::database(connection, false);
+                // Read whole, not row by row: the function's row comes
+                // before its transaction commits, and a commit that fails
+                // (a lock not had in time) must fail the call, not be lost
+                // behind a verdict already read.
                 QSqlQuery query(db);
-                query.setForwardOnly(true);
                 if (query.exec(statement(db, sql, values))) {
                     const bool readWell = read(query);
                     query.finish();
@@ -676,9 +679,10 @@ LessonServer::Result LessonServer::board(qint64 lessonId, LessonBoard *board, QS
         pupil.possible = number(one, "possible");
         for (const QJsonValue &answered : one.value(QStringLiteral("answered")).toArray()) {
             const QJsonObject verdict = answered.toObject();
-            pupil.answered.append({ number(verdict, "position"),
-                                    partsOf(verdict.value(QStringLiteral("parts_right")).toString()),
-                                    number(verdict, "gained"), number(verdict, "marks") });
+            pupil.answered.append(
+                { number(verdict, "position"),
+                  partsOf(verdict.value(QStringLiteral("parts_right")).toString()),
+                  number(verdict, "gained"), number(verdict, "marks") });
         }
         board->pupils.append(pupil);
     }

@@ -790,6 +790,48 @@ private slots:
         QCOMPARE(score, 2);
     }
 
+    // An answer whose transaction fails at its commit, after the function's
+    // row has come back (a lock not had in time, a full disk...), is no
+    // verdict: the desk is told it failed, to send it again, and nothing of
+    // it is kept.
+    void aCommitThatFailsIsNoVerdict()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        const qint64 lesson = handOut(lena, QStringLiteral("7B"));
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        QVERIFY(ann.id > 0);
+        QString error;
+        // A check left to the commit, which refuses every answer stored.
+        QVERIFY2(ServerTest::exec(
+                     m_class,
+                     { QStringLiteral("CREATE FUNCTION refuse_at_commit() RETURNS trigger"
+                                      " LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION"
+                                      " 'refused at commit'; END $$"),
+                       QStringLiteral("CREATE CONSTRAINT TRIGGER refuse_at_commit AFTER INSERT"
+                                      " ON lesson_answers DEFERRABLE INITIALLY DEFERRED"
+                                      " FOR EACH ROW EXECUTE FUNCTION refuse_at_commit()") },
+                     &error),
+                 qPrintable(error));
+        LessonServer::Result result = LessonServer::Result::Done;
+        answer(desk1, ann, 1, GivenAnswer::typed(AnimalKey), &result, &error);
+        QVERIFY2(
+            ServerTest::exec(m_class,
+                             { QStringLiteral("DROP TRIGGER refuse_at_commit ON lesson_answers"),
+                               QStringLiteral("DROP FUNCTION refuse_at_commit()") },
+                             &error),
+            qPrintable(error));
+        QVERIFY(result != LessonServer::Result::Done);
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_answers")), 0);
+        // Sent again, it is marked and kept.
+        const Verdict verdict
+            = answer(desk1, ann, 1, GivenAnswer::typed(AnimalKey), &result, &error);
+        QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+        QCOMPARE(verdict.gained, 1);
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_answers")), 1);
+    }
+
     // A lesson handed out with a wrong key: the choice marked right is not
     // the right one, and a direct answer's other wording is refused. The
     // teacher puts both right; only the pupils who gave those answers gain,

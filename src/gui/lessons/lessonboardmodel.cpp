@@ -13,7 +13,8 @@ const QColor WrongColour(0xf8, 0xc8, 0xc8);
 
 } // namespace
 
-LessonBoardModel::LessonBoardModel(QObject *parent) : QAbstractTableModel(parent) { }
+LessonBoardModel::LessonBoardModel(QObject *parent) : QAbstractTableModel(parent)
+{ }
 
 bool LessonBoardModel::Row::sameAs(const Row &other) const
 {
@@ -148,8 +149,10 @@ QString LessonBoardModel::cellSpoken(int question, const Mark &mark) const
         return tr("Question %1: right").arg(number);
     case Cell::Wrong:
         if (mark.marks > 1)
-            return tr("Question %1: wrong, %2 of %3 marks").arg(number).arg(mark.gained).arg(
-                mark.marks);
+            return tr("Question %1: wrong, %2 of %3 marks")
+                .arg(number)
+                .arg(mark.gained)
+                .arg(mark.marks);
         return tr("Question %1: wrong").arg(number);
     }
     return {};

@@ -132,41 +132,41 @@ void LessonCommands::showLessons(const QString &server)
         return;
     }
     m_link = new LessonLink(server, this);
-    m_link->myLessons([this](LessonLink::Result result, const QList<LessonInfo> &lessons,
-                             const QString &error) {
-        if (result != LessonLink::Result::Done) {
-            m_link->deleteLater();
-            m_link.clear();
-            Messages::warn(m_window, QStringLiteral("lessonsFailed"), tr("Lessons"),
-                           tr("The lessons could not be read from the school's server.\n\n%1")
-                               .arg(error));
-            return;
-        }
-        LessonsDialog dialog(lessons, m_window);
-        const bool chosen = dialog.exec() == QDialog::Accepted && m_link;
-        const LessonInfo lesson = dialog.chosen();
-        if (!chosen || lesson.id == 0) {
-            if (m_link)
+    m_link->myLessons(
+        [this](LessonLink::Result result, const QList<LessonInfo> &lessons, const QString &error) {
+            if (result != LessonLink::Result::Done) {
                 m_link->deleteLater();
-            m_link.clear();
-            return;
-        }
-        LessonLink *link = m_link;
-        m_link.clear();
-        for (LessonWindow *open : m_window->findChildren<LessonWindow *>()) {
-            if (open->lessonId() == lesson.id) {
-                link->deleteLater();
-                open->raise();
-                open->activateWindow();
+                m_link.clear();
+                Messages::warn(
+                    m_window, QStringLiteral("lessonsFailed"), tr("Lessons"),
+                    tr("The lessons could not be read from the school's server.\n\n%1").arg(error));
                 return;
             }
-        }
-        auto *window = new LessonWindow(link, lesson.id, lesson.title, lesson.room, m_window,
-                                        !lesson.closedAt.isValid());
-        window->show();
-        window->activateWindow();
-        emit lessonOpened(window);
-    });
+            LessonsDialog dialog(lessons, m_window);
+            const bool chosen = dialog.exec() == QDialog::Accepted && m_link;
+            const LessonInfo lesson = dialog.chosen();
+            if (!chosen || lesson.id == 0) {
+                if (m_link)
+                    m_link->deleteLater();
+                m_link.clear();
+                return;
+            }
+            LessonLink *link = m_link;
+            m_link.clear();
+            for (LessonWindow *open : m_window->findChildren<LessonWindow *>()) {
+                if (open->lessonId() == lesson.id) {
+                    link->deleteLater();
+                    open->raise();
+                    open->activateWindow();
+                    return;
+                }
+            }
+            auto *window = new LessonWindow(link, lesson.id, lesson.title, lesson.room, m_window,
+                                            !lesson.closedAt.isValid());
+            window->show();
+            window->activateWindow();
+            emit lessonOpened(window);
+        });
 }
 
 void LessonCommands::askRoom()

@@ -198,16 +198,16 @@ void LessonWindow::showQuestions(const LessonBoard &board)
         const LessonBoardQuestion &question = board.questions[row];
         put(row, 0, tr("%1. %2").arg(row + 1).arg(question.text.simplified()));
         put(row, 1,
-            question.answered == 0
-                ? tr("none answered")
-                : tr("%1 of %2 (%3%)")
-                      .arg(question.right)
-                      .arg(question.answered)
-                      .arg(qRound(100.0 * question.right / question.answered)));
+            question.answered == 0 ? tr("none answered")
+                                   : tr("%1 of %2 (%3%)")
+                                         .arg(question.right)
+                                         .arg(question.answered)
+                                         .arg(qRound(100.0 * question.right / question.answered)));
         QStringList chosen;
         for (int choice = 0; choice < question.choices.size(); ++choice)
-            chosen << tr("%1: %2").arg(question.choices[choice].simplified()).arg(
-                question.chosen.value(choice));
+            chosen << tr("%1: %2")
+                          .arg(question.choices[choice].simplified())
+                          .arg(question.chosen.value(choice));
         if (question.none > 0)
             chosen << tr("none chosen: %1").arg(question.none);
         put(row, 2, chosen.join(QStringLiteral("; ")));

@@ -46,7 +46,7 @@ MainWindow::MainWindow(TestState &state, QWidget *parent)
     m_runView = new RunView(m_state, *m_surface, *m_results, *this);
     m_placer = new LabelPlacer(m_state, *m_surface, *this);
     // Lessons handed out to this desk's class, offered while editing.
-    m_lessons = std::make_unique<LessonDesk>(m_state, *m_runView, *m_results, *this, [this] {
+    m_lessonDesk = std::make_unique<LessonDesk>(m_state, *m_runView, *m_results, *this, [this] {
         return m_commandState == CommandState::Editing;
     });
     // The window follows the run: its commands while it goes, back to
@@ -208,9 +208,9 @@ void MainWindow::offerDeskCommands()
     // the command states are otherwise those of every desk.
     if (!Settings::pupilDesk())
         return;
-    for (QAction *action :
-         { newtest, QSave, saver, Askquestion, Multichoice, Labelling, editQuestions,
-           importQuestions, exportTest, printTest, handOutTest, lessonsItem, showClassResults, settingsItem }) {
+    for (QAction *action : { newtest, QSave, saver, Askquestion, Multichoice, Labelling,
+                             editQuestions, importQuestions, exportTest, printTest, handOutTest,
+                             lessonsItem, showClassResults, settingsItem }) {
         action->setEnabled(false);
         for (QObject *holder : action->associatedObjects()) {
             if (auto *widget = qobject_cast<QWidget *>(holder))

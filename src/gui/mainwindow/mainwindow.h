@@ -287,7 +287,7 @@ private:
     LabelPlacer *m_placer = nullptr;
     // The lessons of this desk's class (lessondesk.h); goes before the
     // results history it keeps them in.
-    std::unique_ptr<LessonDesk> m_lessons;
+    std::unique_ptr<LessonDesk> m_lessonDesk;
 
     // The test's file as it was on disk when it was last read or written
     // here, to tell a save that would overwrite someone else's changes.

@@ -189,7 +189,7 @@ void MainWindow::showClassResults_Click()
 
 void MainWindow::joinLesson_Click()
 {
-    m_lessons->joinLesson();
+    m_lessonDesk->joinLesson();
 }
 
 void MainWindow::settings_Click()

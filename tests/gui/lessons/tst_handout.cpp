@@ -259,7 +259,10 @@ private slots:
         // The answers the test held when it was handed out are the right
         // ones.
         QCOMPARE(answer(ann, annsAttempt, 1, GivenAnswer::typed(QStringLiteral("4"))), 1);
-        QTRY_COMPARE(rows(*window), QStringList { QStringLiteral("Ann | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") });
+        QTRY_COMPARE(
+            rows(*window),
+            QStringList { QStringLiteral(
+                "Ann | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") });
         LessonServer ben(login(QStringLiteral("ho_desk2")));
         LessonAttempt bensAttempt;
         join(ben, window->lessonId(), QStringLiteral("Ben"), &bensAttempt);
@@ -275,9 +278,13 @@ private slots:
                  LessonServer::Result::Done);
         QCOMPARE(score, 4);
         QCOMPARE(possible, 5);
-        QTRY_COMPARE(rows(*window),
-                     QStringList({ QStringLiteral("Ann | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7"),
-                                   QStringLiteral("Ben | ho_desk2 | 4 of 5 | Finished | \u2717 | \u2713 | \u2713 | \u2713") }));
+        QTRY_COMPARE(
+            rows(*window),
+            QStringList(
+                { QStringLiteral(
+                      "Ann | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7"),
+                  QStringLiteral(
+                      "Ben | ho_desk2 | 4 of 5 | Finished | \u2717 | \u2713 | \u2713 | \u2713") }));
         QCOMPARE(window->counts->text(), QStringLiteral("Joined: 2. Finished: 1."));
 
         // Close Lesson asks first; No keeps it open.
@@ -336,11 +343,15 @@ private slots:
         join(desk, window->lessonId(), QStringLiteral("Cleo"), &attempt);
         QTest::qWait(200);
         QCOMPARE(answer(desk, attempt, 1, GivenAnswer::typed(QStringLiteral("4"))), 1);
-        QTRY_COMPARE(rows(*window),
-                     QStringList { QStringLiteral("Cleo | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") });
+        QTRY_COMPARE(
+            rows(*window),
+            QStringList { QStringLiteral(
+                "Cleo | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") });
         QCOMPARE(answer(desk, attempt, 2, GivenAnswer::choice(2)), 0);
-        QTRY_COMPARE(rows(*window),
-                     QStringList { QStringLiteral("Cleo | ho_desk1 | 1 of 5 | Working | \u2713 | \u2717 | \u00b7 | \u00b7") });
+        QTRY_COMPARE(
+            rows(*window),
+            QStringList { QStringLiteral(
+                "Cleo | ho_desk1 | 1 of 5 | Working | \u2713 | \u2717 | \u00b7 | \u00b7") });
     }
 
     // The server away: the window says so and keeps what it showed; back,
@@ -353,8 +364,10 @@ private slots:
         LessonServer desk(login(QStringLiteral("ho_desk1")));
         LessonAttempt attempt;
         join(desk, window->lessonId(), QStringLiteral("Dora"), &attempt);
-        QTRY_COMPARE(rows(*window),
-                     QStringList { QStringLiteral("Dora | ho_desk1 | 0 of 5 | Working | \u00b7 | \u00b7 | \u00b7 | \u00b7") });
+        QTRY_COMPARE(
+            rows(*window),
+            QStringList { QStringLiteral(
+                "Dora | ho_desk1 | 0 of 5 | Working | \u00b7 | \u00b7 | \u00b7 | \u00b7") });
 
         ServerTest::Restarter restarter;
         QString error;
@@ -366,7 +379,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->trouble->isVisible(), 15000);
         QVERIFY2(window->trouble->text().contains(QStringLiteral("school's server")),
                  qPrintable(window->trouble->text()));
-        QCOMPARE(rows(*window), QStringList { QStringLiteral("Dora | ho_desk1 | 0 of 5 | Working | \u00b7 | \u00b7 | \u00b7 | \u00b7") });
+        QCOMPARE(rows(*window),
+                 QStringList { QStringLiteral(
+                     "Dora | ho_desk1 | 0 of 5 | Working | \u00b7 | \u00b7 | \u00b7 | \u00b7") });
         QVERIFY(window->isLessonOpen());
 
         QVERIFY2(ServerTest::pgCtl({ QStringLiteral("start") }, &error), qPrintable(error));
@@ -377,7 +392,10 @@ private slots:
         QVERIFY2(again.open(&error), qPrintable(error));
         QCOMPARE(answer(again, attempt, 1, GivenAnswer::typed(QStringLiteral("4"))), 1);
         QTRY_COMPARE_WITH_TIMEOUT(
-            rows(*window), QStringList { QStringLiteral("Dora | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") }, 15000);
+            rows(*window),
+            QStringList { QStringLiteral(
+                "Dora | ho_desk1 | 1 of 5 | Working | \u2713 | \u00b7 | \u00b7 | \u00b7") },
+            15000);
         QTRY_VERIFY(!window->trouble->isVisible());
     }
 

@@ -109,7 +109,9 @@ class TestLessonBoard : public QObject
         QApplication::setActiveWindow(m_form.get());
         QTest::keyClick(m_form->windowHandle(), Qt::Key_T, Qt::AltModifier);
         QMenu *tools = menu(*m_form, "toolsMenu");
-        [&] { QTRY_COMPARE(QApplication::activePopupWidget(), tools); }();
+        [&] {
+            QTRY_COMPARE(QApplication::activePopupWidget(), tools);
+        }();
         QTest::keyClick(tools, Qt::Key_L);
         LessonWindow *found = nullptr;
         (void)QTest::qWaitFor([&] {
@@ -202,8 +204,9 @@ private slots:
                                      QStringLiteral("lb_desk2"), QStringLiteral("lb_desk3") }) {
             roles << QStringLiteral("DROP ROLE IF EXISTS %1").arg(role)
                   << QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'p%1' IN ROLE %2")
-                         .arg(role, role.contains(u"teacher") ? QStringLiteral("quizmo_teacher")
-                                                              : QStringLiteral("quizmo_desk"));
+                         .arg(role,
+                              role.contains(u"teacher") ? QStringLiteral("quizmo_teacher")
+                                                        : QStringLiteral("quizmo_desk"));
             passwords.append({ role, u'p' + role });
         }
         QVERIFY2(ServerTest::exec(Database, roles, &error), qPrintable(error));
@@ -247,22 +250,26 @@ private slots:
         join(desk1, lessonId, QStringLiteral("Cleo"), &cleo);
         join(desk2, lessonId, QStringLiteral("Ann"), &ann);
         join(desk3, lessonId, QStringLiteral("Ben"), &ben);
-        QTRY_COMPARE(rows(*board),
-                     QStringList({ QStringLiteral("Cleo | 0 of 4 | Working | %1 | %1 | %1").arg(None),
-                                   QStringLiteral("Ann | 0 of 4 | Working | %1 | %1 | %1").arg(None),
-                                   QStringLiteral("Ben | 0 of 4 | Working | %1 | %1 | %1").arg(None) }));
+        QTRY_COMPARE(
+            rows(*board),
+            QStringList({ QStringLiteral("Cleo | 0 of 4 | Working | %1 | %1 | %1").arg(None),
+                          QStringLiteral("Ann | 0 of 4 | Working | %1 | %1 | %1").arg(None),
+                          QStringLiteral("Ben | 0 of 4 | Working | %1 | %1 | %1").arg(None) }));
         QCOMPARE(board->counts->text(), QStringLiteral("Joined: 3. Finished: 0."));
         QCOMPARE(spoken(*board, 0, 1), QStringLiteral("Question 1: not answered yet"));
 
         answer(desk1, cleo, 1, GivenAnswer::typed(QStringLiteral("4")));
-        QTRY_COMPARE(rows(*board)[0], QStringLiteral("Cleo | 1 of 4 | Working | %1 | %2 | %2").arg(Right, None));
+        QTRY_COMPARE(rows(*board)[0],
+                     QStringLiteral("Cleo | 1 of 4 | Working | %1 | %2 | %2").arg(Right, None));
         QCOMPARE(spoken(*board, 0, 1), QStringLiteral("Question 1: right"));
         answer(desk2, ann, 2, GivenAnswer::choice(2));
-        QTRY_COMPARE(rows(*board)[1], QStringLiteral("Ann | 0 of 4 | Working | %1 | %2 | %1").arg(None, Wrong));
+        QTRY_COMPARE(rows(*board)[1],
+                     QStringLiteral("Ann | 0 of 4 | Working | %1 | %2 | %1").arg(None, Wrong));
         QCOMPARE(spoken(*board, 1, 2), QStringLiteral("Question 2: wrong"));
         answer(desk3, ben, 3,
                GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("root") }));
-        QTRY_COMPARE(rows(*board)[2], QStringLiteral("Ben | 1 of 4 | Working | %1 | %1 | %2 1/2").arg(None, Wrong));
+        QTRY_COMPARE(rows(*board)[2],
+                     QStringLiteral("Ben | 1 of 4 | Working | %1 | %1 | %2 1/2").arg(None, Wrong));
         QCOMPARE(spoken(*board, 2, 3), QStringLiteral("Question 3: wrong, 1 of 2 marks"));
         answer(desk2, ann, 1, GivenAnswer::typed(QStringLiteral("4")));
         answer(desk2, ann, 3,
@@ -273,10 +280,13 @@ private slots:
         QString error;
         QCOMPARE(desk2.finish(ann.id, ann.secret, true, &score, &possible, &error),
                  LessonServer::Result::Done);
-        QTRY_COMPARE(rows(*board),
-                     QStringList({ QStringLiteral("Cleo | 1 of 4 | Working | %1 | %2 | %3").arg(Right, Wrong, None),
-                                   QStringLiteral("Ann | 3 of 4 | Finished | %1 | %2 | %1").arg(Right, Wrong),
-                                   QStringLiteral("Ben | 2 of 4 | Working | %1 | %2 | %3 1/2").arg(None, Right, Wrong) }));
+        QTRY_COMPARE(
+            rows(*board),
+            QStringList(
+                { QStringLiteral("Cleo | 1 of 4 | Working | %1 | %2 | %3").arg(Right, Wrong, None),
+                  QStringLiteral("Ann | 3 of 4 | Finished | %1 | %2 | %1").arg(Right, Wrong),
+                  QStringLiteral("Ben | 2 of 4 | Working | %1 | %2 | %3 1/2")
+                      .arg(None, Right, Wrong) }));
         QCOMPARE(board->counts->text(), QStringLiteral("Joined: 3. Finished: 1."));
         // Below: each question's share right, and the choices' counts.
         QCOMPARE(board->questionsView->item(0, 1)->text(), QStringLiteral("2 of 2 (100%)"));
@@ -292,17 +302,27 @@ private slots:
             return names;
         };
         clickHeader(*board, LessonBoardModel::Marks);
-        QCOMPARE(pupils(), QStringList({ QStringLiteral("Cleo"), QStringLiteral("Ben"), QStringLiteral("Ann") }));
+        QCOMPARE(
+            pupils(),
+            QStringList({ QStringLiteral("Cleo"), QStringLiteral("Ben"), QStringLiteral("Ann") }));
         clickHeader(*board, LessonBoardModel::Marks);
-        QCOMPARE(pupils(), QStringList({ QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cleo") }));
+        QCOMPARE(
+            pupils(),
+            QStringList({ QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cleo") }));
         clickHeader(*board, LessonBoardModel::Pupil);
-        QCOMPARE(pupils(), QStringList({ QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cleo") }));
+        QCOMPARE(
+            pupils(),
+            QStringList({ QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cleo") }));
         clickHeader(*board, LessonBoardModel::State);
         // Those still working first (in the order they stood), the finished last.
-        QCOMPARE(pupils(), QStringList({ QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Ann") }));
+        QCOMPARE(
+            pupils(),
+            QStringList({ QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Ann") }));
         // An answer while sorted goes to its pupil's row.
-        answer(desk1, cleo, 3, GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("trunk") }));
-        QTRY_VERIFY(rows(*board).contains(QStringLiteral("Cleo | 3 of 4 | Working | %1 | %2 | %1").arg(Right, Wrong)));
+        answer(desk1, cleo, 3,
+               GivenAnswer::labelTexts({ QStringLiteral("crown"), QStringLiteral("trunk") }));
+        QTRY_VERIFY(rows(*board).contains(
+            QStringLiteral("Cleo | 3 of 4 | Working | %1 | %2 | %1").arg(Right, Wrong)));
 
         // Closed from the board, it stays as the lesson's record.
         whenModal<QMessageBox>([](QMessageBox *box) {
@@ -310,7 +330,8 @@ private slots:
         });
         QTest::mouseClick(board->closeLesson, Qt::LeftButton);
         QTRY_VERIFY(!board->isLessonOpen());
-        QTRY_VERIFY(rows(*board).contains(QStringLiteral("Ben | 2 of 4 | Handed in | %1 | %2 | %3 1/2").arg(None, Right, Wrong)));
+        QTRY_VERIFY(rows(*board).contains(
+            QStringLiteral("Ben | 2 of 4 | Handed in | %1 | %2 | %3 1/2").arg(None, Right, Wrong)));
     }
 
     // Tools > Lessons... opens a running lesson's board again, and a closed
@@ -341,8 +362,10 @@ private slots:
         LessonWindow *record = openBoard(closed);
         QVERIFY(record);
         QVERIFY(record != board);
-        QTRY_COMPARE(rows(*record),
-                     QStringList { QStringLiteral("Dora | 1 of 4 | Handed in | %1 | %2 | %1").arg(None, Right) });
+        QTRY_COMPARE(
+            rows(*record),
+            QStringList {
+                QStringLiteral("Dora | 1 of 4 | Handed in | %1 | %2 | %1").arg(None, Right) });
         QVERIFY(!record->isLessonOpen());
         QVERIFY(!record->closeLesson->isEnabled());
         QCOMPARE(record->lessonState->text(), QStringLiteral("The lesson is closed."));

@@ -264,11 +264,10 @@ void MainWindowTest::menuTree()
         : parent == u"filemenu"
         ? QStringList { "newtest", "Getone", "QSave", "saver", "Separator1", "Imouddahere" }
         : parent == u"toolsMenu"
-        ? QStringList { "openTest",    "recentTestsMenu",  "editQuestions", "importQuestions",
-                        "exportTest",  "printTest",        "handOutTest",   "reviewLastRun",
-                        "showResults", "showClassResults", "joinLesson",    "settings",
-                        "aboutQuizmo",
-                        "aboutQt" }
+        ? QStringList { "openTest",      "recentTestsMenu", "editQuestions",    "importQuestions",
+                        "exportTest",    "printTest",       "handOutTest",      "lessons",
+                        "reviewLastRun", "showResults",     "showClassResults", "joinLesson",
+                        "settings",      "aboutQuizmo",     "aboutQt" }
         : QStringList { "Askquestion", "Multichoice", "Labelling" };
     QCOMPARE(order, expected);
 }

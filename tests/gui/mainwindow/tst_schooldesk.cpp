@@ -164,10 +164,10 @@ private slots:
         const QStringList bar = { "&File", "&New Question", "&Run Test", "&Tools" };
         const QStringList file = { "&New", "&Open", "&Save", "Save &As", "-", "E&xit" };
         const QStringList tools
-            = { "&Open Test...",     "Rece&nt Tests",   "&Edit Questions...", "&Import...",
-                "E&xport...",        "&Print...",       "&Hand Out Test...",  "Re&sults...",
-                "&Class Results...", "&Join Lesson...", "Se&ttings...",       "&About Quizmo",
-                "About &Qt" };
+            = { "&Open Test...", "Rece&nt Tests",     "&Edit Questions...", "&Import...",
+                "E&xport...",    "&Print...",         "&Hand Out Test...",  "&Lessons...",
+                "Re&sults...",   "&Class Results...", "&Join Lesson...",    "Se&ttings...",
+                "&About Quizmo", "About &Qt" };
         const QStringList toolbar
             = { "new", "open", "save", "exit", "-", "dq", "mcq", "lq", "-", "run" };
         QTest::newRow("a teacher's desk") << QByteArray() << bar << file << tools << toolbar;
