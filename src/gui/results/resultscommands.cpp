@@ -170,7 +170,10 @@ void ResultsCommands::reportStoring(bool aloud)
         else
             qWarning("%s", qUtf8Printable(text));
     }
-    if (!m_notPermitted.isEmpty() && !std::exchange(m_toldNotPermitted, true)) {
+    // A lesson's run is on the server already: what this login may not
+    // store waits for the next practice run, which it is about.
+    if (!m_notPermitted.isEmpty() && !lastRunIsLesson()
+        && !std::exchange(m_toldNotPermitted, true)) {
         Messages::inform(m_window, QStringLiteral("serverNotPermitted"), tr("Results"),
                          m_notPermitted);
     }
