@@ -595,7 +595,9 @@ RETURNS numeric
 LANGUAGE sql STABLE
 SET search_path = public, pg_temp
 AS $$
-    SELECT round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3)
+    -- greatest() passes over a NULL: no deadline, no number.
+    SELECT CASE WHEN $1 IS NOT NULL
+                THEN round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3) END
 $$;
 
 -- Whether a pupil may see the verdicts of an attempt: always with the
@@ -1273,7 +1275,8 @@ BEGIN
     IF lesson.id IS NULL THEN
         RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
     END IF;
-    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL, extract(epoch FROM lesson.paused_at),
+    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL,
+                     coalesce(extract(epoch FROM lesson.paused_at)::text, '-'),
                      count(*), count(a.ended_at), coalesce(sum(a.changes), 0),
                      coalesce(sum(extract(epoch FROM a.deadline)), 0),
                      count(*) FILTER (WHERE a.ended_at IS NULL
