@@ -1471,7 +1471,8 @@ $fn$;
 -- position as handed out and its choices in the order shown; and what has
 -- been marked. JSON
 --   {"lesson", "title", "room", "teacher", "closed", "pupil", "ended",
---    "finished", "feedback": "each" | "end" | "close", "time_limit": seconds,
+--    "finished", "settings": {as lessons.settings, every key there},
+--    "feedback": "each" | "end" | "close", "time_limit": seconds,
 --    "seconds_left": seconds | null, "paused": bool, "time_up": bool,
 --    "questions": [{"position", "kind", "text", "choices", "marks",
 --                   "picture": base64, "picture_name",
@@ -1490,7 +1491,8 @@ AS $$
         'lesson', l.id, 'title', l.title, 'room', l.room, 'teacher', l.teacher,
         'closed', l.closed_at IS NOT NULL, 'pupil', one.pupil,
         'ended', one.ended_at IS NOT NULL, 'finished', one.finished,
-        'feedback', s.st->>'feedback', 'time_limit', (s.st->>'time_limit')::integer,
+        'settings', s.st, 'feedback', s.st->>'feedback',
+        'time_limit', (s.st->>'time_limit')::integer,
         'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at, l.paused_at),
         'paused', l.paused_at IS NOT NULL,
         'time_up', one.time_up OR (one.ended_at IS NULL AND one.deadline IS NOT NULL
