@@ -86,9 +86,12 @@ class TestHandOut : public QObject
             QCOMPARE(dialog->handOut->isEnabled(), !dialog->room().isEmpty());
             QTest::keyClick(dialog->roomEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(dialog->roomEdit, room);
-            if (set)
+            if (set) {
+                // Its access keys work once it is the active window.
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
                 set(dialog);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         // A message instead is answered, and tells what went wrong.
         BoxAnswerer boxes;
@@ -379,7 +382,7 @@ private slots:
     {
         QTest::addColumn<QString>("key"); // the control's access key; "" for none
         QTest::addColumn<QString>("typed"); // then typed into it
-        QTest::addColumn<int>("downs"); // then Down pressed so often
+        QTest::addColumn<int>("downs"); // then Down pressed so often (Up, when less than 0)
         QTest::addColumn<LessonSettings>("expected");
 
         const auto with = [](const std::function<void(LessonSettings &)> &change) {
@@ -470,12 +473,16 @@ private slots:
                 QCOMPARE(taken.size(), 7);
             } else {
                 QTest::keyClick(dialog, Qt::Key(key[0].unicode()), Qt::AltModifier);
-                QWidget *control = QApplication::focusWidget();
+                QWidget *control = dialog->focusWidget();
                 QVERIFY(control && control != dialog->roomEdit);
                 if (!typed.isEmpty())
                     QTest::keyClicks(control, typed);
-                for (int i = 0; i < downs; ++i)
-                    QTest::keyClick(control, Qt::Key_Down);
+                for (int i = 0; i < std::abs(downs); ++i)
+                    QTest::keyClick(control, downs < 0 ? Qt::Key_Up : Qt::Key_Down);
+                // A check box's access key clicks it a moment later, as a
+                // click is shown.
+                if (auto *box = qobject_cast<QCheckBox *>(control))
+                    QTRY_VERIFY(box->isChecked());
             }
             chosen = dialog->settings();
         });
@@ -492,10 +499,11 @@ private slots:
         LessonSettings set;
         handOut(QStringLiteral("5f"), &window, nullptr, [&](HandOutDialog *dialog) {
             QTest::keyClick(dialog, Qt::Key_Q, Qt::AltModifier);
+            QTRY_VERIFY(dialog->shuffleQuestions->isChecked());
             QTest::keyClick(dialog, Qt::Key_T, Qt::AltModifier);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("30"));
             QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_End);
             set = dialog->settings();
         });
         QVERIFY(window);
