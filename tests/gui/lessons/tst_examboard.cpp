@@ -96,8 +96,8 @@ class TestExamBoard : public QObject
         LessonServer teacher(login(QStringLiteral("eb_teacher")));
         qint64 id = 0;
         QString error;
-        if (teacher.handOut(QStringLiteral("Facts"), room, QString(), examQuestions(), {},
-                            settings, &id, &error)
+        if (teacher.handOut(QStringLiteral("Facts"), room, QString(), examQuestions(), {}, settings,
+                            &id, &error)
             != LessonServer::Result::Done)
             qWarning("hand out: %s", qPrintable(error));
         return id;
@@ -198,7 +198,8 @@ private slots:
     {
         const QString missing = ServerTest::missingServer();
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        const QString pdftotext = PdfTest::run(QStringLiteral("pdftotext"), { QStringLiteral("-v") });
+        const QString pdftotext
+            = PdfTest::run(QStringLiteral("pdftotext"), { QStringLiteral("-v") });
         QVERIFY2(!pdftotext.startsWith(u'<'), "pdftotext (poppler-utils) is needed");
         QString error;
         QVERIFY2(ServerTest::freshDatabase(Database, &error), qPrintable(error));
@@ -245,20 +246,17 @@ private slots:
 
         QCOMPARE(answer(desk1, ann, 1, GivenAnswer::typed(QStringLiteral("Paris"))),
                  LessonServer::Result::Done);
-        QTRY_COMPARE_WITH_TIMEOUT(row(*board, QStringLiteral("Ann")),
-                                  QStringLiteral("1 of 4 | Working | %1 | %2 | %2 | %2")
-                                      .arg(Right, None),
-                                  1000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            row(*board, QStringLiteral("Ann")),
+            QStringLiteral("1 of 4 | Working | %1 | %2 | %2 | %2").arg(Right, None), 1000);
         QCOMPARE(answer(desk2, ben, 2, GivenAnswer::choice(0)), LessonServer::Result::Done);
-        QTRY_COMPARE_WITH_TIMEOUT(row(*board, QStringLiteral("Ben")),
-                                  QStringLiteral("0 of 4 | Working | %1 | %2 | %1 | %1")
-                                      .arg(None, Wrong),
-                                  1000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            row(*board, QStringLiteral("Ben")),
+            QStringLiteral("0 of 4 | Working | %1 | %2 | %1 | %1").arg(None, Wrong), 1000);
         QCOMPARE(answer(desk3, cleo, 4, GivenAnswer::choice(2)), LessonServer::Result::Done);
-        QTRY_COMPARE_WITH_TIMEOUT(row(*board, QStringLiteral("Cleo")),
-                                  QStringLiteral("1 of 4 | Working | %1 | %1 | %1 | %2")
-                                      .arg(None, Right),
-                                  1000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            row(*board, QStringLiteral("Cleo")),
+            QStringLiteral("1 of 4 | Working | %1 | %1 | %1 | %2").arg(None, Right), 1000);
     }
 
     // Pause All holds every desk's answers; Resume lets them go on. The
@@ -389,9 +387,9 @@ private slots:
         QCOMPARE(row(*board, QStringLiteral("Jo")),
                  QStringLiteral("0 of 2 | Working | ") + cells.join(QStringLiteral(" | ")));
         const LessonQuestion &firstAsked = jo.questions[0];
-        QCOMPARE(answer(desk1, jo, firstAsked.position,
-                        rightAnswer(firstAsked.position, firstAsked)),
-                 LessonServer::Result::Done);
+        QCOMPARE(
+            answer(desk1, jo, firstAsked.position, rightAnswer(firstAsked.position, firstAsked)),
+            LessonServer::Result::Done);
         cells[firstAsked.position - 1] = Right;
         QTRY_COMPARE(row(*board, QStringLiteral("Jo")),
                      QStringLiteral("1 of 2 | Working | ") + cells.join(QStringLiteral(" | ")));
@@ -524,10 +522,9 @@ private slots:
             }
         }
         for (const Question &question : examQuestions()) {
-            const bool drawn = std::any_of(ola.questions.cbegin(), ola.questions.cend(),
-                                           [&](const LessonQuestion &asked) {
-                                               return asked.question.text == question.text;
-                                           });
+            const bool drawn = std::any_of(
+                ola.questions.cbegin(), ola.questions.cend(),
+                [&](const LessonQuestion &asked) { return asked.question.text == question.text; });
             QCOMPARE(sheet.contains(question.text), drawn);
             QCOMPARE(key.contains(question.text), drawn);
         }

@@ -382,7 +382,7 @@ private slots:
     {
         QTest::addColumn<QString>("key"); // the control's access key; "" for none
         QTest::addColumn<QString>("typed"); // then typed into it
-        QTest::addColumn<int>("downs"); // then Down pressed so often (Up, when less than 0)
+        QTest::addColumn<int>("downs"); // then Down pressed so often
         QTest::addColumn<LessonSettings>("expected");
 
         const auto with = [](const std::function<void(LessonSettings &)> &change) {
@@ -477,8 +477,8 @@ private slots:
                 QVERIFY(control && control != dialog->roomEdit);
                 if (!typed.isEmpty())
                     QTest::keyClicks(control, typed);
-                for (int i = 0; i < std::abs(downs); ++i)
-                    QTest::keyClick(control, downs < 0 ? Qt::Key_Up : Qt::Key_Down);
+                for (int i = 0; i < downs; ++i)
+                    QTest::keyClick(control, Qt::Key_Down);
                 // A check box's access key clicks it a moment later, as a
                 // click is shown.
                 if (auto *box = qobject_cast<QCheckBox *>(control))
