@@ -382,7 +382,7 @@ private slots:
     {
         QTest::addColumn<QString>("key"); // the control's access key; "" for none
         QTest::addColumn<QString>("typed"); // then typed into it
-        QTest::addColumn<int>("downs"); // then Down pressed so often
+        QTest::addColumn<int>("downs"); // then Down pressed so often (Up, when less than 0)
         QTest::addColumn<LessonSettings>("expected");
 
         const auto with = [](const std::function<void(LessonSettings &)> &change) {
@@ -411,7 +411,7 @@ private slots:
             << "25" << 0 << with([](LessonSettings &s) { s.timeLimitSeconds = 25 * 60; });
         QTest::addRow("time limit, one step up")
             << "T"
-            << "" << 1 << with([](LessonSettings &s) { s.timeLimitSeconds = 5 * 60; });
+            << "" << -1 << with([](LessonSettings &s) { s.timeLimitSeconds = 5 * 60; });
         QTest::addRow("right or wrong at the end")
             << "W"
             << "" << 1
@@ -477,8 +477,8 @@ private slots:
                 QVERIFY(control && control != dialog->roomEdit);
                 if (!typed.isEmpty())
                     QTest::keyClicks(control, typed);
-                for (int i = 0; i < downs; ++i)
-                    QTest::keyClick(control, Qt::Key_Down);
+                for (int i = 0; i < std::abs(downs); ++i)
+                    QTest::keyClick(control, downs < 0 ? Qt::Key_Up : Qt::Key_Down);
                 // A check box's access key clicks it a moment later, as a
                 // click is shown.
                 if (auto *box = qobject_cast<QCheckBox *>(control))
