@@ -595,7 +595,9 @@ RETURNS numeric
 LANGUAGE sql STABLE
 SET search_path = public, pg_temp
 AS $$
-    SELECT round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3)
+    -- greatest() passes over a NULL: no deadline, no number.
+    SELECT CASE WHEN $1 IS NOT NULL
+                THEN round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3) END
 $$;
 
 -- Whether a pupil may see the verdicts of an attempt: always with the
@@ -1273,7 +1275,8 @@ BEGIN
     IF lesson.id IS NULL THEN
         RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
     END IF;
-    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL, extract(epoch FROM lesson.paused_at),
+    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL,
+                     coalesce(extract(epoch FROM lesson.paused_at)::text, '-'),
                      count(*), count(a.ended_at), coalesce(sum(a.changes), 0),
                      coalesce(sum(extract(epoch FROM a.deadline)), 0),
                      count(*) FILTER (WHERE a.ended_at IS NULL
@@ -1468,7 +1471,8 @@ $fn$;
 -- position as handed out and its choices in the order shown; and what has
 -- been marked. JSON
 --   {"lesson", "title", "room", "teacher", "closed", "pupil", "ended",
---    "finished", "feedback": "each" | "end" | "close", "time_limit": seconds,
+--    "finished", "settings": {as lessons.settings, every key there},
+--    "feedback": "each" | "end" | "close", "time_limit": seconds,
 --    "seconds_left": seconds | null, "paused": bool, "time_up": bool,
 --    "questions": [{"position", "kind", "text", "choices", "marks",
 --                   "picture": base64, "picture_name",
@@ -1487,7 +1491,8 @@ AS $$
         'lesson', l.id, 'title', l.title, 'room', l.room, 'teacher', l.teacher,
         'closed', l.closed_at IS NOT NULL, 'pupil', one.pupil,
         'ended', one.ended_at IS NOT NULL, 'finished', one.finished,
-        'feedback', s.st->>'feedback', 'time_limit', (s.st->>'time_limit')::integer,
+        'settings', s.st, 'feedback', s.st->>'feedback',
+        'time_limit', (s.st->>'time_limit')::integer,
         'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at, l.paused_at),
         'paused', l.paused_at IS NOT NULL,
         'time_up', one.time_up OR (one.ended_at IS NULL AND one.deadline IS NOT NULL
