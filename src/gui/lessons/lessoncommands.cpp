@@ -7,6 +7,7 @@
 #include "gui/lessons/handoutdialog.h"
 #include "gui/lessons/lessonsdialog.h"
 #include "gui/lessons/lessonwindow.h"
+#include "gui/results/resultssettings.h"
 #include "gui/widgets/messages.h"
 #include "print/picturefile.h"
 #include "results/connectionstring.h"
@@ -184,10 +185,14 @@ void LessonCommands::askRoom()
         fail(QString(), QString());
         return;
     }
-    // The class last handed out to, else this desk's own.
+    // The class last handed out to, else this desk's own (QUIZMO_ROOM
+    // standing in for the setting, as for the desk's lessons).
     QString room = Settings::value(Settings::HandOutRoom).toString();
-    if (room.isEmpty())
-        room = Settings::value(Settings::Room).toString();
+    if (room.isEmpty()) {
+        ResultsSettings desk;
+        desk.room = Settings::value(Settings::Room).toString();
+        room = desk.effectiveRoom();
+    }
     HandOutDialog dialog(test->title, int(test->questions.size()), room, m_window);
     if (dialog.exec() != QDialog::Accepted || !m_link) {
         fail(QString(), QString());

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -378,6 +379,42 @@ private slots:
 
     // The dialog as it opens hands the lesson out as lessons always ran;
     // each of its controls, set by keys, reaches the lesson on the server.
+    // What "Class or room:" offers: the class last handed out to, else the
+    // desk's own, QUIZMO_ROOM standing in for the setting.
+    void theClassOffered_data()
+    {
+        QTest::addColumn<QString>("handedOutTo");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("the desk's setting") << QString() << QString() << QStringLiteral("4d");
+        QTest::newRow("QUIZMO_ROOM") << QString() << QStringLiteral(" 6a ") << QStringLiteral("6a");
+        QTest::newRow("handed out before")
+            << QStringLiteral("7b") << QStringLiteral("6a") << QStringLiteral("7b");
+    }
+
+    void theClassOffered()
+    {
+        QFETCH(QString, handedOutTo);
+        QFETCH(QString, environment);
+        QFETCH(QString, offered);
+        if (!handedOutTo.isEmpty())
+            Settings::setValue(Settings::HandOutRoom, handedOutTo);
+        if (!environment.isEmpty())
+            qputenv("QUIZMO_ROOM", environment.toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("QUIZMO_ROOM"); });
+        QString shown;
+        whenModal<HandOutDialog>([&](HandOutDialog *dialog) {
+            shown = dialog->roomEdit->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        const qint64 lessonsBefore = lessonCount();
+        openHandOut();
+        QTRY_VERIFY(!shown.isNull());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(shown, offered);
+        QCOMPARE(lessonCount(), lessonsBefore);
+    }
+
     void settingsReachTheLesson_data()
     {
         QTest::addColumn<QString>("key"); // the control's access key; "" for none
