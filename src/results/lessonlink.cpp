@@ -215,6 +215,59 @@ void LessonLink::handOut(const QString &title, const QString &room, const QStrin
     });
 }
 
+void LessonLink::handOut(const QString &title, const QString &room, const QString &fingerprint,
+                         const QList<Question> &questions,
+                         const QHash<QString, QByteArray> &pictures, const LessonSettings &settings,
+                         Reply<qint64> reply)
+{
+    d->run<qint64>(std::move(reply), [=](LessonServer &server, qint64 *value, QString *error) {
+        return server.handOut(title, room, fingerprint, questions, pictures, settings, value,
+                              error);
+    });
+}
+
+void LessonLink::pause(qint64 lessonId, bool paused, Reply<bool> reply)
+{
+    d->run<bool>(std::move(reply), [=](LessonServer &server, bool *value, QString *error) {
+        const Result result = server.pause(lessonId, paused, error);
+        *value = result == Result::Done;
+        return result;
+    });
+}
+
+void LessonLink::extendTime(qint64 lessonId, qint64 attemptId, int seconds, Reply<int> reply)
+{
+    d->run<int>(std::move(reply), [=](LessonServer &server, int *value, QString *error) {
+        return server.extendTime(lessonId, attemptId, seconds, value, error);
+    });
+}
+
+void LessonLink::variant(qint64 attemptId, Reply<LessonVariant> reply)
+{
+    d->run<LessonVariant>(std::move(reply),
+                          [attemptId](LessonServer &server, LessonVariant *value, QString *error) {
+                              return server.variant(attemptId, &value->title, &value->questions,
+                                                    &value->pictures, error);
+                          });
+}
+
+void LessonLink::boardVersion(qint64 lessonId, Reply<QString> reply)
+{
+    d->run<QString>(std::move(reply),
+                    [lessonId](LessonServer &server, QString *value, QString *error) {
+                        return server.boardVersion(lessonId, value, error);
+                    });
+}
+
+void LessonLink::state(qint64 attemptId, const QString &secret, Reply<LessonAttemptState> reply)
+{
+    d->run<LessonAttemptState>(
+        std::move(reply),
+        [attemptId, secret](LessonServer &server, LessonAttemptState *value, QString *error) {
+            return server.state(attemptId, secret, value, error);
+        });
+}
+
 void LessonLink::close(qint64 lessonId, Reply<bool> reply)
 {
     d->run<bool>(std::move(reply), [lessonId](LessonServer &server, bool *value, QString *error) {
@@ -290,4 +343,25 @@ void LessonLink::finish(qint64 attemptId, const QString &secret, bool finished,
         std::move(reply), [=](LessonServer &server, std::pair<int, int> *value, QString *error) {
             return server.finish(attemptId, secret, finished, &value->first, &value->second, error);
         });
+}
+
+void LessonLink::answer(qint64 attemptId, const QString &secret, int position,
+                        const GivenAnswer &given, Reply<std::pair<Verdict, LessonAnswerNote>> reply)
+{
+    d->run<std::pair<Verdict, LessonAnswerNote>>(
+        std::move(reply),
+        [=](LessonServer &server, std::pair<Verdict, LessonAnswerNote> *value, QString *error) {
+            return server.answer(attemptId, secret, position, given, &value->first, error,
+                                 &value->second);
+        });
+}
+
+void LessonLink::finish(qint64 attemptId, const QString &secret, bool finished,
+                        Reply<LessonFinished> reply)
+{
+    d->run<LessonFinished>(std::move(reply),
+                           [=](LessonServer &server, LessonFinished *value, QString *error) {
+                               return server.finish(attemptId, secret, finished, &value->score,
+                                                    &value->possible, error, &value->note);
+                           });
 }

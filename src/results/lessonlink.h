@@ -10,6 +10,22 @@
 
 class QThread;
 
+// A pupil's test as LessonServer::variant gives it.
+struct LessonVariant
+{
+    QString title;
+    QList<Question> questions;
+    QHash<QString, QByteArray> pictures;
+};
+
+// An attempt's end as LessonServer::finish gives it.
+struct LessonFinished
+{
+    int score = 0;
+    int possible = 0;
+    LessonFinishNote note;
+};
+
 // A LessonServer on a thread of its own, for the windows: each call returns
 // at once and its outcome comes back on the caller's thread through the
 // callback given, so that a slow or stopped server never holds up a window.
@@ -45,6 +61,15 @@ public:
     void handOut(const QString &title, const QString &room, const QString &fingerprint,
                  const QList<Question> &questions, const QHash<QString, QByteArray> &pictures,
                  Reply<qint64> reply);
+    void handOut(const QString &title, const QString &room, const QString &fingerprint,
+                 const QList<Question> &questions, const QHash<QString, QByteArray> &pictures,
+                 const LessonSettings &settings, Reply<qint64> reply);
+    void pause(qint64 lessonId, bool paused, Reply<bool> reply);
+    // The attempts moved.
+    void extendTime(qint64 lessonId, qint64 attemptId, int seconds, Reply<int> reply);
+    void variant(qint64 attemptId, Reply<LessonVariant> reply);
+    void boardVersion(qint64 lessonId, Reply<QString> reply);
+    void state(qint64 attemptId, const QString &secret, Reply<LessonAttemptState> reply);
     void close(qint64 lessonId, Reply<bool> reply);
     void pupils(qint64 lessonId, Reply<QList<LessonPupil>> reply);
     void myLessons(Reply<QList<LessonInfo>> reply);
@@ -54,9 +79,13 @@ public:
     void resume(qint64 attemptId, const QString &secret, Reply<LessonAttempt> reply);
     void answer(qint64 attemptId, const QString &secret, int position, const GivenAnswer &given,
                 Reply<Verdict> reply);
+    void answer(qint64 attemptId, const QString &secret, int position, const GivenAnswer &given,
+                Reply<std::pair<Verdict, LessonAnswerNote>> reply);
     // {score, possible}
     void finish(qint64 attemptId, const QString &secret, bool finished,
                 Reply<std::pair<int, int>> reply);
+    void finish(qint64 attemptId, const QString &secret, bool finished,
+                Reply<LessonFinished> reply);
 
 signals:
     // A notification heard on a channel listened to.

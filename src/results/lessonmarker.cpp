@@ -162,7 +162,9 @@ void LessonMarker::replied(int position, int result, const Verdict &given, const
         return;
     }
     case LessonLink::Result::Failed:
-        // The server is away: the answer waits, and the run goes on.
+    case LessonLink::Result::Paused:
+        // The server is away, or the lesson paused: the answer waits, and
+        // the run goes on.
         keepPending();
         if (!m_retryTimer.isActive())
             m_retryTimer.start();

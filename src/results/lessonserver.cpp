@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -97,31 +98,95 @@ QJsonObject questionJson(const Question &question, const QHash<QString, QByteArr
     return object;
 }
 
-LessonQuestion lessonQuestion(const QJsonObject &object)
+QuestionKind kindOf(const QJsonValue &value)
 {
-    LessonQuestion read;
-    read.position = object.value(QStringLiteral("position")).toInt();
-    read.marks = object.value(QStringLiteral("marks")).toInt();
-    const QString kind = object.value(QStringLiteral("kind")).toString();
-    Question &question = read.question;
-    question.kind = kind == u"choice" ? QuestionKind::Choice
-        : kind == u"labelling"        ? QuestionKind::Labelling
-        : kind == u"direct"           ? QuestionKind::Direct
-                                      : QuestionKind::Unreadable;
-    question.text = fromServer(object.value(QStringLiteral("text")));
-    for (const QJsonValue &choice : object.value(QStringLiteral("choices")).toArray())
-        question.choices.append(fromServer(choice));
-    for (const QJsonValue &value : object.value(QStringLiteral("labels")).toArray()) {
-        const QJsonObject place = value.toObject();
+    const QString kind = value.toString();
+    return kind == u"choice"   ? QuestionKind::Choice
+        : kind == u"labelling" ? QuestionKind::Labelling
+        : kind == u"direct"    ? QuestionKind::Direct
+                               : QuestionKind::Unreadable;
+}
+
+QList<LabelRecord::Label> labelsOf(const QJsonValue &value)
+{
+    QList<LabelRecord::Label> labels;
+    for (const QJsonValue &one : value.toArray()) {
+        const QJsonObject place = one.toObject();
         LabelRecord::Label label;
+        label.text = fromServer(place.value(QStringLiteral("text")));
         label.top = float(place.value(QStringLiteral("top")).toDouble());
         label.left = float(place.value(QStringLiteral("left")).toDouble());
         label.X1 = float(place.value(QStringLiteral("x1")).toDouble());
         label.Y1 = float(place.value(QStringLiteral("y1")).toDouble());
         label.X2 = float(place.value(QStringLiteral("x2")).toDouble());
         label.Y2 = float(place.value(QStringLiteral("y2")).toDouble());
-        question.labels.append(label);
+        labels.append(label);
     }
+    return labels;
+}
+
+QString feedbackText(LessonSettings::Feedback feedback)
+{
+    switch (feedback) {
+    case LessonSettings::Feedback::EachAnswer:
+        break;
+    case LessonSettings::Feedback::AtTheEnd:
+        return QStringLiteral("end");
+    case LessonSettings::Feedback::AtTheClose:
+        return QStringLiteral("close");
+    }
+    return QStringLiteral("each");
+}
+
+QJsonObject settingsJson(const LessonSettings &settings)
+{
+    return {
+        { QStringLiteral("shuffle_questions"), settings.shuffleQuestions },
+        { QStringLiteral("shuffle_choices"), settings.shuffleChoices },
+        { QStringLiteral("draw"), settings.draw },
+        { QStringLiteral("time_limit"), settings.timeLimitSeconds },
+        { QStringLiteral("feedback"), feedbackText(settings.feedback) },
+        { QStringLiteral("attempts"), settings.attempts },
+    };
+}
+
+LessonSettings settingsOf(const QJsonObject &object)
+{
+    LessonSettings settings;
+    settings.shuffleQuestions = object.value(QStringLiteral("shuffle_questions")).toBool();
+    settings.shuffleChoices = object.value(QStringLiteral("shuffle_choices")).toBool();
+    settings.draw = object.value(QStringLiteral("draw")).toInt();
+    settings.timeLimitSeconds = object.value(QStringLiteral("time_limit")).toInt();
+    const QString feedback = object.value(QStringLiteral("feedback")).toString();
+    settings.feedback = feedback == u"end" ? LessonSettings::Feedback::AtTheEnd
+        : feedback == u"close"             ? LessonSettings::Feedback::AtTheClose
+                                           : LessonSettings::Feedback::EachAnswer;
+    settings.attempts = object.value(QStringLiteral("attempts")).toInt(1);
+    return settings;
+}
+
+// Seconds left as the server gives them (a number, or null for none).
+int secondsLeftOf(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return -1;
+    return std::max(0, int(std::ceil(value.toDouble())));
+}
+
+LessonQuestion lessonQuestion(const QJsonObject &object)
+{
+    LessonQuestion read;
+    read.position = object.value(QStringLiteral("position")).toInt();
+    read.marks = object.value(QStringLiteral("marks")).toInt();
+    Question &question = read.question;
+    question.kind = kindOf(object.value(QStringLiteral("kind")));
+    question.text = fromServer(object.value(QStringLiteral("text")));
+    for (const QJsonValue &choice : object.value(QStringLiteral("choices")).toArray())
+        question.choices.append(fromServer(choice));
+    // The desk's copy has the places, never the texts.
+    question.labels = labelsOf(object.value(QStringLiteral("labels")));
+    for (LabelRecord::Label &label : question.labels)
+        label.text.clear();
     read.pictureName = fromServer(object.value(QStringLiteral("picture_name")));
     if (question.kind == QuestionKind::Labelling)
         question.picturePath = read.pictureName;
@@ -146,6 +211,7 @@ LessonAnswerState answerState(const QJsonObject &object)
     state.gained = object.value(QStringLiteral("gained")).toInt();
     state.marks = object.value(QStringLiteral("marks")).toInt();
     state.partsRight = partsOf(object.value(QStringLiteral("parts_right")).toString());
+    state.withheld = object.value(QStringLiteral("kept")).toBool();
     return state;
 }
 
@@ -164,6 +230,38 @@ void readAttempt(const QJsonObject &object, LessonAttempt *attempt)
     attempt->answered.clear();
     for (const QJsonValue &state : object.value(QStringLiteral("answered")).toArray())
         attempt->answered.append(answerState(state.toObject()));
+    attempt->settings = settingsOf(object.value(QStringLiteral("settings")).toObject());
+    attempt->settings.timeLimitSeconds = object.value(QStringLiteral("time_limit")).toInt();
+    const QJsonObject feedback { { QStringLiteral("feedback"),
+                                   object.value(QStringLiteral("feedback")) } };
+    attempt->settings.feedback = settingsOf(feedback).feedback;
+    attempt->secondsLeft = secondsLeftOf(object.value(QStringLiteral("seconds_left")));
+    attempt->paused = object.value(QStringLiteral("paused")).toBool();
+    attempt->timeUp = object.value(QStringLiteral("time_up")).toBool();
+}
+
+// A question as the lesson JSON holds it, right answers and all; a
+// labelling question's picture into `pictures` by its name.
+Question handedOutQuestion(const QJsonObject &object, QHash<QString, QByteArray> *pictures)
+{
+    Question question;
+    question.kind = kindOf(object.value(QStringLiteral("kind")));
+    question.text = fromServer(object.value(QStringLiteral("text")));
+    question.answer = fromServer(object.value(QStringLiteral("answer")));
+    for (const QJsonValue &choice : object.value(QStringLiteral("choices")).toArray())
+        question.choices.append(fromServer(choice));
+    question.rightChoice = question.kind == QuestionKind::Choice
+        ? object.value(QStringLiteral("right_choice")).toInt(-1)
+        : -1;
+    question.labels = labelsOf(object.value(QStringLiteral("labels")));
+    if (question.kind == QuestionKind::Labelling) {
+        question.picturePath = fromServer(object.value(QStringLiteral("picture_name")));
+        const QByteArray picture
+            = QByteArray::fromBase64(object.value(QStringLiteral("picture")).toString().toLatin1());
+        if (!picture.isEmpty())
+            pictures->insert(question.picturePath, picture);
+    }
+    return question;
 }
 
 } // namespace
@@ -310,9 +408,14 @@ struct LessonServer::Private
     }
 
     // How a call the server did not do went.
-    Result failure(const QSqlError &sqlError, QString *error)
+    Result failure(const QSqlError &sqlError, QString *error, bool mayPause)
     {
         const QString state = sqlError.nativeErrorCode();
+        // An answer's call takes no schema version: its QZ002 is the pause.
+        if (mayPause && state == u"QZ002") {
+            *error = ServerStore::fromServerText(ServerConnection::message(sqlError));
+            return Result::Paused;
+        }
         // The server's own word on what it was given: a Quizmo refusal, or
         // a value no column or function takes (class 22).
         if (state == u"QZ001" || state.startsWith(u"22")) {
@@ -345,7 +448,7 @@ struct LessonServer::Private
     // call (it was restarted) is found on first use and the call made once
     // more on a new one; any other call makes sure of the connection first.
     Result call(const QString &sql, const QVariantList &values, bool repeatable,
-                const std::function<bool(QSqlQuery &)> &read, QString *error)
+                const std::function<bool(QSqlQuery &)> &read, QString *error, bool mayPause = false)
     {
         QString details;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -373,9 +476,9 @@ struct LessonServer::Private
                 }
                 sqlError = query.lastError();
             }
-            const Result result = failure(sqlError, error);
-            if (result == Result::Refused || !repeatable || !wasOpen || !connectionLost(sqlError)
-                || stop->stopped())
+            const Result result = failure(sqlError, error, mayPause);
+            if (result == Result::Refused || result == Result::Paused || !repeatable || !wasOpen
+                || !connectionLost(sqlError) || stop->stopped())
                 return result;
         }
         return Result::Failed;
@@ -413,7 +516,7 @@ struct LessonServer::Private
 
     // A call whose one value is the server's JSON object.
     Result callJson(const QString &sql, const QVariantList &values, bool repeatable,
-                    QJsonObject *object, QString *error)
+                    QJsonObject *object, QString *error, bool mayPause = false)
     {
         return call(
             sql, values, repeatable,
@@ -426,6 +529,21 @@ struct LessonServer::Private
                 if (parsed.error != QJsonParseError::NoError || !document.isObject())
                     return false;
                 *object = document.object();
+                return true;
+            },
+            error, mayPause);
+    }
+
+    // A call whose one value is a number or a text.
+    Result callValue(const QString &sql, const QVariantList &values, bool repeatable,
+                     QVariant *value, QString *error)
+    {
+        return call(
+            sql, values, repeatable,
+            [value](QSqlQuery &query) {
+                if (!query.next())
+                    return false;
+                *value = query.value(0);
                 return true;
             },
             error);
@@ -502,6 +620,15 @@ LessonServer::Result LessonServer::handOut(const QString &title, const QString &
                                            const QHash<QString, QByteArray> &pictures,
                                            qint64 *lessonId, QString *error)
 {
+    return handOut(title, room, fingerprint, questions, pictures, LessonSettings(), lessonId,
+                   error);
+}
+
+LessonServer::Result
+LessonServer::handOut(const QString &title, const QString &room, const QString &fingerprint,
+                      const QList<Question> &questions, const QHash<QString, QByteArray> &pictures,
+                      const LessonSettings &settings, qint64 *lessonId, QString *error)
+{
     QJsonArray items;
     for (const Question &question : questions) {
         if (question.kind != QuestionKind::Unreadable)
@@ -512,6 +639,7 @@ LessonServer::Result LessonServer::handOut(const QString &title, const QString &
         { QStringLiteral("room"), toServer(room) },
         { QStringLiteral("fingerprint"), fingerprint },
         { QStringLiteral("questions"), items },
+        { QStringLiteral("settings"), settingsJson(settings) },
     };
     return d->call(
         QStringLiteral("SELECT public.quizmo_hand_out(?, ?)"),
@@ -525,6 +653,54 @@ LessonServer::Result LessonServer::handOut(const QString &title, const QString &
             return true;
         },
         error);
+}
+
+LessonServer::Result LessonServer::pause(qint64 lessonId, bool paused, QString *error)
+{
+    return d->call(
+        QStringLiteral("SELECT public.quizmo_pause_lesson(?, ?)"), { lessonId, paused }, true,
+        [](QSqlQuery &query) { return query.next(); }, error);
+}
+
+LessonServer::Result LessonServer::extendTime(qint64 lessonId, qint64 attemptId, int seconds,
+                                              int *moved, QString *error)
+{
+    QVariant value;
+    // Not made twice: each call gives more time.
+    const Result result = d->callValue(
+        QStringLiteral("SELECT public.quizmo_extend_time(?, ?, ?)"),
+        { lessonId, attemptId > 0 ? QVariant(attemptId) : QVariant(QMetaType::fromType<qint64>()),
+          seconds },
+        false, &value, error);
+    *moved = result == Result::Done ? value.toInt() : 0;
+    return result;
+}
+
+LessonServer::Result LessonServer::variant(qint64 attemptId, QString *title,
+                                           QList<Question> *questions,
+                                           QHash<QString, QByteArray> *pictures, QString *error)
+{
+    title->clear();
+    questions->clear();
+    pictures->clear();
+    QJsonObject object;
+    const Result result = d->callJson(QStringLiteral("SELECT public.quizmo_attempt_variant(?)"),
+                                      { attemptId }, true, &object, error);
+    if (result != Result::Done)
+        return result;
+    *title = fromServer(object.value(QStringLiteral("title")));
+    for (const QJsonValue &question : object.value(QStringLiteral("questions")).toArray())
+        questions->append(handedOutQuestion(question.toObject(), pictures));
+    return result;
+}
+
+LessonServer::Result LessonServer::boardVersion(qint64 lessonId, QString *version, QString *error)
+{
+    QVariant value;
+    const Result result = d->callValue(QStringLiteral("SELECT public.quizmo_lesson_version(?)"),
+                                       { lessonId }, true, &value, error);
+    *version = result == Result::Done ? value.toString() : QString();
+    return result;
 }
 
 LessonServer::Result LessonServer::close(qint64 lessonId, QString *error)
@@ -643,16 +819,14 @@ LessonServer::Result LessonServer::board(qint64 lessonId, LessonBoard *board, QS
     board->title = fromServer(object.value(QStringLiteral("title")));
     board->room = fromServer(object.value(QStringLiteral("room")));
     board->closed = object.value(QStringLiteral("closed")).toBool();
+    board->paused = object.value(QStringLiteral("paused")).toBool();
+    board->settings = settingsOf(object.value(QStringLiteral("settings")).toObject());
     board->awayAfter = number(object, "away_after");
     for (const QJsonValue &value : object.value(QStringLiteral("questions")).toArray()) {
         const QJsonObject one = value.toObject();
         LessonBoardQuestion question;
         question.position = number(one, "position");
-        const QString kind = one.value(QStringLiteral("kind")).toString();
-        question.kind = kind == u"choice" ? QuestionKind::Choice
-            : kind == u"labelling"        ? QuestionKind::Labelling
-            : kind == u"direct"           ? QuestionKind::Direct
-                                          : QuestionKind::Unreadable;
+        question.kind = kindOf(one.value(QStringLiteral("kind")));
         question.text = fromServer(one.value(QStringLiteral("text")));
         question.marks = number(one, "marks");
         question.answered = number(one, "answered");
@@ -674,6 +848,7 @@ LessonServer::Result LessonServer::board(qint64 lessonId, LessonBoard *board, QS
         pupil.state = state == u"finished" ? LessonBoardPupil::State::Finished
             : state == u"handed_in"        ? LessonBoardPupil::State::HandedIn
             : state == u"away"             ? LessonBoardPupil::State::Away
+            : state == u"time_up"          ? LessonBoardPupil::State::TimeUp
                                            : LessonBoardPupil::State::Working;
         pupil.score = number(one, "score");
         pupil.possible = number(one, "possible");
@@ -684,6 +859,9 @@ LessonServer::Result LessonServer::board(qint64 lessonId, LessonBoard *board, QS
                   partsOf(verdict.value(QStringLiteral("parts_right")).toString()),
                   number(verdict, "gained"), number(verdict, "marks") });
         }
+        pupil.secondsLeft = secondsLeftOf(one.value(QStringLiteral("seconds_left")));
+        for (const QJsonValue &position : one.value(QStringLiteral("asked")).toArray())
+            pupil.asked.append(position.toInt());
         board->pupils.append(pupil);
     }
     return Result::Done;
@@ -744,10 +922,29 @@ LessonServer::Result LessonServer::resume(qint64 attemptId, const QString &secre
     return result;
 }
 
+LessonServer::Result LessonServer::state(qint64 attemptId, const QString &secret,
+                                         LessonAttemptState *state, QString *error)
+{
+    *state = LessonAttemptState();
+    QJsonObject object;
+    const Result result = d->callJson(QStringLiteral("SELECT public.quizmo_attempt_state(?, ?)"),
+                                      { attemptId, secret }, true, &object, error);
+    if (result != Result::Done)
+        return result;
+    state->secondsLeft = secondsLeftOf(object.value(QStringLiteral("seconds_left")));
+    state->paused = object.value(QStringLiteral("paused")).toBool();
+    state->closed = object.value(QStringLiteral("closed")).toBool();
+    state->ended = object.value(QStringLiteral("ended")).toBool();
+    state->timeUp = object.value(QStringLiteral("time_up")).toBool();
+    return result;
+}
+
 LessonServer::Result LessonServer::answer(qint64 attemptId, const QString &secret, int position,
                                           const GivenAnswer &given, Verdict *verdict,
-                                          QString *error)
+                                          QString *error, LessonAnswerNote *note)
 {
+    if (note)
+        *note = LessonAnswerNote();
     // Every field of an answer: the server takes the one of the question's
     // kind.
     QJsonArray labels;
@@ -764,7 +961,7 @@ LessonServer::Result LessonServer::answer(qint64 attemptId, const QString &secre
         = d->callJson(QStringLiteral("SELECT public.quizmo_answer(?, ?, ?, ?)"),
                       { attemptId, secret, position,
                         QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) },
-                      true, &object, error);
+                      true, &object, error, true);
     if (result != Result::Done)
         return result;
     const LessonAnswerState state = answerState(object);
@@ -772,12 +969,19 @@ LessonServer::Result LessonServer::answer(qint64 attemptId, const QString &secre
     verdict->partsRight = state.partsRight;
     verdict->gained = state.gained;
     verdict->possible = state.marks;
+    if (note) {
+        note->withheld = state.withheld;
+        note->secondsLeft = secondsLeftOf(object.value(QStringLiteral("seconds_left")));
+    }
     return result;
 }
 
 LessonServer::Result LessonServer::finish(qint64 attemptId, const QString &secret, bool finished,
-                                          int *score, int *possible, QString *error)
+                                          int *score, int *possible, QString *error,
+                                          LessonFinishNote *note)
 {
+    if (note)
+        *note = LessonFinishNote();
     QJsonObject object;
     const Result result
         = d->callJson(QStringLiteral("SELECT public.quizmo_finish_attempt(?, ?, ?)"),
@@ -786,5 +990,9 @@ LessonServer::Result LessonServer::finish(qint64 attemptId, const QString &secre
         return result;
     *score = object.value(QStringLiteral("score")).toInt();
     *possible = object.value(QStringLiteral("possible")).toInt();
+    if (note) {
+        note->withheld = object.value(QStringLiteral("handed_in")).toBool();
+        note->timeUp = object.value(QStringLiteral("time_up")).toBool();
+    }
     return result;
 }

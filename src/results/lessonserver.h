@@ -24,12 +24,33 @@ class ServerStop;
 // pupil sees, send each answer to the server and get the verdict back, so
 // that no desk ever holds a right answer.
 
+// How a lesson is set as an exam: the order each pupil is shown, how many
+// questions each gets, the time each has, when the verdicts are shown, and
+// how often a pupil may take it. The defaults hand a lesson out as it is.
+struct LessonSettings
+{
+    enum class Feedback {
+        EachAnswer, // each verdict at its answer
+        AtTheEnd, // once the pupil's attempt ended
+        AtTheClose, // once the teacher closed the lesson
+    };
+    bool shuffleQuestions = false;
+    bool shuffleChoices = false;
+    int draw = 0; // questions each pupil gets; 0: all
+    int timeLimitSeconds = 0; // 0: none
+    Feedback feedback = Feedback::EachAnswer;
+    int attempts = 1; // per pupil; 0: unlimited
+
+    bool operator==(const LessonSettings &) const = default;
+};
+
 // One question of a lesson as a pupil sees it: no right answer in it.
 struct LessonQuestion
 {
     int position = 0; // 1, 2, ... in the order handed out
-    // Kind, text and choices; a labelling question's labels with their
-    // places and empty texts. rightChoice is -1, answer is empty.
+    // Kind, text and choices (in the order this pupil is shown them); a
+    // labelling question's labels with their places and empty texts.
+    // rightChoice is -1, answer is empty.
     Question question;
     int marks = 0; // what it may gain
     QByteArray picture; // a labelling question's picture, as its file held it
@@ -56,6 +77,7 @@ struct LessonAnswerState
     QList<bool> partsRight;
     int gained = 0;
     int marks = 0;
+    bool withheld = false; // answered, its verdict not yet shown: none of the above but marks
 };
 
 // A pupil's attempt at a lesson, as its desk holds it: everything but a
@@ -71,8 +93,36 @@ struct LessonAttempt
     QString pupil;
     bool lessonClosed = false;
     bool ended = false; // finished or stopped, or handed in when the lesson closed
-    QList<LessonQuestion> questions; // in the order handed out
+    QList<LessonQuestion> questions; // in the order this pupil is shown them
     QList<LessonAnswerState> answered; // what the server has marked so far
+    LessonSettings settings; // the lesson's (feedback and time limit as the desk needs them)
+    int secondsLeft = -1; // by the server's clock when read; -1: no limit
+    bool paused = false; // by the teacher
+    bool timeUp = false; // ended at its time limit
+};
+
+// An attempt as its desk polls it while it runs.
+struct LessonAttemptState
+{
+    int secondsLeft = -1; // -1: no limit
+    bool paused = false;
+    bool closed = false; // the lesson
+    bool ended = false; // the attempt
+    bool timeUp = false;
+};
+
+// What the server said of an answer beside its verdict.
+struct LessonAnswerNote
+{
+    bool withheld = false; // stored, its verdict not shown yet (the verdict holds marks only)
+    int secondsLeft = -1; // -1: no limit
+};
+
+// What the server said of an attempt it ended.
+struct LessonFinishNote
+{
+    bool withheld = false; // handed in; the sums come when the lesson closes (score 0)
+    bool timeUp = false; // ended at or after its deadline
 };
 
 // One pupil's progress, as the teacher's Lesson window shows it.
@@ -129,6 +179,7 @@ struct LessonBoardPupil
         Finished, // went through to the end
         HandedIn, // stopped, or handed in as it stood when the lesson closed
         Away, // not ended; its desk silent and not connected for a while
+        TimeUp, // ended at its time limit, or past it and not ended
     };
     qint64 attemptId = 0;
     QString pupil;
@@ -137,6 +188,8 @@ struct LessonBoardPupil
     int score = 0; // the server's sum so far
     int possible = 0;
     QList<LessonAnswerState> answered; // by position
+    int secondsLeft = -1; // -1: no limit
+    QList<int> asked; // the handed-out positions this pupil got, in the pupil's order
 };
 
 struct LessonBoard
@@ -145,6 +198,8 @@ struct LessonBoard
     QString title;
     QString room;
     bool closed = false;
+    bool paused = false;
+    LessonSettings settings;
     int awayAfter = 0; // seconds a desk is silent before it may show as away
     QList<LessonBoardQuestion> questions; // in the order handed out
     QList<LessonBoardPupil> pupils; // in the order they joined
@@ -181,6 +236,8 @@ public:
                  // again will not help; *error says why in plain words
         Failed, // not now: no connection, a time limit, another schema
                 // version; trying again later may help
+        Paused, // the teacher has paused the lesson; the answer was not
+                // stored; send it again after the resume
     };
 
     // Connects unless connected. False with the reason.
@@ -214,7 +271,26 @@ public:
     // picturePath. Unreadable entries are left out. The lesson's id.
     Result handOut(const QString &title, const QString &room, const QString &fingerprint,
                    const QList<Question> &questions, const QHash<QString, QByteArray> &pictures,
+                   const LessonSettings &settings, qint64 *lessonId, QString *error);
+    // The same with the default settings.
+    Result handOut(const QString &title, const QString &room, const QString &fingerprint,
+                   const QList<Question> &questions, const QHash<QString, QByteArray> &pictures,
                    qint64 *lessonId, QString *error);
+    // Pauses the lesson (no answers are taken, the clocks stand) or
+    // resumes it (every deadline moves on by the pause's length).
+    Result pause(qint64 lessonId, bool paused, QString *error);
+    // Gives one attempt (`attemptId`; 0: every attempt not ended) `seconds`
+    // more; `*moved`: the attempts given it. Refused on a lesson without a
+    // time limit, or closed.
+    Result extendTime(qint64 lessonId, qint64 attemptId, int seconds, int *moved, QString *error);
+    // The test one pupil got, as handOut takes it: in the pupil's order,
+    // the choices in the pupil's order, with the right answers; for
+    // printing the pupil's sheet and its key.
+    Result variant(qint64 attemptId, QString *title, QList<Question> *questions,
+                   QHash<QString, QByteArray> *pictures, QString *error);
+    // A fingerprint of everything the board shows: the board is read
+    // again only when it changed.
+    Result boardVersion(qint64 lessonId, QString *version, QString *error);
     // Closes the lesson: no more answers; attempts not finished are handed
     // in as they stand.
     Result close(qint64 lessonId, QString *error);
@@ -248,14 +324,21 @@ public:
     // teacher may have changed since: changedVerdicts): its questions and
     // what has been marked.
     Result resume(qint64 attemptId, const QString &secret, LessonAttempt *attempt, QString *error);
-    // Sends the answer to question `position`; the server stores it and
-    // marks it. A repeat of a stored answer gives the stored verdict again.
-    // The verdict has no right answer in it.
+    // The attempt's clock and whether it may go on: cheap, for polling.
+    Result state(qint64 attemptId, const QString &secret, LessonAttemptState *state,
+                 QString *error);
+    // Sends the answer to question `position` (handed-out position; a
+    // chosen choice by its index as the pupil was shown it); the server
+    // stores it and marks it. A repeat of a stored answer gives the stored
+    // verdict again. The verdict has no right answer in it; while the
+    // lesson's feedback withholds it, it holds only the marks
+    // (note->withheld).
     Result answer(qint64 attemptId, const QString &secret, int position, const GivenAnswer &given,
-                  Verdict *verdict, QString *error);
-    // Ends the attempt (`finished` false: stopped); the server's sums.
+                  Verdict *verdict, QString *error, LessonAnswerNote *note = nullptr);
+    // Ends the attempt (`finished` false: stopped); the server's sums, 0
+    // while withheld until the close (note->withheld).
     Result finish(qint64 attemptId, const QString &secret, bool finished, int *score, int *possible,
-                  QString *error);
+                  QString *error, LessonFinishNote *note = nullptr);
 
 private:
     struct Private;

@@ -116,6 +116,7 @@ QString LessonBoardModel::stateText(LessonBoardPupil::State state)
     case LessonBoardPupil::State::Finished:
         return tr("Finished");
     case LessonBoardPupil::State::HandedIn:
+    case LessonBoardPupil::State::TimeUp:
         return tr("Handed in");
     case LessonBoardPupil::State::Away:
         return tr("Desk away");
