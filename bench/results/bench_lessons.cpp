@@ -11,7 +11,8 @@
 // A room is 30 desks and a teacher, who hands out a 20-question lesson
 // (direct, multiple-choice and labelling questions, two pictures), watches
 // its board as the Lesson window does (every 500 ms the board's version,
-// quizmo_lesson_version, and the whole board when it changed), and closes
+// quizmo_lesson_version, and the whole board when it changed; the whole
+// board every 3 seconds besides), and closes
 // the lesson at the end. Thirty desks are one room; three hundred are ten
 // rooms with ten lessons, all at the same time on the one server. The
 // second figure is the board's: the time from an answer's send to its cell
@@ -24,7 +25,9 @@
 //
 // Two settings serve comparisons: QUIZMO_BENCH_WARM=1 has each desk call
 // quizmo_answer once at connecting, refused (no such attempt), so that its
-// server process has the function compiled before the first answer;
+// server process has the function compiled before the first answer, and
+// QUIZMO_BENCH_WARM=2 once after joining, refused further in (no question
+// 0 in the lesson), so that the function's first queries are planned too;
 // QUIZMO_BENCH_DB_SETTINGS (bench/support/benchserver.h) sets the server's
 // settings for the database, such as commit_delay.
 //
@@ -90,6 +93,8 @@ constexpr int ConnectingAtOnce = 4;
 // How often the teacher's board asks the server whether it changed, as the
 // Lesson window does.
 constexpr int BoardEveryMs = 500;
+// and how often it reads the whole board whatever the version says.
+constexpr int WholeBoardEveryMs = 3000;
 const QString Database = QStringLiteral("quizmo_bench_lessons");
 
 enum class Pace { Together, Paced };
@@ -315,9 +320,10 @@ void teach(int room, const QString &server, const QList<Question> &questions,
     QString lastVersion;
     auto tick = Clock::now();
     std::optional<Clock::time_point> giveUpAt;
-    while (seenCount < seen.size()) {
+    for (int ticks = 1; seenCount < seen.size(); ++ticks) {
         tick += std::chrono::milliseconds(BoardEveryMs);
         std::this_thread::sleep_until(tick);
+        const bool whole = ticks % (WholeBoardEveryMs / BoardEveryMs) == 0;
         if (answered && !giveUpAt)
             giveUpAt = Clock::now() + std::chrono::seconds(10);
         if (giveUpAt && Clock::now() > *giveUpAt) {
@@ -327,7 +333,7 @@ void teach(int room, const QString &server, const QList<Question> &questions,
                               .arg(seen.size()));
             break;
         }
-        if (byVersion) {
+        if (byVersion && !whole) {
             QString version;
             const auto t0 = Clock::now();
             if (teacher.boardVersion(*lessonId, &version, &error) != LessonServer::Result::Done) {
@@ -440,6 +446,11 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
     const double join = secondsSince(t0);
     if (!joined)
         gathered.fail(deskLogin(desk) + QStringLiteral(": ") + error);
+    if (joined && qEnvironmentVariableIntValue("QUIZMO_BENCH_WARM") == 2)
+        QSqlQuery(QSqlDatabase::database(link.connectionName(), false))
+            .exec(QStringLiteral("SELECT public.quizmo_answer(%1, '%2', 0, '{}')")
+                      .arg(attempt.id)
+                      .arg(attempt.secret));
     std::uniform_int_distribution<int> think(0, 2000);
     together.arrive_and_wait(); // every desk has joined
     int expectedScore = 0;
