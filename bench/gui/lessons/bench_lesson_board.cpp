@@ -167,7 +167,8 @@ void BoardEveryPupilAnswered(benchmark::State &state, bool sortedByMarks)
         answered = answered % Questions + 1;
         window.update(boards()[answered]);
     }
-    if (window.model.rowCount() != Pupils || window.model.columnCount() != 4 + Questions)
+    if (window.model.rowCount() != Pupils
+        || window.model.columnCount() != LessonBoardModel::FirstQuestion + Questions)
         state.SkipWithError("the board does not show 300 pupils by 50 questions");
 }
 
