@@ -1135,6 +1135,69 @@ Der Test ist unverändert.</translation>
         <source>&amp;Hand Out</source>
         <translation>&amp;Austeilen</translation>
     </message>
+    <message>
+        <source>Shuffle the &amp;questions</source>
+        <translation>&amp;Fragen mischen</translation>
+    </message>
+    <message>
+        <source>Shuffle the ch&amp;oices</source>
+        <translation>Antwort&amp;möglichkeiten mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Each pupil gets</source>
+        <translation>&amp;Jeder Schüler bekommt</translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n question(s)</source>
+        <translation>
+            <numerusform>von %n Frage</numerusform>
+            <numerusform>von %n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each pupil gets this many of the %n question(s)</source>
+        <translation>
+            <numerusform>Jeder Schüler bekommt so viele der %n Frage</numerusform>
+            <numerusform>Jeder Schüler bekommt so viele der %n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The lowest value of &quot;Time limit:&quot;: the lesson has none.</extracomment>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Time limit:</source>
+        <translation>&amp;Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>after each answer</source>
+        <translation>nach jeder Antwort</translation>
+    </message>
+    <message>
+        <source>at the end</source>
+        <translation>am Ende</translation>
+    </message>
+    <message>
+        <source>when I close the lesson</source>
+        <translation>wenn ich die Stunde beende</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w right or wrong:</source>
+        <translation>&amp;Richtig oder falsch zeigen:</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts per pupil:</source>
+        <translation>&amp;Versuche je Schüler:</translation>
+    </message>
 </context>
 <context>
     <name>JoinLessonDialog</name>
@@ -1352,6 +1415,26 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>State</source>
         <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Handed in at the limit</source>
+        <translation>Am Zeitlimit abgegeben</translation>
+    </message>
+    <message>
+        <source>Question %1: not asked of this pupil</source>
+        <translation>Frage %1: diesem Schüler nicht gestellt</translation>
+    </message>
+    <message>
+        <source>%1 left, paused</source>
+        <translation>noch %1, angehalten</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1678,59 @@ Sie ist noch offen.</translation>
     <message>
         <source>none chosen: %1</source>
         <translation>keine gewählt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>Alle &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for This P&amp;upil</source>
+        <translation>+5 Minuten für diesen &amp;Schüler</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for &amp;Everyone</source>
+        <translation>+5 Minuten für all&amp;e</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s &amp;Test...</source>
+        <translation>&amp;Test des Schülers drucken...</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results</source>
+        <translation>&amp;Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>The lesson is paused: no desk can answer and the clocks stand until you resume it.</source>
+        <translation>Die Stunde ist angehalten: Kein Platz kann antworten, und die Uhren stehen, bis Sie sie fortsetzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>The lesson could not be paused: %1</source>
+        <translation>Die Stunde konnte nicht angehalten werden: %1</translation>
+    </message>
+    <message>
+        <source>The lesson could not be resumed: %1</source>
+        <translation>Die Stunde konnte nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>The extra time could not be given: %1</source>
+        <translation>Die zusätzliche Zeit konnte nicht gegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s Test</source>
+        <translation>Test des Schülers drucken</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s test could not be read from the school&apos;s server: %1</source>
+        <translation>Der Test des Schülers konnte nicht vom Server der Schule gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s own test as printed: the lesson&apos;s title and the pupil.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,20 @@
             <numerusform>&quot;%1&quot;, %n questions, goes to every desk of the class or room through the school&apos;s server. The server marks the answers; no desk sees a right answer.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>of the %n question(s)</source>
+        <translation>
+            <numerusform>of the %n question</numerusform>
+            <numerusform>of the %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each pupil gets this many of the %n question(s)</source>
+        <translation>
+            <numerusform>Each pupil gets this many of the %n question</numerusform>
+            <numerusform>Each pupil gets this many of the %n questions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionsWindow</name>

@@ -1135,6 +1135,69 @@ La prueba sigue como estaba.</translation>
         <source>&amp;Hand Out</source>
         <translation>&amp;Repartir</translation>
     </message>
+    <message>
+        <source>Shuffle the &amp;questions</source>
+        <translation>Barajar las &amp;preguntas</translation>
+    </message>
+    <message>
+        <source>Shuffle the ch&amp;oices</source>
+        <translation>Barajar las &amp;opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Each pupil gets</source>
+        <translation>Cada &amp;alumno recibe</translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n question(s)</source>
+        <translation>
+            <numerusform>de %n pregunta</numerusform>
+            <numerusform>de las %n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each pupil gets this many of the %n question(s)</source>
+        <translation>
+            <numerusform>Cada alumno recibe esta cantidad de %n pregunta</numerusform>
+            <numerusform>Cada alumno recibe esta cantidad de las %n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The lowest value of &quot;Time limit:&quot;: the lesson has none.</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Time limit:</source>
+        <translation>&amp;Tiempo límite:</translation>
+    </message>
+    <message>
+        <source>after each answer</source>
+        <translation>después de cada respuesta</translation>
+    </message>
+    <message>
+        <source>at the end</source>
+        <translation>al final</translation>
+    </message>
+    <message>
+        <source>when I close the lesson</source>
+        <translation>cuando cierre la sesión</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w right or wrong:</source>
+        <translation>&amp;Mostrar acierto o error:</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>ilimitados</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts per pupil:</source>
+        <translation>&amp;Intentos por alumno:</translation>
+    </message>
 </context>
 <context>
     <name>JoinLessonDialog</name>
@@ -1352,6 +1415,26 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <message>
         <source>State</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Handed in at the limit</source>
+        <translation>Entregado al límite</translation>
+    </message>
+    <message>
+        <source>Question %1: not asked of this pupil</source>
+        <translation>Pregunta %1: no se le hizo a este alumno</translation>
+    </message>
+    <message>
+        <source>%1 left, paused</source>
+        <translation>quedan %1, en pausa</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1678,59 @@ Sigue abierta.</translation>
     <message>
         <source>none chosen: %1</source>
         <translation>ninguna elegida: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Pausar todo</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for This P&amp;upil</source>
+        <translation>+5 minutos para este al&amp;umno</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for &amp;Everyone</source>
+        <translation>+5 minutos para &amp;todos</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s &amp;Test...</source>
+        <translation>Imprimir la prueba del &amp;alumno...</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results</source>
+        <translation>Resultados de la c&amp;lase</translation>
+    </message>
+    <message>
+        <source>The lesson is paused: no desk can answer and the clocks stand until you resume it.</source>
+        <translation>La sesión está en pausa: ningún puesto puede responder y los relojes se detienen hasta que la reanude.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>The lesson could not be paused: %1</source>
+        <translation>No se pudo pausar la sesión: %1</translation>
+    </message>
+    <message>
+        <source>The lesson could not be resumed: %1</source>
+        <translation>No se pudo reanudar la sesión: %1</translation>
+    </message>
+    <message>
+        <source>The extra time could not be given: %1</source>
+        <translation>No se pudo dar el tiempo extra: %1</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s Test</source>
+        <translation>Imprimir la prueba del alumno</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s test could not be read from the school&apos;s server: %1</source>
+        <translation>No se pudo leer la prueba del alumno en el servidor de la escuela: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s own test as printed: the lesson&apos;s title and the pupil.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -1135,6 +1135,69 @@ Le test est inchangé.</translation>
         <source>&amp;Hand Out</source>
         <translation>&amp;Distribuer</translation>
     </message>
+    <message>
+        <source>Shuffle the &amp;questions</source>
+        <translation>Mélanger les &amp;questions</translation>
+    </message>
+    <message>
+        <source>Shuffle the ch&amp;oices</source>
+        <translation>Mélanger les &amp;choix</translation>
+    </message>
+    <message>
+        <source>&amp;Each pupil gets</source>
+        <translation>Chaque élè&amp;ve reçoit</translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n question(s)</source>
+        <translation>
+            <numerusform>sur %n question</numerusform>
+            <numerusform>sur %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each pupil gets this many of the %n question(s)</source>
+        <translation>
+            <numerusform>Le nombre de questions que reçoit chaque élève, sur %n question</numerusform>
+            <numerusform>Le nombre de questions que reçoit chaque élève, sur %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The lowest value of &quot;Time limit:&quot;: the lesson has none.</extracomment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Time limit:</source>
+        <translation>&amp;Temps limite :</translation>
+    </message>
+    <message>
+        <source>after each answer</source>
+        <translation>après chaque réponse</translation>
+    </message>
+    <message>
+        <source>at the end</source>
+        <translation>à la fin</translation>
+    </message>
+    <message>
+        <source>when I close the lesson</source>
+        <translation>quand je clos la séance</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w right or wrong:</source>
+        <translation>Montrer &amp;juste ou faux :</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>&amp;Attempts per pupil:</source>
+        <translation>&amp;Essais par élève :</translation>
+    </message>
 </context>
 <context>
     <name>JoinLessonDialog</name>
@@ -1352,6 +1415,26 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     <message>
         <source>State</source>
         <translation>État</translation>
+    </message>
+    <message>
+        <source>Handed in at the limit</source>
+        <translation>Rendu à la limite</translation>
+    </message>
+    <message>
+        <source>Question %1: not asked of this pupil</source>
+        <translation>Question %1 : pas posée à cet élève</translation>
+    </message>
+    <message>
+        <source>%1 left, paused</source>
+        <translation>reste %1, en pause</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1678,59 @@ Elle est toujours ouverte.</translation>
     <message>
         <source>none chosen: %1</source>
         <translation>aucun choix : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>Tout mettre en &amp;pause</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for This P&amp;upil</source>
+        <translation>+5 minutes pour cet é&amp;lève</translation>
+    </message>
+    <message>
+        <source>+5 Minutes for &amp;Everyone</source>
+        <translation>+5 minutes pour &amp;tous</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s &amp;Test...</source>
+        <translation>&amp;Imprimer le test de l&apos;élève...</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results</source>
+        <translation>Résultats de la cla&amp;sse</translation>
+    </message>
+    <message>
+        <source>The lesson is paused: no desk can answer and the clocks stand until you resume it.</source>
+        <translation>La séance est en pause : aucun poste ne peut répondre et les horloges sont arrêtées jusqu&apos;à ce que vous la repreniez.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>The lesson could not be paused: %1</source>
+        <translation>La séance n&apos;a pas pu être mise en pause : %1</translation>
+    </message>
+    <message>
+        <source>The lesson could not be resumed: %1</source>
+        <translation>La séance n&apos;a pas pu reprendre : %1</translation>
+    </message>
+    <message>
+        <source>The extra time could not be given: %1</source>
+        <translation>Le temps supplémentaire n&apos;a pas pu être accordé : %1</translation>
+    </message>
+    <message>
+        <source>Print Pupil&apos;s Test</source>
+        <translation>Imprimer le test de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s test could not be read from the school&apos;s server: %1</source>
+        <translation>Le test de l&apos;élève n&apos;a pas pu être lu sur le serveur de l&apos;école : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A pupil&apos;s own test as printed: the lesson&apos;s title and the pupil.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

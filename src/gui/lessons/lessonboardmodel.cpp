@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -19,7 +20,8 @@ LessonBoardModel::LessonBoardModel(QObject *parent) : QAbstractTableModel(parent
 bool LessonBoardModel::Row::sameAs(const Row &other) const
 {
     return state == other.state && score == other.score && possible == other.possible
-        && pupil == other.pupil && desk == other.desk && marks == other.marks;
+        && secondsLeft == other.secondsLeft && pupil == other.pupil && desk == other.desk
+        && marks == other.marks;
 }
 
 LessonBoardModel::Row LessonBoardModel::rowOf(const LessonBoardPupil &pupil) const
@@ -31,7 +33,14 @@ LessonBoardModel::Row LessonBoardModel::rowOf(const LessonBoardPupil &pupil) con
     row.state = pupil.state;
     row.score = pupil.score;
     row.possible = pupil.possible;
+    row.secondsLeft = pupil.secondsLeft;
     row.marks.resize(m_questions.size());
+    // Drawn from the test: the questions this pupil was not given.
+    if (!pupil.asked.isEmpty()) {
+        for (qsizetype at = 0; at < m_questions.size(); ++at)
+            if (!pupil.asked.contains(m_questions[at].position))
+                row.marks[at].cell = Cell::NotAsked;
+    }
     for (const LessonAnswerState &answered : pupil.answered) {
         const int at = answered.position - 1;
         if (at < 0 || at >= row.marks.size())
@@ -46,6 +55,9 @@ LessonBoardModel::Row LessonBoardModel::rowOf(const LessonBoardPupil &pupil) con
 
 void LessonBoardModel::setBoard(const LessonBoard &board)
 {
+    m_paused = board.paused;
+    m_settings = board.settings;
+    m_readAt.start();
     // Another lesson, or its questions first known: everything anew.
     bool sameQuestions = board.questions.size() == m_questions.size();
     for (qsizetype i = 0; sameQuestions && i < board.questions.size(); ++i)
@@ -98,6 +110,57 @@ int LessonBoardModel::finishedCount() const
     }));
 }
 
+qint64 LessonBoardModel::attemptId(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows[row].attemptId : 0;
+}
+
+QString LessonBoardModel::pupil(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows[row].pupil : QString();
+}
+
+bool LessonBoardModel::hasEnded(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return true;
+    const LessonBoardPupil::State state = m_rows[row].state;
+    return state != LessonBoardPupil::State::Working && state != LessonBoardPupil::State::Away;
+}
+
+int LessonBoardModel::secondsLeft(int row) const
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].secondsLeft < 0)
+        return -1;
+    const Row &shown = m_rows[row];
+    // The server's clock stands while the lesson is paused, and for an
+    // attempt that has ended.
+    if (m_paused || hasEnded(row))
+        return shown.secondsLeft;
+    const qint64 since = m_readAt.isValid() ? m_readAt.elapsed() / 1000 : 0;
+    return int(std::max<qint64>(0, shown.secondsLeft - since));
+}
+
+void LessonBoardModel::tick()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, TimeLeft), index(rowCount() - 1, TimeLeft),
+                         { Qt::DisplayRole, Qt::AccessibleTextRole, SortRole });
+}
+
+QString LessonBoardModel::clockText(int seconds)
+{
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString secs = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(secs);
+    return QStringLiteral("%1:%2").arg(minutes).arg(secs);
+}
+
 int LessonBoardModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -116,8 +179,9 @@ QString LessonBoardModel::stateText(LessonBoardPupil::State state)
     case LessonBoardPupil::State::Finished:
         return tr("Finished");
     case LessonBoardPupil::State::HandedIn:
-    case LessonBoardPupil::State::TimeUp:
         return tr("Handed in");
+    case LessonBoardPupil::State::TimeUp:
+        return tr("Handed in at the limit");
     case LessonBoardPupil::State::Away:
         return tr("Desk away");
     }
@@ -129,6 +193,8 @@ QString LessonBoardModel::cellText(const Mark &mark) const
     switch (mark.cell) {
     case Cell::NotAnswered:
         return QStringLiteral("\u00b7");
+    case Cell::NotAsked:
+        return QStringLiteral("\u2013");
     case Cell::Right:
         return QStringLiteral("\u2713");
     case Cell::Wrong:
@@ -146,6 +212,8 @@ QString LessonBoardModel::cellSpoken(int question, const Mark &mark) const
     switch (mark.cell) {
     case Cell::NotAnswered:
         return tr("Question %1: not answered yet").arg(number);
+    case Cell::NotAsked:
+        return tr("Question %1: not asked of this pupil").arg(number);
     case Cell::Right:
         return tr("Question %1: right").arg(number);
     case Cell::Wrong:
@@ -188,8 +256,38 @@ QVariant LessonBoardModel::data(const QModelIndex &index, int role) const
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case SortRole:
-            // Right first when sorted up, then wrong, then not answered.
-            return mark.cell == Cell::Right ? 0 : mark.cell == Cell::Wrong ? 1 : 2;
+            // Right first when sorted up, then wrong, not answered, not asked.
+            switch (mark.cell) {
+            case Cell::Right:
+                return 0;
+            case Cell::Wrong:
+                return 1;
+            case Cell::NotAnswered:
+                return 2;
+            case Cell::NotAsked:
+                return 3;
+            }
+            return {};
+        }
+        return {};
+    }
+    if (column == TimeLeft) {
+        const int left = secondsLeft(index.row());
+        // Nothing without a limit, nor once the attempt has ended.
+        const bool shown = left >= 0 && !hasEnded(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return shown ? clockText(left) : QString();
+        case Qt::AccessibleTextRole:
+            if (!shown)
+                return QString();
+            return m_paused ? tr("%1 left, paused").arg(clockText(left))
+                            : tr("%1 left").arg(clockText(left));
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case SortRole:
+            // The least time left first; none last.
+            return shown ? left : std::numeric_limits<int>::max();
         }
         return {};
     }
@@ -248,6 +346,8 @@ QVariant LessonBoardModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Marks");
     case State:
         return tr("State");
+    case TimeLeft:
+        return tr("Time left");
     }
     return {};
 }

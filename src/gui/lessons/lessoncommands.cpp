@@ -195,8 +195,11 @@ void LessonCommands::askRoom()
         return;
     }
     room = dialog.room();
+    // The class is offered again next time; the settings are not (the
+    // dialog's own comment says why).
     Settings::setValue(Settings::HandOutRoom, room);
     m_link->handOut(test->title, room, test->fingerprint, test->questions, test->pictures,
+                    dialog.settings(),
                     [this, title = test->title, room](
                         LessonLink::Result result, const qint64 &lessonId, const QString &error) {
                         if (result != LessonLink::Result::Done) {

@@ -13,9 +13,9 @@ struct TestState;
 // Tools > Hand Out Test...: the test as it stands goes to the school's
 // server as a lesson for one class or room, and the teacher's Lesson window
 // opens on it. The server's login must be a teacher's; it is asked first,
-// then the Hand Out Test dialog asks for the class or room. Tools >
-// Lessons... opens a lesson's board again. Every call to
-// the server runs on the link's own thread: the window never waits on it.
+// then the Hand Out Test dialog asks for the class or room and how the
+// lesson runs. Tools > Lessons... opens a lesson's board again. Every call
+// to the server runs on the link's own thread: the window never waits on it.
 class LessonCommands : public QObject
 {
     Q_OBJECT

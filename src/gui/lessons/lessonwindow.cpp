@@ -1,15 +1,20 @@
 #include "gui/lessons/lessonwindow.h"
 
 #include "gui/lessons/lessonboardmodel.h"
+#include "gui/print/printpreview.h"
+#include "gui/results/classresultswindow.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/remembered.h"
 #include "results/lessonlink.h"
+#include "results/resultsstore.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -97,10 +102,32 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     questionsView->verticalHeader()->hide();
     questionsView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
+    // The lesson's commands, for everyone or for the pupil chosen on the
+    // board.
+    pauseAll = new QPushButton(tr("&Pause All"), this);
+    pauseAll->setObjectName(QStringLiteral("pauseAll"));
+    morePupil = new QPushButton(tr("+5 Minutes for This P&upil"), this);
+    morePupil->setObjectName(QStringLiteral("morePupil"));
+    moreEveryone = new QPushButton(tr("+5 Minutes for &Everyone"), this);
+    moreEveryone->setObjectName(QStringLiteral("moreEveryone"));
+    printPupil = new QPushButton(tr("Print Pupil's &Test..."), this);
+    printPupil->setObjectName(QStringLiteral("printPupil"));
+    connect(pauseAll, &QPushButton::clicked, this, &LessonWindow::pauseClicked);
+    connect(morePupil, &QPushButton::clicked, this, [this] { moreTime(false); });
+    connect(moreEveryone, &QPushButton::clicked, this, [this] { moreTime(true); });
+    connect(printPupil, &QPushButton::clicked, this, &LessonWindow::printPupilClicked);
+    auto *commands = new QHBoxLayout;
+    for (QPushButton *button : { pauseAll, morePupil, moreEveryone, printPupil })
+        commands->addWidget(button);
+    commands->addStretch(1);
+
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeLesson = buttons->addButton(tr("&Close Lesson"), QDialogButtonBox::ActionRole);
     closeLesson->setObjectName(QStringLiteral("closeLesson"));
+    classResults = buttons->addButton(tr("Class &Results"), QDialogButtonBox::ActionRole);
+    classResults->setObjectName(QStringLiteral("classResults"));
     connect(closeLesson, &QPushButton::clicked, this, &LessonWindow::closeLessonClicked);
+    connect(classResults, &QPushButton::clicked, this, &LessonWindow::classResultsClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
@@ -111,14 +138,16 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     layout->addWidget(pupilsView, 3);
     layout->addWidget(questionsView, 1);
     layout->addWidget(trouble);
+    layout->addLayout(commands);
     layout->addWidget(buttons);
 
     showLessonState();
     Remembered::restoreGeometry(this, QStringLiteral("lesson"), QSize(760, 560));
 
-    // Each pupil joining and each answer stored is told on the progress
-    // channel with its lesson's id; the timer catches what a notification
-    // lost with the connection would have told.
+    // A pupil joining, a pause and extra time are told on the progress
+    // channel with the lesson's id; answers are not (the board's version
+    // shows them); the read timer catches what a notification lost with the
+    // connection would have told.
     connect(m_link, &LessonLink::notified, this,
             [this](const QString &channel, const QString &payload) {
                 if (channel == QLatin1String(LessonServer::ProgressChannel)
@@ -133,10 +162,21 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     });
     m_readTimer.setInterval(ReadInterval);
     connect(&m_readTimer, &QTimer::timeout, this, &LessonWindow::readPupils);
+    m_versionTimer.setInterval(VersionInterval);
+    connect(&m_versionTimer, &QTimer::timeout, this, &LessonWindow::readVersion);
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
+        if (m_model->settings().timeLimitSeconds > 0 && !m_model->isPaused())
+            m_model->tick();
+    });
+    connect(pupilsView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &LessonWindow::showCommands);
     // A closed lesson changes no more: read once.
     if (m_open) {
         m_link->listen(QLatin1String(LessonServer::ProgressChannel));
         m_readTimer.start();
+        m_versionTimer.start();
+        m_clockTimer.start();
     }
     readPupils();
 }
@@ -160,15 +200,18 @@ void LessonWindow::readPupils()
                 m_model->setBoard(board);
                 if (m_model->columnCount() != before)
                     pupilsView->resizeColumnToContents(LessonBoardModel::Pupil);
+                // The time left only for a lesson with a time limit.
+                pupilsView->setColumnHidden(LessonBoardModel::TimeLeft,
+                                            board.settings.timeLimitSeconds <= 0);
                 for (int column : { int(LessonBoardModel::Desk), int(LessonBoardModel::Marks),
-                                    int(LessonBoardModel::State) })
+                                    int(LessonBoardModel::State), int(LessonBoardModel::TimeLeft) })
                     pupilsView->resizeColumnToContents(column);
                 showQuestions(board);
                 // Closed by the server, or from another of this teacher's
                 // windows: the board is the lesson's record from now on.
                 if (board.closed && m_open && !m_closing) {
                     m_open = false;
-                    m_readTimer.stop();
+                    stopTimers();
                     emit lessonClosed();
                 }
                 showLessonState();
@@ -176,10 +219,40 @@ void LessonWindow::readPupils()
             } else {
                 showTrouble(error);
             }
+            // The board as the pause or extra time left it: the commands
+            // may be asked again.
+            if (m_readAfterCommand && !m_readAgain) {
+                m_readAfterCommand = false;
+                m_commanding = false;
+                showCommands();
+            }
             emit pupilsRead(done);
             if (std::exchange(m_readAgain, false))
                 readPupils();
         });
+}
+
+void LessonWindow::readVersion()
+{
+    if (m_askingVersion || !m_open)
+        return;
+    m_askingVersion = true;
+    m_link->boardVersion(
+        m_lessonId, [this](LessonLink::Result result, const QString &version, const QString &) {
+            m_askingVersion = false;
+            // Not read: the board's own read says what is wrong.
+            if (result != LessonLink::Result::Done || version == m_version)
+                return;
+            m_version = version;
+            readPupils();
+        });
+}
+
+void LessonWindow::stopTimers()
+{
+    m_readTimer.stop();
+    m_versionTimer.stop();
+    m_clockTimer.stop();
 }
 
 void LessonWindow::showQuestions(const LessonBoard &board)
@@ -219,6 +292,9 @@ void LessonWindow::showLessonState()
 {
     if (m_closing)
         lessonState->setText(tr("Closing the lesson..."));
+    else if (m_open && m_model->isPaused())
+        lessonState->setText(tr("The lesson is paused: no desk can answer and the clocks stand "
+                                "until you resume it."));
     else if (m_open)
         lessonState->setText(tr("The lesson is open: the desks of this class or room can "
                                 "take it."));
@@ -226,7 +302,126 @@ void LessonWindow::showLessonState()
         lessonState->setText(tr("The lesson is closed."));
     counts->setText(
         tr("Joined: %1. Finished: %2.").arg(m_model->rowCount()).arg(m_model->finishedCount()));
-    closeLesson->setEnabled(m_open && !m_closing);
+    showCommands();
+}
+
+int LessonWindow::chosenRow() const
+{
+    const QModelIndex current = pupilsView->selectionModel()->currentIndex();
+    return current.isValid() ? m_sorted->mapToSource(current).row() : -1;
+}
+
+void LessonWindow::showCommands()
+{
+    const bool open = m_open && !m_closing;
+    const bool limit = m_model->settings().timeLimitSeconds > 0;
+    const int row = chosenRow();
+    // Once closed only what reads the record stays.
+    for (QPushButton *button : { pauseAll, morePupil, moreEveryone })
+        button->setVisible(m_open || m_closing);
+    pauseAll->setText(m_model->isPaused() ? tr("&Resume") : tr("&Pause All"));
+    pauseAll->setEnabled(open && !m_commanding);
+    morePupil->setEnabled(open && limit && !m_commanding && row >= 0 && !m_model->hasEnded(row));
+    moreEveryone->setEnabled(open && limit && !m_commanding);
+    printPupil->setEnabled(row >= 0);
+    closeLesson->setEnabled(open);
+    classResults->setVisible(!m_open && !m_closing);
+}
+
+void LessonWindow::pauseClicked()
+{
+    if (!m_open || m_closing || m_commanding)
+        return;
+    const bool pausing = !m_model->isPaused();
+    m_commanding = true;
+    showCommands();
+    m_link->pause(m_lessonId, pausing,
+                  [this, pausing](LessonLink::Result result, const bool &, const QString &error) {
+                      commandAnswered(result == LessonLink::Result::Done,
+                                      pausing
+                                          ? tr("The lesson could not be paused: %1").arg(error)
+                                          : tr("The lesson could not be resumed: %1").arg(error));
+                  });
+}
+
+void LessonWindow::moreTime(bool everyone)
+{
+    const int row = chosenRow();
+    if (!m_open || m_closing || m_commanding || (!everyone && row < 0))
+        return;
+    m_commanding = true;
+    showCommands();
+    m_link->extendTime(m_lessonId, everyone ? 0 : m_model->attemptId(row), ExtraSeconds,
+                       [this](LessonLink::Result result, const int &, const QString &error) {
+                           commandAnswered(result == LessonLink::Result::Done,
+                                           tr("The extra time could not be given: %1").arg(error));
+                       });
+}
+
+void LessonWindow::commandAnswered(bool done, const QString &failure)
+{
+    if (done) {
+        // Free again once the board shows what it did.
+        m_readAfterCommand = true;
+        readPupils();
+        return;
+    }
+    m_commanding = false;
+    showCommands();
+    Messages::warn(this, QStringLiteral("lessonCommandFailed"), tr("Lesson"), failure);
+}
+
+void LessonWindow::printPupilClicked()
+{
+    const int row = chosenRow();
+    if (row < 0)
+        return;
+    const QString pupil = m_model->pupil(row);
+    printPupil->setEnabled(false);
+    m_link->variant(
+        m_model->attemptId(row),
+        [this, pupil](LessonLink::Result result, const LessonVariant &variant,
+                      const QString &error) {
+            showCommands();
+            if (result != LessonLink::Result::Done) {
+                Messages::warn(this, QStringLiteral("printPupilFailed"), tr("Print Pupil's Test"),
+                               tr("The pupil's test could not be read from the school's "
+                                  "server: %1")
+                                   .arg(error));
+                return;
+            }
+            // Shown once this reply has returned: the link goes on meanwhile.
+            QTimer::singleShot(0, this, [this, pupil, variant] {
+                //: A pupil's own test as printed: the lesson's title and the pupil.
+                Printing::Document document(tr("%1 (%2)").arg(variant.title, pupil),
+                                            variant.questions);
+                // The pictures as the server keeps them, not from this desk's files.
+                document.pictureBytes = [pictures = variant.pictures](
+                                            const QString &path) -> std::optional<QByteArray> {
+                    const auto found = pictures.constFind(path);
+                    if (found == pictures.cend())
+                        return std::nullopt;
+                    return *found;
+                };
+                PrintPreview preview(document, this);
+                preview.dialog()->exec();
+                Remembered::saveGeometry(preview.dialog(), QStringLiteral("printPreview"));
+            });
+        });
+}
+
+void LessonWindow::classResultsClicked()
+{
+    if (m_open)
+        return;
+    // The lesson's runs are on the school's server; this desk's history is
+    // never read with a server set.
+    if (!m_history)
+        m_history = std::make_unique<ResultsStore>();
+    ClassResultsWindow window(*m_history, m_link->connectionString(), this);
+    window.reload();
+    window.showLesson(m_lessonId);
+    window.exec();
 }
 
 void LessonWindow::showTrouble(const QString &error)
@@ -268,7 +463,7 @@ void LessonWindow::closeOnServer(bool thenWindow)
                 return;
             }
             m_open = false;
-            m_readTimer.stop();
+            stopTimers();
             showLessonState();
             emit lessonClosed();
             if (thenWindow) {

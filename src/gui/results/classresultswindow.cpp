@@ -536,6 +536,18 @@ bool ClassResultsWindow::reload()
     return !m_failed;
 }
 
+bool ClassResultsWindow::showLesson(qint64 lessonId)
+{
+    for (int i = 0; i < testBox->count(); ++i) {
+        const QStringList test = testBox->itemData(i).toStringList();
+        if (test.size() == 3 && test[2].toLongLong() == lessonId) {
+            testBox->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ClassResultsWindow::fillTests()
 {
     const TestKey chosen = chosenTest();

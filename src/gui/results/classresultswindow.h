@@ -91,6 +91,9 @@ public:
     // most recently). What cannot be read is said in a message; the window
     // stays usable. False then.
     bool reload();
+    // Shows the lesson `lessonId` of the school's server (a Lesson window's
+    // Class Results); false, with the choice as it was, when it has no runs.
+    bool showLesson(qint64 lessonId);
 
     // A tab as shown, the column names first: what Export CSV... writes.
     QList<QStringList> csvRows(Tab tab) const;

@@ -3,7 +3,9 @@
 // exactly the test's questions and answers whatever is edited afterwards,
 // desks joining and answering (as the desks' own logins) shown in the
 // Lesson window, Close Lesson, closing the window with the lesson open, and
-// what is said instead when the server or its login cannot hand out.
+// what is said instead when the server or its login cannot hand out; the
+// dialog's settings of how the lesson runs reaching the server, and not
+// remembered from one hand-out to the next.
 #include "support/guitest.h"
 
 #include "core/questionlist.h"
@@ -18,16 +20,23 @@
 #include "support/editingfixtures.h"
 #include "support/resultstesting.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace GuiTest;
+
+Q_DECLARE_METATYPE(LessonSettings)
 
 namespace {
 
@@ -60,7 +69,10 @@ class TestHandOut : public QObject
     // Tools > Hand Out Test... by keys (Alt+T, H), `room` typed over what
     // the dialog offers (kept in `offered`) and Enter; the Lesson window
     // that opens.
-    void handOut(const QString &room, LessonWindow **opened, QString *offered = nullptr)
+    // `set`, when given, then sets how the lesson runs, and Enter goes to
+    // the control it leaves the focus on.
+    void handOut(const QString &room, LessonWindow **opened, QString *offered = nullptr,
+                 const std::function<void(HandOutDialog *)> &set = {})
     {
         const QList<LessonWindow *> before = m_form->findChildren<LessonWindow *>();
         bool shown = false;
@@ -74,7 +86,12 @@ class TestHandOut : public QObject
             QCOMPARE(dialog->handOut->isEnabled(), !dialog->room().isEmpty());
             QTest::keyClick(dialog->roomEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(dialog->roomEdit, room);
-            QTest::keyClick(dialog->roomEdit, Qt::Key_Return);
+            if (set) {
+                // Its access keys work once it is the active window.
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                set(dialog);
+            }
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         // A message instead is answered, and tells what went wrong.
         BoxAnswerer boxes;
@@ -122,7 +139,8 @@ class TestHandOut : public QObject
     }
 
     // The board's rows as the teacher reads them: pupil, desk, marks,
-    // state, and a sign for each question.
+    // state, and a sign for each question (the time left is left out: these
+    // lessons have no limit, and the column is hidden).
     static QStringList rows(const LessonWindow &window)
     {
         QStringList shown;
@@ -130,7 +148,8 @@ class TestHandOut : public QObject
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
+                if (column != LessonBoardModel::TimeLeft)
+                    cells << model->index(row, column).data().toString();
             shown << cells.join(QStringLiteral(" | "));
         }
         return shown;
@@ -331,8 +350,180 @@ private slots:
         QCOMPARE(offered, QStringLiteral("7b"));
     }
 
-    // The table follows the server's notifications, not only its own reads.
-    void anAnswerShowsByItsNotification()
+    // How the lesson runs, as the server keeps it (a missing key has its
+    // default).
+    static LessonSettings storedSettings(qint64 lessonId)
+    {
+        const QJsonObject stored
+            = QJsonDocument::fromJson(
+                  ServerTest::value(
+                      Database,
+                      QStringLiteral("SELECT settings::text FROM lessons WHERE id = %1")
+                          .arg(lessonId))
+                      .toString()
+                      .toUtf8())
+                  .object();
+        LessonSettings settings;
+        settings.shuffleQuestions = stored.value(u"shuffle_questions").toBool(false);
+        settings.shuffleChoices = stored.value(u"shuffle_choices").toBool(false);
+        settings.draw = stored.value(u"draw").toInt(0);
+        settings.timeLimitSeconds = stored.value(u"time_limit").toInt(0);
+        const QString feedback = stored.value(u"feedback").toString(QStringLiteral("each"));
+        settings.feedback = feedback == u"end" ? LessonSettings::Feedback::AtTheEnd
+            : feedback == u"close"             ? LessonSettings::Feedback::AtTheClose
+                                               : LessonSettings::Feedback::EachAnswer;
+        settings.attempts = stored.value(u"attempts").toInt(1);
+        return settings;
+    }
+
+    // The dialog as it opens hands the lesson out as lessons always ran;
+    // each of its controls, set by keys, reaches the lesson on the server.
+    void settingsReachTheLesson_data()
+    {
+        QTest::addColumn<QString>("key"); // the control's access key; "" for none
+        QTest::addColumn<QString>("typed"); // then typed into it
+        QTest::addColumn<int>("downs"); // then Down pressed so often (Up, when less than 0)
+        QTest::addColumn<LessonSettings>("expected");
+
+        const auto with = [](const std::function<void(LessonSettings &)> &change) {
+            LessonSettings settings;
+            change(settings);
+            return settings;
+        };
+        QTest::addRow("as it opens") << ""
+                                     << "" << 0 << LessonSettings();
+        QTest::addRow("shuffle the questions")
+            << "Q"
+            << "" << 0 << with([](LessonSettings &s) { s.shuffleQuestions = true; });
+        QTest::addRow("shuffle the choices")
+            << "O"
+            << "" << 0 << with([](LessonSettings &s) { s.shuffleChoices = true; });
+        QTest::addRow("each pupil gets 2 of the 4")
+            << "E"
+            << "2" << 0 << with([](LessonSettings &s) { s.draw = 2; });
+        QTest::addRow("each pupil gets 1 of the 4")
+            << "E"
+            << "1" << 0 << with([](LessonSettings &s) { s.draw = 1; });
+        QTest::addRow("each pupil gets all 4") << "E"
+                                               << "4" << 0 << LessonSettings();
+        QTest::addRow("time limit, 25 minutes")
+            << "T"
+            << "25" << 0 << with([](LessonSettings &s) { s.timeLimitSeconds = 25 * 60; });
+        QTest::addRow("time limit, one step up")
+            << "T"
+            << "" << -1 << with([](LessonSettings &s) { s.timeLimitSeconds = 5 * 60; });
+        QTest::addRow("right or wrong at the end")
+            << "W"
+            << "" << 1
+            << with([](LessonSettings &s) { s.feedback = LessonSettings::Feedback::AtTheEnd; });
+        QTest::addRow("right or wrong when the lesson closes")
+            << "W"
+            << "" << 2
+            << with([](LessonSettings &s) { s.feedback = LessonSettings::Feedback::AtTheClose; });
+        QTest::addRow("2 attempts") << "A"
+                                    << "" << 1 << with([](LessonSettings &s) { s.attempts = 2; });
+        QTest::addRow("3 attempts") << "A"
+                                    << "" << 2 << with([](LessonSettings &s) { s.attempts = 3; });
+        QTest::addRow("unlimited attempts")
+            << "A"
+            << "" << 3 << with([](LessonSettings &s) { s.attempts = 0; });
+    }
+
+    void settingsReachTheLesson()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(LessonSettings, expected);
+        LessonSettings chosen;
+        LessonWindow *window = nullptr;
+        handOut(QStringLiteral("3c"), &window, nullptr, [&](HandOutDialog *dialog) {
+            if (key.isEmpty()) {
+                // Today's lesson, said as a teacher reads it.
+                QVERIFY(!dialog->shuffleQuestions->isChecked());
+                QVERIFY(!dialog->shuffleChoices->isChecked());
+                QCOMPARE(dialog->drawBox->value(), 4);
+                QCOMPARE(dialog->drawBox->minimum(), 1);
+                QCOMPARE(dialog->drawBox->maximum(), 4);
+                QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("drawOf"))->text(),
+                         QStringLiteral("of the 4 questions"));
+                QCOMPARE(dialog->minutesBox->text(), QStringLiteral("none"));
+                QCOMPARE(dialog->feedbackBox->currentText(), QStringLiteral("after each answer"));
+                QCOMPARE(dialog->attemptsBox->currentText(), QStringLiteral("1"));
+                QStringList attempts;
+                for (int i = 0; i < dialog->attemptsBox->count(); ++i)
+                    attempts << dialog->attemptsBox->itemText(i);
+                QCOMPARE(attempts, QStringList({ "1", "2", "3", "unlimited" }));
+                // No access key twice.
+                QHash<QString, QString> taken;
+                QStringList texts;
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    if (label->buddy())
+                        texts << label->text();
+                for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+                    texts << button->text();
+                for (const QString &text : std::as_const(texts)) {
+                    const QString mnemonic = QKeySequence::mnemonic(text).toString();
+                    if (mnemonic.isEmpty())
+                        continue;
+                    QVERIFY2(!taken.contains(mnemonic),
+                             qPrintable(taken.value(mnemonic) + QStringLiteral(" and ") + text));
+                    taken.insert(mnemonic, text);
+                }
+                QCOMPARE(taken.size(), 7);
+            } else {
+                QTest::keyClick(dialog, Qt::Key(key[0].unicode()), Qt::AltModifier);
+                QWidget *control = dialog->focusWidget();
+                QVERIFY(control && control != dialog->roomEdit);
+                if (!typed.isEmpty())
+                    QTest::keyClicks(control, typed);
+                for (int i = 0; i < std::abs(downs); ++i)
+                    QTest::keyClick(control, downs < 0 ? Qt::Key_Up : Qt::Key_Down);
+                // A check box's access key clicks it a moment later, as a
+                // click is shown.
+                if (auto *box = qobject_cast<QCheckBox *>(control))
+                    QTRY_VERIFY(box->isChecked());
+            }
+            chosen = dialog->settings();
+        });
+        QVERIFY(window);
+        QCOMPARE(chosen, expected);
+        QCOMPARE(storedSettings(window->lessonId()), expected);
+    }
+
+    // The class handed out to is offered again; how the lesson ran is not:
+    // each hand-out starts from a lesson as lessons always ran.
+    void settingsAreNotRemembered()
+    {
+        LessonWindow *window = nullptr;
+        LessonSettings set;
+        handOut(QStringLiteral("5f"), &window, nullptr, [&](HandOutDialog *dialog) {
+            QTest::keyClick(dialog, Qt::Key_Q, Qt::AltModifier);
+            QTRY_VERIFY(dialog->shuffleQuestions->isChecked());
+            QTest::keyClick(dialog, Qt::Key_T, Qt::AltModifier);
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("30"));
+            QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_End);
+            set = dialog->settings();
+        });
+        QVERIFY(window);
+        QVERIFY(set.shuffleQuestions);
+        QCOMPARE(set.timeLimitSeconds, 30 * 60);
+        QCOMPARE(set.attempts, 0);
+        QCOMPARE(storedSettings(window->lessonId()), set);
+
+        QString offered;
+        LessonSettings again;
+        handOut(QStringLiteral("5f"), &window, &offered,
+                [&](HandOutDialog *dialog) { again = dialog->settings(); });
+        QCOMPARE(offered, QStringLiteral("5f"));
+        QCOMPARE(again, LessonSettings());
+        QCOMPARE(storedSettings(window->lessonId()), LessonSettings());
+    }
+
+    // The table follows answers without its slow read: the board's version,
+    // asked for twice a second, tells it that something changed.
+    void anAnswerShowsWithoutTheSlowRead()
     {
         LessonWindow *window = nullptr;
         handOut(QStringLiteral("8c"), &window);

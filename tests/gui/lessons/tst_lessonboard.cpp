@@ -159,7 +159,7 @@ class TestLessonBoard : public QObject
     }
 
     // The board's rows as shown, top to bottom: pupil, marks, state and
-    // each question's sign.
+    // each question's sign (no time left: these lessons have no limit).
     static QStringList rows(const LessonWindow &window)
     {
         QStringList shown;
@@ -167,7 +167,7 @@ class TestLessonBoard : public QObject
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
-                if (column != LessonBoardModel::Desk)
+                if (column != LessonBoardModel::Desk && column != LessonBoardModel::TimeLeft)
                     cells << model->index(row, column).data().toString();
             shown << cells.join(QStringLiteral(" | "));
         }
