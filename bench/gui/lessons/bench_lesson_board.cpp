@@ -6,10 +6,12 @@
 // (sorted through a QSortFilterProxyModel by the model's sort role, no
 // row numbers, narrow question columns) in a window of 1280 x 800.
 //
-// Three cases: the first board (every row new: the model is reset); a
-// board in which every pupil has one more answer than the last, unsorted
-// (each row told changed); and the same sorted by the Marks column, which
-// the proxy sorts again at every change.
+// The lesson has a time limit, so that the Time Left column is shown. Four
+// cases: the first board (every row new: the model is reset); a board in
+// which every pupil has one more answer than the last, unsorted (each row
+// told changed); the same sorted by the Marks column, which the proxy sorts
+// again at every change; and the second's tick of the time left that the
+// window makes between reads, repainted.
 #include "gui/lessons/lessonboardmodel.h"
 #include "support/benchmain.h"
 
@@ -36,6 +38,7 @@ LessonBoard boardOf(int answered)
     board.lessonId = 1;
     board.title = QStringLiteral("Rivers and trees");
     board.room = QStringLiteral("Room 1");
+    board.settings.timeLimitSeconds = 45 * 60;
     for (int q = 0; q < Questions; ++q) {
         LessonBoardQuestion question;
         question.position = q + 1;
@@ -58,6 +61,7 @@ LessonBoard boardOf(int answered)
         pupil.attemptId = 1000 + p;
         pupil.pupil = QStringLiteral("Pupil %1").arg(p + 1);
         pupil.desk = QStringLiteral("desk-%1").arg(p + 1, 3, 10, QLatin1Char('0'));
+        pupil.secondsLeft = 20 * 60 + p;
         pupil.state = answered == Questions ? LessonBoardPupil::State::Finished
                                             : LessonBoardPupil::State::Working;
         for (int q = 0; q < answered; ++q) {
@@ -118,8 +122,9 @@ struct BoardWindow
         model.setBoard(board);
         if (model.columnCount() != before)
             view->resizeColumnToContents(LessonBoardModel::Pupil);
+        view->setColumnHidden(LessonBoardModel::TimeLeft, board.settings.timeLimitSeconds <= 0);
         for (int column : { int(LessonBoardModel::Desk), int(LessonBoardModel::Marks),
-                            int(LessonBoardModel::State) })
+                            int(LessonBoardModel::State), int(LessonBoardModel::TimeLeft) })
             view->resizeColumnToContents(column);
         window.repaint();
     }
@@ -172,8 +177,20 @@ void BoardEveryPupilAnswered(benchmark::State &state, bool sortedByMarks)
         state.SkipWithError("the board does not show 300 pupils by 50 questions");
 }
 
+void BoardClockTick(benchmark::State &state)
+{
+    state.SetLabel("lesson board, 300 pupils x 50 questions: the time left ticking on, painted");
+    BoardWindow window;
+    window.update(boards()[Questions / 2]);
+    for (auto _ : state) {
+        window.model.tick();
+        window.window.repaint();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BoardClockTick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFirstRead)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BoardEveryPupilAnswered, unsorted, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BoardEveryPupilAnswered, sorted_by_marks, true)->Unit(benchmark::kMillisecond);
