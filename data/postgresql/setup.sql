@@ -1095,6 +1095,30 @@ BEGIN
 END
 $fn$;
 
+-- The lesson `lesson_id`, locked, when this teacher handed it out and it is
+-- open; else refused (QZ001).
+CREATE OR REPLACE FUNCTION quizmo_teachers_open_lesson(lesson_id bigint) RETURNS lessons
+LANGUAGE plpgsql VOLATILE
+SET search_path = public, pg_temp
+AS $fn$
+DECLARE
+    lesson lessons;
+BEGIN
+    SELECT * INTO lesson FROM lessons l WHERE l.id = quizmo_teachers_open_lesson.lesson_id
+    FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    RETURN lesson;
+END
+$fn$;
+
 -- The teacher who handed a lesson out pauses it (`paused`): no answer is
 -- taken (QZ002) and every attempt's clock stands; or lets it go on: every
 -- attempt not ended has its deadline moved on by the pause's length.
@@ -1111,16 +1135,7 @@ AS $fn$
 DECLARE
     lesson lessons;
 BEGIN
-    SELECT * INTO lesson FROM lessons WHERE id = quizmo_pause_lesson.lesson_id FOR UPDATE;
-    IF lesson.id IS NULL THEN
-        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.teacher <> session_user THEN
-        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.closed_at IS NOT NULL THEN
-        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
-    END IF;
+    lesson := quizmo_teachers_open_lesson(quizmo_pause_lesson.lesson_id);
     IF quizmo_pause_lesson.paused IS NULL
         OR quizmo_pause_lesson.paused = (lesson.paused_at IS NOT NULL) THEN
         RETURN;
@@ -1155,16 +1170,7 @@ DECLARE
     lesson lessons;
     moved integer;
 BEGIN
-    SELECT * INTO lesson FROM lessons WHERE id = quizmo_extend_time.lesson_id FOR UPDATE;
-    IF lesson.id IS NULL THEN
-        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.teacher <> session_user THEN
-        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.closed_at IS NOT NULL THEN
-        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
-    END IF;
+    lesson := quizmo_teachers_open_lesson(quizmo_extend_time.lesson_id);
     IF (quizmo_settings(lesson.settings)->>'time_limit')::integer = 0 THEN
         RAISE EXCEPTION 'The lesson has no time limit.' USING ERRCODE = 'QZ001';
     END IF;
@@ -1880,6 +1886,7 @@ ALTER FUNCTION quizmo_pupil_key(text, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_seconds_left(timestamptz, timestamptz, timestamptz) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_verdicts_shown(jsonb, boolean, boolean) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt_state(bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_teachers_open_lesson(bigint) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_pause_lesson(bigint, boolean) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_extend_time(bigint, bigint, integer) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt_variant(bigint) OWNER TO quizmo_writer;
@@ -1897,8 +1904,9 @@ REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_choice_order(bigint, integer, integer, boolean), quizmo_pupil_key(text, text),
     quizmo_seconds_left(timestamptz, timestamptz, timestamptz),
     quizmo_verdicts_shown(jsonb, boolean, boolean), quizmo_attempt_state(bigint, text),
-    quizmo_pause_lesson(bigint, boolean), quizmo_extend_time(bigint, bigint, integer),
-    quizmo_attempt_variant(bigint), quizmo_lesson_version(bigint) FROM PUBLIC;
+    quizmo_teachers_open_lesson(bigint), quizmo_pause_lesson(bigint, boolean),
+    quizmo_extend_time(bigint, bigint, integer), quizmo_attempt_variant(bigint),
+    quizmo_lesson_version(bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
 GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),
