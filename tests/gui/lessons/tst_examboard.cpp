@@ -10,6 +10,8 @@
 #include "support/guitest.h"
 #include "support/pdftest.h"
 
+#include "core/language.h"
+#include "gui/lessons/handoutdialog.h"
 #include "gui/lessons/lessonboardmodel.h"
 #include "gui/lessons/lessonwindow.h"
 #include "gui/results/classresultswindow.h"
@@ -19,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -183,6 +186,30 @@ class TestExamBoard : public QObject
         QFAIL(qPrintable(QStringLiteral("no row of %1").arg(pupil)));
     }
 
+    // The access keys used twice among what `window` shows: its visible
+    // buttons and the labels that name a control.
+    static QStringList keysTwice(QWidget *window)
+    {
+        QStringList texts;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() && label->isVisible())
+                texts << label->text();
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                texts << button->text();
+        QHash<QString, QString> taken;
+        QStringList twice;
+        for (const QString &text : std::as_const(texts)) {
+            const QString key = QKeySequence::mnemonic(text).toString().toUpper();
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                twice << taken[key] + QStringLiteral(" and ") + text;
+            taken.insert(key, text);
+        }
+        return twice;
+    }
+
     // The server's seconds left of an attempt, by its clock.
     static int serverSecondsLeft(qint64 attemptId)
     {
@@ -223,6 +250,39 @@ private slots:
     {
         qDeleteAll(m_boards);
         m_boards.clear();
+        Language::install(QStringLiteral("en"));
+    }
+
+    // In every language no access key stands twice: in the Hand Out Test
+    // dialog, and on the board while the lesson is open and once closed.
+    void noAccessKeyTwice_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : Language::codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void noAccessKeyTwice()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(Language::install(language), language);
+        HandOutDialog dialog(QStringLiteral("Facts"), 4, QStringLiteral("7b"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(keysTwice(&dialog), QStringList());
+
+        LessonSettings settings;
+        settings.timeLimitSeconds = 600;
+        const qint64 lessonId = handOut(QStringLiteral("0") + language, settings);
+        LessonWindow *board = openBoard(lessonId);
+        QVERIFY(board);
+        QTRY_VERIFY(board->moreEveryone->isEnabled());
+        QCOMPARE(keysTwice(board), QStringList());
+        LessonServer teacher(login(QStringLiteral("eb_teacher")));
+        QString error;
+        QCOMPARE(teacher.close(lessonId, &error), LessonServer::Result::Done);
+        QTRY_VERIFY(board->classResults->isVisible());
+        QCOMPARE(keysTwice(board), QStringList());
     }
 
     // With the slow read put off and no notification at an answer, each
