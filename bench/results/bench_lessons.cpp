@@ -10,10 +10,26 @@
 //
 // A room is 30 desks and a teacher, who hands out a 20-question lesson
 // (direct, multiple-choice and labelling questions, two pictures), watches
-// the pupils' progress as the Lesson window does (reading the list on each
-// notification of it and every 3 seconds), and closes the lesson at the
-// end. Thirty desks are one room; three hundred are ten rooms with
-// ten lessons, all at the same time on the one server.
+// its board as the Lesson window does (every 500 ms the board's version,
+// quizmo_lesson_version, and the whole board when it changed; the whole
+// board every 3 seconds besides), and closes
+// the lesson at the end. Thirty desks are one room; three hundred are ten
+// rooms with ten lessons, all at the same time on the one server. The
+// second figure is the board's: the time from an answer's send to its cell
+// on the teacher's board (the board read that first shows it has come
+// back), at the 50th, 95th and 99th percentile of all answers; the answer
+// commits between its send and its verdict back, so the figure is at most
+// the send's share longer than the commit's. What the window does with a
+// board it read (the model and the repaint) is measured apart, in
+// bench/gui/lessons/bench_lesson_board.cpp.
+//
+// Two settings serve comparisons: QUIZMO_BENCH_WARM=1 has each desk call
+// quizmo_answer once at connecting, refused (no such attempt), so that its
+// server process has the function compiled before the first answer, and
+// QUIZMO_BENCH_WARM=2 once after joining, refused further in (no question
+// 0 in the lesson), so that the function's first queries are planned too;
+// QUIZMO_BENCH_DB_SETTINGS (bench/support/benchserver.h) sets the server's
+// settings for the database, such as commit_delay.
 //
 // "At once" is measured two ways:
 //   together  one barrier holds every desk (of all rooms) before each
@@ -45,18 +61,17 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 #include <barrier>
 #include <chrono>
 #include <latch>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <semaphore>
 #include <thread>
@@ -75,6 +90,11 @@ constexpr int Questions = 20;
 constexpr int LookEveryMs = 3000;
 // How many desks connect at the same time.
 constexpr int ConnectingAtOnce = 4;
+// How often the teacher's board asks the server whether it changed, as the
+// Lesson window does.
+constexpr int BoardEveryMs = 500;
+// and how often it reads the whole board whatever the version says.
+constexpr int WholeBoardEveryMs = 3000;
 const QString Database = QStringLiteral("quizmo_bench_lessons");
 
 enum class Pace { Together, Paced };
@@ -223,7 +243,11 @@ struct Gathered
     std::vector<double> connects;
     std::vector<double> joins;
     std::vector<double> looks; // the desks' looks for their room's lessons
-    std::vector<double> watches; // the teacher's reads of the pupils' list
+    std::vector<double> versionReads; // the teachers' reads of the board's version
+    std::vector<double> boardReads; // and of the whole board
+    std::vector<double> onBoard; // each answer's send to its first board read showing it
+    std::vector<double> onBoardAfterVerdict; // its verdict back to that read (0: before)
+    bool byVersion = true; // every teacher read the board's version (the server has it)
     QStringList errors;
 
     void fail(const QString &error)
@@ -249,11 +273,28 @@ struct AfterJoins
 };
 using Barrier = std::barrier<AfterJoins>;
 
+// When each desk sent each answer and had its verdict back (steady clock,
+// ns; 0: not yet), for the teachers' boards to tell how long an answer took
+// to show: desk * Questions + question.
+struct Moments
+{
+    explicit Moments(int desks)
+        : sent(new std::atomic<qint64>[size_t(desks) * Questions]()),
+          back(new std::atomic<qint64>[size_t(desks) * Questions]())
+    { }
+    std::unique_ptr<std::atomic<qint64>[]> sent;
+    std::unique_ptr<std::atomic<qint64>[]> back;
+    static qint64 now() { return Clock::now().time_since_epoch().count(); }
+};
+
 // One room's teacher: hands the lesson out, says so through `handedOut`,
-// watches the progress until `answered` is set, then closes the lesson.
+// watches the board as the Lesson window does until it has shown every
+// answer of the room's desks (`firstDesk` on) or, once `answered` is set,
+// ten seconds have passed; then closes the lesson.
 void teach(int room, const QString &server, const QList<Question> &questions,
            const QHash<QString, QByteArray> &pictures, qint64 *lessonId, std::latch &handedOut,
-           const std::atomic<bool> &answered, Gathered &gathered)
+           const std::atomic<bool> &answered, const Moments &moments, int firstDesk,
+           Gathered &gathered)
 {
     LessonServer teacher(server);
     QString error;
@@ -269,45 +310,79 @@ void teach(int room, const QString &server, const QList<Question> &questions,
     }
     handedOut.count_down();
 
-    // As the Lesson window: the pupils are read on each notification of
-    // the lesson's progress (those that come during a read bring one more
-    // read after it) and every 3 seconds besides.
-    QSqlDriver *driver = QSqlDatabase::database(teacher.connectionName(), false).driver();
-    QEventLoop loop;
-    bool readDue = false;
-    auto read = [&] {
-        readDue = false;
-        QList<LessonPupil> pupils;
+    // Every 500 ms the board's version, and the board when it changed. A
+    // server without quizmo_lesson_version (an older set-up script) has the
+    // whole board read every 500 ms instead.
+    std::vector<double> versionReads, boardReads, onBoard, afterVerdict;
+    std::vector<char> seen(size_t(RoomSize) * Questions, 0);
+    size_t seenCount = 0;
+    bool byVersion = true;
+    QString lastVersion;
+    auto tick = Clock::now();
+    std::optional<Clock::time_point> giveUpAt;
+    for (int ticks = 1; seenCount < seen.size(); ++ticks) {
+        tick += std::chrono::milliseconds(BoardEveryMs);
+        std::this_thread::sleep_until(tick);
+        const bool whole = ticks % (WholeBoardEveryMs / BoardEveryMs) == 0;
+        if (answered && !giveUpAt)
+            giveUpAt = Clock::now() + std::chrono::seconds(10);
+        if (giveUpAt && Clock::now() > *giveUpAt) {
+            gathered.fail(QStringLiteral("%1: the board showed %2 of %3 answers")
+                              .arg(roomName(room))
+                              .arg(seenCount)
+                              .arg(seen.size()));
+            break;
+        }
+        if (byVersion && !whole) {
+            QString version;
+            const auto t0 = Clock::now();
+            if (teacher.boardVersion(*lessonId, &version, &error) != LessonServer::Result::Done) {
+                if (!versionReads.empty())
+                    gathered.fail(QStringLiteral("reading the board's version: ") + error);
+                byVersion = false;
+            } else {
+                versionReads.push_back(secondsSince(t0));
+                if (version == lastVersion)
+                    continue;
+                lastVersion = version;
+            }
+        }
+        LessonBoard board;
         const auto t0 = Clock::now();
-        if (teacher.pupils(*lessonId, &pupils, &error) != LessonServer::Result::Done)
-            gathered.fail(QStringLiteral("reading the pupils: ") + error);
-        const double took = secondsSince(t0);
-        std::lock_guard guard(gathered.lock);
-        gathered.watches.push_back(took);
-    };
-    QObject::connect(driver, &QSqlDriver::notification, &loop,
-                     [&](const QString &, QSqlDriver::NotificationSource, const QVariant &payload) {
-                         if (payload.toLongLong() != *lessonId || readDue)
-                             return;
-                         readDue = true;
-                         QTimer::singleShot(0, &loop, read);
-                     });
-    if (!driver->subscribeToNotification(QString::fromLatin1(LessonServer::ProgressChannel)))
-        gathered.fail(QStringLiteral("the teacher could not listen to the lesson's progress"));
-    QTimer every;
-    every.setInterval(3000);
-    QObject::connect(&every, &QTimer::timeout, &loop, read);
-    every.start();
-    QTimer end;
-    end.setInterval(100);
-    QObject::connect(&end, &QTimer::timeout, &loop, [&] {
-        if (answered)
-            loop.quit();
-    });
-    end.start();
-    loop.exec();
+        if (teacher.board(*lessonId, &board, &error) != LessonServer::Result::Done) {
+            gathered.fail(QStringLiteral("reading the board: ") + error);
+            continue;
+        }
+        boardReads.push_back(secondsSince(t0));
+        const qint64 at = Moments::now();
+        for (const LessonBoardPupil &pupil : std::as_const(board.pupils)) {
+            // "Pupil 7" sits at desk 6.
+            const int desk = pupil.pupil.mid(6).toInt() - 1 - firstDesk;
+            if (desk < 0 || desk >= RoomSize)
+                continue;
+            for (const LessonAnswerState &answer : pupil.answered) {
+                const size_t i = size_t(desk) * Questions + size_t(answer.position - 1);
+                if (answer.position < 1 || answer.position > Questions || seen[i])
+                    continue;
+                seen[i] = 1;
+                ++seenCount;
+                const size_t all = size_t(firstDesk) * Questions + i;
+                onBoard.push_back(double(at - moments.sent[all]) * 1e-9);
+                const qint64 back = moments.back[all];
+                afterVerdict.push_back(back == 0 ? 0 : std::max(0.0, double(at - back) * 1e-9));
+            }
+        }
+    }
     if (teacher.close(*lessonId, &error) != LessonServer::Result::Done)
         gathered.fail(QStringLiteral("closing: ") + error);
+    std::lock_guard guard(gathered.lock);
+    gathered.byVersion = gathered.byVersion && byVersion;
+    gathered.versionReads.insert(gathered.versionReads.end(), versionReads.begin(),
+                                 versionReads.end());
+    gathered.boardReads.insert(gathered.boardReads.end(), boardReads.begin(), boardReads.end());
+    gathered.onBoard.insert(gathered.onBoard.end(), onBoard.begin(), onBoard.end());
+    gathered.onBoardAfterVerdict.insert(gathered.onBoardAfterVerdict.end(), afterVerdict.begin(),
+                                        afterVerdict.end());
 }
 
 // One desk, as Quizmo's desk holds the server: its results sender's
@@ -319,7 +394,7 @@ void teach(int room, const QString &server, const QList<Question> &questions,
 // checks every verdict and the sum.
 void sit(int desk, const QString &server, const QList<Question> &questions, qint64 lessonId,
          const QString &room, Pace pace, std::counting_semaphore<> &connecting, Barrier &together,
-         Gathered &gathered)
+         Moments &moments, Gathered &gathered)
 {
     std::vector<double> mine;
     std::vector<double> looks;
@@ -336,6 +411,11 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
         && QSqlDatabase::database(link.connectionName(), false)
                .driver()
                ->subscribeToNotification(QString::fromLatin1(LessonServer::LessonsChannel));
+    // The comparison of a desk whose lessons' connection has the answer's
+    // function compiled at once: a call the server refuses (no attempt 0).
+    if (open && qEnvironmentVariableIntValue("QUIZMO_BENCH_WARM") == 1)
+        QSqlQuery(QSqlDatabase::database(link.connectionName(), false))
+            .exec(QStringLiteral("SELECT public.quizmo_answer(0, '', 1, '{}')"));
     const double connect = secondsSince(t0);
     connecting.release();
     std::mt19937 random(desk);
@@ -366,6 +446,11 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
     const double join = secondsSince(t0);
     if (!joined)
         gathered.fail(deskLogin(desk) + QStringLiteral(": ") + error);
+    if (joined && qEnvironmentVariableIntValue("QUIZMO_BENCH_WARM") == 2)
+        QSqlQuery(QSqlDatabase::database(link.connectionName(), false))
+            .exec(QStringLiteral("SELECT public.quizmo_answer(%1, '%2', 0, '{}')")
+                      .arg(attempt.id)
+                      .arg(attempt.secret));
     std::uniform_int_distribution<int> think(0, 2000);
     together.arrive_and_wait(); // every desk has joined
     int expectedScore = 0;
@@ -381,10 +466,13 @@ void sit(int desk, const QString &server, const QList<Question> &questions, qint
         if (!joined)
             continue;
         Verdict verdict;
+        const size_t moment = size_t(desk) * Questions + size_t(i);
+        moments.sent[moment] = Moments::now();
         t0 = Clock::now();
         const LessonServer::Result result
             = link.answer(attempt.id, attempt.secret, i + 1, given, &verdict, &error);
         mine.push_back(secondsSince(t0));
+        moments.back[moment] = Moments::now();
         if (result != LessonServer::Result::Done)
             gathered.fail(
                 QStringLiteral("%1, question %2: %3").arg(deskLogin(desk)).arg(i + 1).arg(error));
@@ -457,11 +545,12 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
         std::vector<qint64> lessons(rooms, 0);
         std::latch handedOut(rooms);
         std::atomic<bool> answered = false;
+        Moments moments(desks);
         std::vector<std::thread> teachers;
         for (int r = 0; r < rooms; ++r)
             teachers.emplace_back([&, r] {
                 teach(r, loginString(Database, teacherLogin(r), passFile), questions, pictures,
-                      &lessons[r], handedOut, answered, gathered);
+                      &lessons[r], handedOut, answered, moments, r * RoomSize, gathered);
             });
         handedOut.wait();
 
@@ -474,7 +563,7 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
             deskThreads.emplace_back([&, d] {
                 sit(d, loginString(Database, deskLogin(d), passFile), questions,
                     lessons[d / RoomSize], roomName(d / RoomSize), pace, connecting, together,
-                    gathered);
+                    moments, gathered);
             });
         for (std::thread &thread : deskThreads)
             thread.join();
@@ -522,7 +611,17 @@ void DesksAnswer(benchmark::State &state, int rooms, Pace pace)
     state.counters["connect_p95_ms"] = percentile(gathered.connects, 0.95) * 1e3;
     state.counters["join_p95_ms"] = percentile(gathered.joins, 0.95) * 1e3;
     state.counters["look_p95_ms"] = percentile(gathered.looks, 0.95) * 1e3;
-    state.counters["watch_p95_ms"] = percentile(gathered.watches, 0.95) * 1e3;
+    state.counters["board_p50_ms"] = percentile(gathered.onBoard, 0.50) * 1e3;
+    state.counters["board_p95_ms"] = percentile(gathered.onBoard, 0.95) * 1e3;
+    state.counters["board_p99_ms"] = percentile(gathered.onBoard, 0.99) * 1e3;
+    state.counters["board_max_ms"] = percentile(gathered.onBoard, 1.0) * 1e3;
+    state.counters["board_after_verdict_p95_ms"]
+        = percentile(gathered.onBoardAfterVerdict, 0.95) * 1e3;
+    state.counters["board_read_p95_ms"] = percentile(gathered.boardReads, 0.95) * 1e3;
+    state.counters["board_reads"] = double(gathered.boardReads.size());
+    state.counters["version_read_p95_ms"] = percentile(gathered.versionReads, 0.95) * 1e3;
+    state.counters["version_reads"] = double(gathered.versionReads.size());
+    state.counters["board_by_version"] = gathered.byVersion ? 1 : 0;
     state.counters["answers"] = double(gathered.answers.size());
     state.counters["whole_s"] = wholeSeconds;
     // What the desks' side took of the machine's processors: a school's

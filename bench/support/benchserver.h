@@ -103,6 +103,19 @@ inline QString prepare(const QString &dbname, const QList<QPair<QString, QString
                  adminString(dbname), QStringLiteral("-f"), script });
     if (!psql.waitForFinished(60000) || psql.exitCode() != 0)
         return QStringLiteral("setup.sql failed: ") + QString::fromLocal8Bit(psql.readAll());
+    // QUIZMO_BENCH_DB_SETTINGS ("commit_delay=200 commit_siblings=5") sets
+    // server settings for the database's sessions from here on, to measure
+    // what a school's server settings would give.
+    QStringList settings;
+    const QStringList assignments = qEnvironmentVariable("QUIZMO_BENCH_DB_SETTINGS")
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &assignment : assignments) {
+        const QString name = assignment.section(QLatin1Char('='), 0, 0);
+        const QString value = assignment.section(QLatin1Char('='), 1);
+        settings << QStringLiteral("ALTER DATABASE %1 SET %2 = '%3'").arg(dbname, name, value);
+    }
+    if (const QString failed = adminExec(dbname, settings); !failed.isEmpty())
+        return failed;
     // Roles belong to the whole server: one left by an earlier run is made
     // anew. A DO block, so that dropping one that is not there says nothing.
     QStringList statements;
