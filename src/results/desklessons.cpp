@@ -136,6 +136,8 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
                     position },
                   error))
             return false;
+        if (marking == Marking::Withheld)
+            return true;
         // The run kept of the attempt, once it ended: the answer's verdict,
         // and the score as the verdicts known add up (until the server's
         // sums come with the hand-in).
@@ -152,10 +154,15 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
         const bool handedIn = run->value(2).toInt() != 0;
         run->finish();
         const bool right = marking == Marking::Marked && verdict.gained == verdict.possible;
+        // The run keeps its answers in the order they were asked, which is
+        // the order this desk kept them in (the pupil's, not the lesson's).
         if (!exec(QStringLiteral("UPDATE answers SET verdict = ?, gained = ?, parts_right = ?"
-                                 " WHERE run_id = ? AND position = ?"),
+                                 " WHERE run_id = ? AND position = (SELECT count(*)"
+                                 " FROM desk_answers WHERE desk_attempt = ? AND rowid <="
+                                 " (SELECT rowid FROM desk_answers WHERE desk_attempt = ?"
+                                 " AND position = ?))"),
                   { right ? QStringLiteral("right") : QStringLiteral("wrong"), verdict.gained,
-                    ResultsSchema::partsText(verdict.partsRight), runId, position },
+                    ResultsSchema::partsText(verdict.partsRight), runId, id, id, position },
                   error))
             return false;
         if (handedIn)
@@ -244,7 +251,7 @@ bool DeskLessons::answers(qint64 id, QList<Answer> *answers, QString *error)
         QStringLiteral("SELECT position, question, kind, coalesce(choices, -1), given, answer,"
                        " marked, coalesce(parts_right, ''), coalesce(gained, 0), marks,"
                        " answered_at FROM desk_answers WHERE desk_attempt = ?"
-                       " ORDER BY position"),
+                       " ORDER BY rowid"),
         { id }, error);
     if (!query)
         return false;
