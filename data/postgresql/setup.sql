@@ -12,15 +12,19 @@
 --   quizmo_desk     may store practice runs through quizmo_store_run and
 --                   take lessons through the desk's lesson functions
 --                   (quizmo_open_lessons, quizmo_join_lesson,
---                   quizmo_attempt, quizmo_answer, quizmo_finish_attempt),
+--                   quizmo_attempt, quizmo_attempt_state, quizmo_answer,
+--                   quizmo_finish_attempt),
 --                   and nothing else: no table, no sequence;
 --   quizmo_teacher  may read every run and answer and the list of lessons,
 --                   hand lessons out (quizmo_hand_out), close its own
 --                   (quizmo_close_lesson), accept an answer to one of its
 --                   own as right (quizmo_accept_answer: a wrong key put
---                   right, with a note in lesson_key_changes) and watch them
+--                   right, with a note in lesson_key_changes), pause them and
+--                   give extra time (quizmo_pause_lesson,
+--                   quizmo_extend_time), read a pupil's own test
+--                   (quizmo_attempt_variant) and watch them
 --                   (quizmo_lesson_pupils, quizmo_lesson_board,
---                   quizmo_my_lessons); it may take
+--                   quizmo_lesson_version, quizmo_my_lessons); it may take
 --                   a lesson as a desk does, to try it out;
 --   quizmo_writer   owns the functions below and holds exactly what they
 --                   need; no one logs in as it.
@@ -50,7 +54,10 @@
 --                             with what was refused and does not send it
 --                             again ('QZ002': the desk and the server are of
 --                             different schema versions, which another
---                             Quizmo, not another try, puts right);
+--                             Quizmo, not another try, puts right; from
+--                             quizmo_answer, which takes no version: the
+--                             teacher has paused the lesson, and the desk
+--                             sends the answer again once it goes on);
 --   sizes bounded             each function's comment says what it takes
 --                             at most.
 -- The tables' owner (whoever runs this script) stays the only one who can
@@ -66,10 +73,16 @@
 -- verdict without the right answer. When an attempt ends (the pupil
 -- finishes or stops, or the teacher closes the lesson) it is kept in runs
 -- and answers as a practice run is, with runs.lesson_id, for the class's
--- results. The server signals on two channels (LISTEN): quizmo_lessons when
--- a lesson is handed out or closed (the payload: its room), and
--- quizmo_lesson_progress when a pupil joins, answers or ends (the payload:
--- the lesson's id).
+-- results. A lesson may be set as an exam (lessons.settings): each pupil
+-- asked some of its questions, in an order of their own, drawn from a seed
+-- made here at the join; a time limit kept by this server's clock; the
+-- verdicts kept from the desk until the attempt ends or the lesson closes;
+-- a number of attempts per pupil. The server signals on two channels
+-- (LISTEN): quizmo_lessons when a lesson is handed out, paused, given extra
+-- time or closed (the payload: its room), and quizmo_lesson_progress when
+-- a pupil joins or ends, or the teacher pauses, gives extra time, closes or
+-- puts a key right (the payload: the lesson's id). An answer signals
+-- nothing: the teacher's window asks quizmo_lesson_version instead.
 
 \set ON_ERROR_STOP on
 
@@ -219,8 +232,26 @@ CREATE INDEX IF NOT EXISTS lesson_key_changes_by_lesson ON lesson_key_changes (l
 ALTER TABLE runs ADD COLUMN IF NOT EXISTS lesson_id BIGINT;
 CREATE INDEX IF NOT EXISTS runs_by_lesson ON runs (lesson_id) WHERE lesson_id IS NOT NULL;
 
-INSERT INTO quizmo_schema (version) SELECT 6 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
-UPDATE quizmo_schema SET version = 6 WHERE version < 6;
+-- Added by version 7: lessons set as exams. A lesson's settings (JSON
+--   {"shuffle_questions": bool, "shuffle_choices": bool, "draw": n (0: all),
+--    "time_limit": seconds (0: none), "feedback": "each" | "end" | "close",
+--    "attempts": n per pupil (0: unlimited)}
+-- a missing key meaning false, false, 0, 0, "each", 1) and when the teacher
+-- paused it (NULL while it runs). Each attempt's seed, made here at the
+-- join, from which its questions and their order are drawn
+-- (quizmo_drawn, quizmo_choice_order); its deadline on this server's clock
+-- (NULL: no time limit), moved on by a pause and by extra time; whether it
+-- ended at its deadline; and how many times its answers changed, for the
+-- board's fingerprint (quizmo_lesson_version).
+ALTER TABLE lessons ADD COLUMN IF NOT EXISTS settings JSONB NOT NULL DEFAULT '{}';
+ALTER TABLE lessons ADD COLUMN IF NOT EXISTS paused_at TIMESTAMPTZ;
+ALTER TABLE attempts ADD COLUMN IF NOT EXISTS seed BIGINT;
+ALTER TABLE attempts ADD COLUMN IF NOT EXISTS deadline TIMESTAMPTZ;
+ALTER TABLE attempts ADD COLUMN IF NOT EXISTS time_up BOOLEAN NOT NULL DEFAULT false;
+ALTER TABLE attempts ADD COLUMN IF NOT EXISTS changes INTEGER NOT NULL DEFAULT 0;
+
+INSERT INTO quizmo_schema (version) SELECT 7 WHERE NOT EXISTS (SELECT FROM quizmo_schema);
+UPDATE quizmo_schema SET version = 7 WHERE version < 7;
 
 -- The schema's version, for whoever may call the functions.
 CREATE OR REPLACE FUNCTION quizmo_schema_version() RETURNS integer
@@ -477,6 +508,110 @@ BEGIN
 END
 $fn$;
 
+-- A lesson's settings with every key there: those missing take their
+-- defaults.
+CREATE OR REPLACE FUNCTION quizmo_settings(settings jsonb) RETURNS jsonb
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT jsonb_build_object(
+        'shuffle_questions', coalesce(($1->>'shuffle_questions')::boolean, false),
+        'shuffle_choices', coalesce(($1->>'shuffle_choices')::boolean, false),
+        'draw', coalesce(($1->>'draw')::integer, 0),
+        'time_limit', coalesce(($1->>'time_limit')::integer, 0),
+        'feedback', coalesce($1->>'feedback', 'each'),
+        'attempts', coalesce(($1->>'attempts')::integer, 1))
+$$;
+
+-- A JSON value as a whole number from 0 to 999,999; NULL for anything else.
+CREATE OR REPLACE FUNCTION quizmo_whole(value jsonb) RETURNS integer
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT CASE WHEN jsonb_typeof($1) = 'number' AND $1::text ~ '^[0-9]{1,6}$'
+                THEN ($1::text)::integer END
+$$;
+
+-- The questions a pupil of the lesson with this seed is asked, in the
+-- order shown: the first "draw" in the order of md5(seed || ':' ||
+-- position) (all when draw is 0), shown in that order when the questions
+-- are shuffled, else in the order handed out. Positions stay those handed
+-- out. A pure function of the lesson and the seed.
+CREATE OR REPLACE FUNCTION quizmo_drawn(lesson_id bigint, seed bigint)
+RETURNS TABLE (shown integer, "position" integer)
+LANGUAGE sql STABLE
+SET search_path = public, pg_temp
+AS $$
+    WITH s AS (
+        SELECT coalesce((l.settings->>'draw')::integer, 0) AS draw,
+               coalesce((l.settings->>'shuffle_questions')::boolean, false) AS shuffled
+        FROM lessons l WHERE l.id = $1),
+    ranked AS (
+        SELECT q.position AS pos,
+               row_number() OVER (
+                   ORDER BY CASE WHEN s.draw > 0 OR s.shuffled
+                                 THEN md5(coalesce($2, 0)::text || ':' || q.position) END,
+                            q.position) AS r
+        FROM lesson_questions q CROSS JOIN s WHERE q.lesson_id = $1)
+    SELECT (row_number() OVER (ORDER BY CASE WHEN s.shuffled THEN ranked.r END,
+                                        ranked.pos))::integer,
+           ranked.pos
+    FROM ranked CROSS JOIN s
+    WHERE s.draw = 0 OR ranked.r <= s.draw
+    ORDER BY 1
+$$;
+
+-- The order a pupil with this seed is shown the `choices` choices of the
+-- question at `position`: their indexes as handed out (from 0), in the
+-- order of md5(seed || ':' || position || ':' || index) when `shuffled`,
+-- else as written.
+CREATE OR REPLACE FUNCTION quizmo_choice_order(seed bigint, "position" integer, choices integer,
+                                               shuffled boolean)
+RETURNS integer[]
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT coalesce(array_agg(g.i ORDER BY CASE WHEN $4 THEN md5(coalesce($1, 0)::text || ':'
+                                                                 || $2 || ':' || g.i) END,
+                                           g.i), '{}')
+    FROM generate_series(0, $3 - 1) AS g(i)
+$$;
+
+-- Who a pupil is, for the attempts each may make: the name, its letter case
+-- and the blanks around it not counting; the desk's login for a blank name.
+CREATE OR REPLACE FUNCTION quizmo_pupil_key(pupil text, desk text) RETURNS text
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT CASE WHEN btrim($1) = '' THEN 'desk ' || $2 ELSE 'pupil ' || lower(btrim($1)) END
+$$;
+
+-- The seconds an attempt has left by this server's clock, which stands
+-- while the lesson is paused and at the attempt's end; NULL without a time
+-- limit.
+CREATE OR REPLACE FUNCTION quizmo_seconds_left(deadline timestamptz, ended_at timestamptz,
+                                               paused_at timestamptz)
+RETURNS numeric
+LANGUAGE sql STABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3)
+$$;
+
+-- Whether a pupil may see the verdicts of an attempt: always with the
+-- feedback "each", once the attempt ended with "end", once the lesson
+-- closed with "close".
+CREATE OR REPLACE FUNCTION quizmo_verdicts_shown(settings jsonb, ended boolean, closed boolean)
+RETURNS boolean
+LANGUAGE sql IMMUTABLE
+SET search_path = public, pg_temp
+AS $$
+    SELECT CASE coalesce($1->>'feedback', 'each')
+        WHEN 'end' THEN $2 OR $3
+        WHEN 'close' THEN $3
+        ELSE true END
+$$;
+
 -- The attempt `attempt_id`, locked, when `secret` is its own and this login
 -- joined it; else refused, the same way whether there is such an attempt
 -- or not.
@@ -527,8 +662,10 @@ $$;
 -- Ends an attempt not yet ended: keeps it in runs and answers as a desk's
 -- practice run is kept (the run's identity, time and percentage made here,
 -- no file, the lesson's fingerprint, runs.lesson_id the lesson), each
--- answer at its question's position. `finished`: the pupil went through to
--- the end. The caller holds the attempt's lock.
+-- answer at its question's position; possible: the marks of the questions
+-- this pupil was asked. `finished`: the pupil went through to the end. The
+-- attempt's time was up when it ends at or after its deadline (a second
+-- less, for the desk's own reckoning). The caller holds the attempt's lock.
 CREATE OR REPLACE FUNCTION quizmo_hand_in(attempt_id bigint, finished boolean) RETURNS void
 LANGUAGE plpgsql VOLATILE
 SET search_path = public, pg_temp
@@ -549,8 +686,9 @@ BEGIN
     SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
     SELECT coalesce(sum(gained), 0) INTO s_score FROM lesson_answers
     WHERE attempt_id = one.id;
-    SELECT coalesce(sum(marks), 0) INTO s_possible FROM lesson_questions
-    WHERE lesson_id = lesson.id;
+    SELECT coalesce(sum(q.marks), 0) INTO s_possible
+    FROM quizmo_drawn(lesson.id, one.seed) d
+    JOIN lesson_questions q ON q.lesson_id = lesson.id AND q.position = d.position;
     -- As the desk's summary works it out: the quotient as a float, times 100.
     IF s_possible > 0 THEN
         s_percentage := ((s_score::float8 / s_possible)::real::float8 * 100)::real;
@@ -587,7 +725,9 @@ BEGIN
     JOIN lesson_questions q ON q.lesson_id = lesson.id AND q.position = a.position
     JOIN lesson_keys k ON k.lesson_id = q.lesson_id AND k.position = q.position
     WHERE a.attempt_id = one.id;
-    UPDATE attempts SET ended_at = now(), finished = quizmo_hand_in.finished, run_id = new_id
+    UPDATE attempts SET ended_at = now(), finished = quizmo_hand_in.finished, run_id = new_id,
+        time_up = one.deadline IS NOT NULL
+                  AND coalesce(lesson.paused_at, now()) >= one.deadline - interval '1 second'
     WHERE id = one.id;
 END
 $fn$;
@@ -599,10 +739,12 @@ $fn$;
 --    "questions": [{"kind": "direct" | "choice" | "labelling", "text",
 --                   "answer", "choices": [..], "right_choice": n (-1: none),
 --                   "picture": base64, "picture_name",
---                   "labels": [{"text", "top", "left", "x1", "y1", "x2", "y2"}]}]}
--- with texts as quizmo_store_run takes them. The right answers ("answer",
--- "right_choice", each label's "text") are kept apart from what pupils see.
--- The lesson's id. What it refuses, with SQLSTATE QZ001:
+--                   "labels": [{"text", "top", "left", "x1", "y1", "x2", "y2"}]}],
+--    "settings": {as lessons.settings}}
+-- with texts as quizmo_store_run takes them; without "settings", or with
+-- keys left out, the defaults. The right answers ("answer", "right_choice",
+-- each label's "text") are kept apart from what pupils see. The lesson's
+-- id. What it refuses, with SQLSTATE QZ001:
 --   a lesson of more than 64 MB (its JSON), with no question or more than
 --   5,000, or of more than 32,767 marks;
 --   a title of more than 1,000 characters, a room empty or of more than
@@ -611,7 +753,11 @@ $fn$;
 --   more than 20,000 characters, no choice or more than 100, a right choice
 --   that is no whole number from -1 to 100, more than 12 labels, a label's
 --   place that is no number, a picture that is not base64 or of more than
---   16 MB, a picture's name of more than 255 characters.
+--   16 MB, a picture's name of more than 255 characters;
+--   settings that are no JSON object, shuffles that are not true or false,
+--   a draw that is no whole number from 0 to the number of questions, a
+--   time limit none from 0 to 86,400 seconds, attempts per pupil none from
+--   0 to 100, a feedback other than "each", "end" and "close".
 CREATE OR REPLACE FUNCTION quizmo_hand_out(desk_version integer, lesson text) RETURNS bigint
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = public, pg_temp
@@ -624,6 +770,7 @@ DECLARE
     bad text;
     total bigint;
     new_id bigint;
+    given jsonb;
 BEGIN
     PERFORM quizmo_check_version(desk_version);
     IF octet_length(lesson) > 67108864 THEN
@@ -712,9 +859,32 @@ BEGIN
         RAISE EXCEPTION 'The lesson is refused: It has more than 32767 marks.'
             USING ERRCODE = 'QZ001';
     END IF;
+    given := coalesce(nullif(doc->'settings', 'null'::jsonb), '{}'::jsonb);
+    bad := CASE
+        WHEN jsonb_typeof(given) <> 'object'
+            THEN 'Its settings are not written as Quizmo writes them.'
+        WHEN (given ? 'shuffle_questions'
+              AND jsonb_typeof(given->'shuffle_questions') IS DISTINCT FROM 'boolean')
+            OR (given ? 'shuffle_choices'
+                AND jsonb_typeof(given->'shuffle_choices') IS DISTINCT FROM 'boolean')
+            THEN 'Whether its questions or choices are shuffled is not said as true or false.'
+        WHEN given ? 'draw' AND coalesce(quizmo_whole(given->'draw') > jsonb_array_length(items),
+                                         true)
+            THEN 'The questions each pupil gets are not a whole number from 0 to its questions.'
+        WHEN given ? 'time_limit' AND coalesce(quizmo_whole(given->'time_limit') > 86400, true)
+            THEN 'Its time limit is not a whole number of seconds from 0 to 86400.'
+        WHEN given ? 'attempts' AND coalesce(quizmo_whole(given->'attempts') > 100, true)
+            THEN 'Its attempts per pupil are not a whole number from 0 to 100.'
+        WHEN given ? 'feedback' AND coalesce(given->>'feedback' NOT IN ('each', 'end', 'close')
+                                             OR jsonb_typeof(given->'feedback') <> 'string', true)
+            THEN 'Its feedback is none of each, end and close.'
+        END;
+    IF bad IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is refused: %', bad USING ERRCODE = 'QZ001';
+    END IF;
 
-    INSERT INTO lessons (title, room, teacher, fingerprint)
-    VALUES (doc->>'title', l_room, session_user, doc->>'fingerprint')
+    INSERT INTO lessons (title, room, teacher, fingerprint, settings)
+    VALUES (doc->>'title', l_room, session_user, doc->>'fingerprint', quizmo_settings(given))
     RETURNING id INTO new_id;
     INSERT INTO lesson_questions (lesson_id, position, kind, body, marks, picture, picture_name)
     SELECT new_id, q.n, q.v->>'kind',
@@ -756,7 +926,7 @@ $fn$;
 
 -- The teacher who handed a lesson out closes it: no more answers, and each
 -- attempt not yet ended is handed in as it stands (finished when every
--- question was answered). Closing a closed lesson changes nothing. Tells
+-- question the pupil was asked was answered); a pause ends with it. Closing a closed lesson changes nothing. Tells
 -- the desks of the room (quizmo_lessons, the room). Refused (QZ001) for a
 -- lesson there is not, or another teacher's.
 CREATE OR REPLACE FUNCTION quizmo_close_lesson(lesson_id bigint) RETURNS void
@@ -767,7 +937,6 @@ AS $fn$
 #variable_conflict use_column
 DECLARE
     lesson lessons;
-    asked integer;
     open_attempt record;
 BEGIN
     SELECT * INTO lesson FROM lessons WHERE id = quizmo_close_lesson.lesson_id FOR UPDATE;
@@ -781,15 +950,16 @@ BEGIN
         RETURN;
     END IF;
     UPDATE lessons SET closed_at = now() WHERE id = lesson.id;
-    SELECT count(*) INTO asked FROM lesson_questions WHERE lesson_id = lesson.id;
     FOR open_attempt IN
-        SELECT a.id FROM attempts a WHERE a.lesson_id = lesson.id AND a.ended_at IS NULL
+        SELECT a.id, a.seed FROM attempts a WHERE a.lesson_id = lesson.id AND a.ended_at IS NULL
         ORDER BY a.id FOR UPDATE
     LOOP
         PERFORM quizmo_hand_in(open_attempt.id,
                                (SELECT count(*) FROM lesson_answers la
-                                WHERE la.attempt_id = open_attempt.id) = asked);
+                                WHERE la.attempt_id = open_attempt.id)
+                               = (SELECT count(*) FROM quizmo_drawn(lesson.id, open_attempt.seed)));
     END LOOP;
+    UPDATE lessons SET paused_at = NULL WHERE id = lesson.id;
     PERFORM pg_notify('quizmo_lessons', lesson.room);
     PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
 END
@@ -923,9 +1093,206 @@ BEGIN
 END
 $fn$;
 
+-- The teacher who handed a lesson out pauses it (`paused`): no answer is
+-- taken (QZ002) and every attempt's clock stands; or lets it go on: every
+-- attempt not ended has its deadline moved on by the pause's length.
+-- Pausing a paused lesson, or letting one go on that is not paused,
+-- changes nothing. Tells the desks of the room (quizmo_lessons, the room)
+-- and the teacher's window (quizmo_lesson_progress, the lesson's id).
+-- Refused (QZ001): a lesson there is not, another teacher's, a closed one.
+CREATE OR REPLACE FUNCTION quizmo_pause_lesson(lesson_id bigint, paused boolean) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_pause_lesson.lesson_id FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_pause_lesson.paused IS NULL
+        OR quizmo_pause_lesson.paused = (lesson.paused_at IS NOT NULL) THEN
+        RETURN;
+    END IF;
+    IF quizmo_pause_lesson.paused THEN
+        UPDATE lessons SET paused_at = now() WHERE id = lesson.id;
+    ELSE
+        UPDATE attempts SET deadline = deadline + (now() - lesson.paused_at)
+        WHERE lesson_id = lesson.id AND ended_at IS NULL AND deadline IS NOT NULL;
+        UPDATE lessons SET paused_at = NULL WHERE id = lesson.id;
+    END IF;
+    PERFORM pg_notify('quizmo_lessons', lesson.room);
+    PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+END
+$fn$;
+
+-- The teacher who handed a lesson out gives one attempt (`attempt_id`; NULL:
+-- every attempt not ended) `seconds` more: its deadline moves on by them.
+-- The number of attempts given it; an ended attempt is given none. Tells
+-- as quizmo_pause_lesson does. Refused (QZ001): a lesson there is not,
+-- another teacher's, a closed one, one without a time limit; an attempt
+-- not at this lesson; seconds outside 1..86,400.
+CREATE OR REPLACE FUNCTION quizmo_extend_time(lesson_id bigint, attempt_id bigint,
+                                              seconds integer)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    moved integer;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_extend_time.lesson_id FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF (quizmo_settings(lesson.settings)->>'time_limit')::integer = 0 THEN
+        RAISE EXCEPTION 'The lesson has no time limit.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_extend_time.seconds IS NULL OR quizmo_extend_time.seconds NOT BETWEEN 1 AND 86400 THEN
+        RAISE EXCEPTION 'The extra time is not from 1 to 86400 seconds.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF quizmo_extend_time.attempt_id IS NOT NULL
+        AND NOT EXISTS (SELECT FROM attempts a WHERE a.id = quizmo_extend_time.attempt_id
+                                                 AND a.lesson_id = lesson.id) THEN
+        RAISE EXCEPTION 'The lesson has no such attempt.' USING ERRCODE = 'QZ001';
+    END IF;
+    UPDATE attempts a SET deadline = a.deadline + make_interval(secs => quizmo_extend_time.seconds)
+    WHERE a.lesson_id = lesson.id AND a.ended_at IS NULL AND a.deadline IS NOT NULL
+        AND (quizmo_extend_time.attempt_id IS NULL OR a.id = quizmo_extend_time.attempt_id);
+    GET DIAGNOSTICS moved = ROW_COUNT;
+    PERFORM pg_notify('quizmo_lessons', lesson.room);
+    PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
+    RETURN moved;
+END
+$fn$;
+
+-- The test one pupil got, for the teacher who handed the lesson out to
+-- print the pupil's sheet and its key: JSON as quizmo_hand_out takes it
+--   {"title", "room", "fingerprint", "pupil", "settings",
+--    "questions": [{"position", "kind", "text", "answer", "marks",
+--                   "choices": [..], "right_choice": n (-1: none),
+--                   "picture": base64, "picture_name",
+--                   "labels": [{"text", "top", "left", "x1", "y1", "x2", "y2"}]}]}
+-- with the questions in the pupil's order, each with its position as
+-- handed out, and the choices in the pupil's order (right_choice among
+-- them). Refused (QZ001): an attempt there is not, or at another teacher's
+-- lesson.
+CREATE OR REPLACE FUNCTION quizmo_attempt_variant(attempt_id bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+    lesson lessons;
+    settings jsonb;
+BEGIN
+    SELECT * INTO one FROM attempts WHERE id = quizmo_attempt_variant.attempt_id;
+    IF one.id IS NOT NULL THEN
+        SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
+    END IF;
+    IF one.id IS NULL OR lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'There is no such attempt at a lesson of yours.' USING ERRCODE = 'QZ001';
+    END IF;
+    settings := quizmo_settings(lesson.settings);
+    RETURN jsonb_build_object(
+        'title', lesson.title, 'room', lesson.room, 'fingerprint', lesson.fingerprint,
+        'pupil', one.pupil, 'settings', settings,
+        'questions', coalesce((
+            SELECT jsonb_agg(jsonb_build_object(
+                       'position', q.position, 'kind', q.kind, 'text', q.body->'text',
+                       'marks', q.marks, 'picture_name', q.picture_name,
+                       'picture', translate(encode(coalesce(q.picture, ''), 'base64'),
+                                            E'\n', ''))
+                       || CASE q.kind
+                          WHEN 'direct' THEN jsonb_build_object('answer', k.key->'answer')
+                          WHEN 'choice' THEN jsonb_build_object(
+                              'choices', (SELECT coalesce(jsonb_agg(q.body->'choices'->o.i
+                                                                    ORDER BY o.n), '[]'::jsonb)
+                                          FROM unnest(c.shown) WITH ORDINALITY AS o(i, n)),
+                              'right_choice', coalesce(array_position(
+                                  c.shown, (k.key->>'right_choice')::integer) - 1, -1))
+                          ELSE jsonb_build_object(
+                              'labels', (SELECT coalesce(jsonb_agg(
+                                                     l.v || jsonb_build_object(
+                                                         'text', k.key->'labels'->(l.n - 1)::integer)
+                                                     ORDER BY l.n), '[]'::jsonb)
+                                         FROM jsonb_array_elements(q.body->'labels')
+                                              WITH ORDINALITY AS l(v, n)))
+                          END
+                       ORDER BY d.shown)
+            FROM quizmo_drawn(lesson.id, one.seed) d
+            JOIN lesson_questions q ON q.lesson_id = lesson.id AND q.position = d.position
+            JOIN lesson_keys k ON k.lesson_id = q.lesson_id AND k.position = q.position
+            CROSS JOIN LATERAL (
+                SELECT quizmo_choice_order(one.seed, q.position,
+                                           CASE WHEN q.kind = 'choice'
+                                                THEN jsonb_array_length(q.body->'choices')
+                                                ELSE 0 END,
+                                           (settings->>'shuffle_choices')::boolean) AS shown) c),
+            '[]'::jsonb))::text;
+END
+$fn$;
+
+-- A fingerprint of everything a lesson's board shows (quizmo_lesson_board):
+-- it changes when an answer is stored or marked again, a pupil joins or
+-- ends, the lesson is paused, goes on or closes, a deadline moves, a desk
+-- turns away or a pupil's time runs out. The teacher's window asks it
+-- every few seconds, and reads the board again only when it changed: one
+-- pass over the lesson's attempts, none over its answers. Any teacher may
+-- ask it. Refused (QZ001) for a lesson there is not.
+CREATE OR REPLACE FUNCTION quizmo_lesson_version(lesson_id bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER
+SET search_path = public, pg_temp
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    lesson lessons;
+    away_after CONSTANT interval := interval '60 seconds';
+    version text;
+BEGIN
+    SELECT * INTO lesson FROM lessons WHERE id = quizmo_lesson_version.lesson_id;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL, extract(epoch FROM lesson.paused_at),
+                     count(*), count(a.ended_at), coalesce(sum(a.changes), 0),
+                     coalesce(sum(extract(epoch FROM a.deadline)), 0),
+                     count(*) FILTER (WHERE a.ended_at IS NULL
+                                          AND a.deadline + interval '5 seconds'
+                                              < coalesce(lesson.paused_at, now())),
+                     count(*) FILTER (WHERE a.ended_at IS NULL
+                                          AND a.last_seen < now() - away_after
+                                          AND NOT EXISTS (SELECT FROM pg_stat_activity p
+                                                          WHERE p.usename = a.desk)),
+                     (SELECT count(*) FROM lesson_key_changes c WHERE c.lesson_id = lesson.id))
+    INTO version
+    FROM attempts a WHERE a.lesson_id = lesson.id;
+    RETURN version;
+END
+$fn$;
+
 -- The pupils who joined a lesson, in the order they joined, with what the
--- server has marked: answered of asked, the score and possible marks, and
--- whether they finished. Any teacher may read it (they read every run).
+-- server has marked: answered of asked (the questions each was asked), the
+-- score and possible marks, and whether they finished. Any teacher may read it (they read every run).
 CREATE OR REPLACE FUNCTION quizmo_lesson_pupils(lesson_id bigint)
 RETURNS TABLE (attempt_id bigint, pupil text, desk text, answered integer, asked integer,
                score integer, possible integer, finished boolean, last_seen timestamptz)
@@ -935,8 +1302,11 @@ AS $$
     SELECT a.id, a.pupil, a.desk, s.answered, q.asked, s.score, q.possible, a.finished,
            a.last_seen
     FROM attempts a
-    CROSS JOIN (SELECT count(*)::integer AS asked, coalesce(sum(marks), 0)::integer AS possible
-                FROM lesson_questions WHERE lesson_id = $1) q
+    CROSS JOIN LATERAL (SELECT count(*)::integer AS asked,
+                               coalesce(sum(lq.marks), 0)::integer AS possible
+                        FROM quizmo_drawn($1, a.seed) d
+                        JOIN lesson_questions lq ON lq.lesson_id = $1
+                            AND lq.position = d.position) q
     CROSS JOIN LATERAL (SELECT count(*)::integer AS answered,
                                coalesce(sum(la.gained), 0)::integer AS score
                         FROM lesson_answers la WHERE la.attempt_id = a.id) s
@@ -946,18 +1316,25 @@ $$;
 
 -- A lesson's board, as the teacher watches it: each attempt with the verdict
 -- on each question answered so far, and each question's sums. JSON
---   {"lesson", "title", "room", "closed": bool, "away_after": seconds,
+--   {"lesson", "title", "room", "closed": bool, "paused": bool,
+--    "settings": {as lessons.settings, every key there}, "away_after": seconds,
 --    "questions": [{"position", "kind", "text", "marks", "answered",
 --                   "right", "choices": [..], "chosen": [n, ..], "none": n}],
 --    "pupils": [{"attempt", "pupil", "desk", "state", "score", "possible",
+--                "seconds_left": seconds | null, "asked": [position, ..],
 --                "answered": [{"position", "gained", "marks", "parts_right"}]}]}
 -- with the questions in the order handed out and the pupils in the order
--- they joined; texts as the desks write them. A question's "text" is a
+-- they joined; texts as the desks write them. Positions and choices are
+-- those handed out, whatever order each pupil was shown; a pupil's "asked"
+-- holds the positions of the questions it was asked, in its order, and its
+-- "possible" their marks. A question's "text" is a
 -- labelling question's picture's name; "right" counts the answers that
 -- gained every mark; "chosen" counts, for a multiple-choice question, the
 -- answers that chose each choice, and "none" those that chose none. A
--- pupil's "state": 'finished' (went through to the end), 'handed_in'
--- (stopped, or handed in as it stood when the lesson closed), 'away' (not
+-- pupil's "state": 'time_up' (ended at its deadline, or not ended and past
+-- it by more than the 5 seconds' grace an answer has), 'finished' (went
+-- through to the end), 'handed_in' (stopped, or handed in as it stood when
+-- the lesson closed), 'away' (not
 -- ended, no call from its desk for `away_after` seconds, 60, and no
 -- connection of the desk's login to this server: a desk thinking long over
 -- one question keeps its connection and is not away), else 'working'. Any
@@ -987,13 +1364,11 @@ BEGIN
             FROM given GROUP BY position),
         chosen AS (
             SELECT position, (answer->>'chosen')::integer AS choice, count(*)::integer AS n
-            FROM given WHERE answer ? 'chosen' GROUP BY 1, 2),
-        total AS (
-            SELECT coalesce(sum(marks), 0)::integer AS possible
-            FROM lesson_questions WHERE lesson_id = lesson.id)
+            FROM given WHERE answer ? 'chosen' GROUP BY 1, 2)
         SELECT jsonb_build_object(
             'lesson', lesson.id, 'title', lesson.title, 'room', lesson.room,
-            'closed', lesson.closed_at IS NOT NULL, 'away_after', away_after,
+            'closed', lesson.closed_at IS NOT NULL, 'paused', lesson.paused_at IS NOT NULL,
+            'settings', quizmo_settings(lesson.settings), 'away_after', away_after,
             'questions', coalesce((
                 SELECT jsonb_agg(jsonb_build_object(
                     'position', q.position, 'kind', q.kind,
@@ -1017,6 +1392,8 @@ BEGIN
                 SELECT jsonb_agg(jsonb_build_object(
                     'attempt', a.id, 'pupil', a.pupil, 'desk', a.desk,
                     'state', CASE
+                        WHEN a.time_up OR (a.ended_at IS NULL AND a.deadline + interval '5 seconds'
+                                           < coalesce(lesson.paused_at, now())) THEN 'time_up'
                         WHEN a.ended_at IS NOT NULL AND a.finished THEN 'finished'
                         WHEN a.ended_at IS NOT NULL THEN 'handed_in'
                         WHEN a.last_seen < now() - make_interval(secs => away_after)
@@ -1025,15 +1402,23 @@ BEGIN
                         ELSE 'working' END,
                     'score', coalesce((SELECT sum(g.gained) FROM given g
                                        WHERE g.attempt_id = a.id), 0),
-                    'possible', total.possible,
+                    'possible', drawn.possible,
+                    'seconds_left', quizmo_seconds_left(a.deadline, a.ended_at, lesson.paused_at),
+                    'asked', drawn.asked,
                     'answered', coalesce((
                         SELECT jsonb_agg(jsonb_build_object(
                             'position', g.position, 'gained', g.gained, 'marks', g.marks,
                             'parts_right', g.parts_right) ORDER BY g.position)
                         FROM given g WHERE g.attempt_id = a.id), '[]'::jsonb))
                     ORDER BY a.id)
-                FROM attempts a WHERE a.lesson_id = lesson.id), '[]'::jsonb))
-        FROM total)::text;
+                FROM attempts a
+                CROSS JOIN LATERAL (
+                    SELECT coalesce(jsonb_agg(d.position ORDER BY d.shown), '[]'::jsonb) AS asked,
+                           coalesce(sum(q.marks), 0)::integer AS possible
+                    FROM quizmo_drawn(lesson.id, a.seed) d
+                    JOIN lesson_questions q ON q.lesson_id = lesson.id
+                        AND q.position = d.position) drawn
+                WHERE a.lesson_id = lesson.id), '[]'::jsonb)))::text;
 END
 $fn$;
 
@@ -1078,14 +1463,22 @@ BEGIN
 END
 $fn$;
 
--- An attempt as its desk may see it: the lesson's questions as pupils see
--- them (no right answer), and what has been marked. JSON
+-- An attempt as its desk may see it: the questions this pupil is asked as
+-- pupils see them (no right answer), in the order shown, each with its
+-- position as handed out and its choices in the order shown; and what has
+-- been marked. JSON
 --   {"lesson", "title", "room", "teacher", "closed", "pupil", "ended",
---    "finished",
+--    "finished", "feedback": "each" | "end" | "close", "time_limit": seconds,
+--    "seconds_left": seconds | null, "paused": bool, "time_up": bool,
 --    "questions": [{"position", "kind", "text", "choices", "marks",
 --                   "picture": base64, "picture_name",
 --                   "labels": [{"top", "left", "x1", "y1", "x2", "y2"}]}],
 --    "answered": [{"position", "gained", "marks", "parts_right"}]}.
+-- While the feedback withholds the verdicts (quizmo_verdicts_shown) each
+-- answered entry is {"position", "kept": true}. "seconds_left" is by this
+-- server's clock, standing while the lesson is paused (null: no time
+-- limit); "time_up": the attempt ended at its deadline, or has not ended
+-- and the deadline has passed.
 CREATE OR REPLACE FUNCTION quizmo_attempt_json(one attempts) RETURNS jsonb
 LANGUAGE sql STABLE
 SET search_path = public, pg_temp
@@ -1094,28 +1487,52 @@ AS $$
         'lesson', l.id, 'title', l.title, 'room', l.room, 'teacher', l.teacher,
         'closed', l.closed_at IS NOT NULL, 'pupil', one.pupil,
         'ended', one.ended_at IS NOT NULL, 'finished', one.finished,
+        'feedback', s.st->>'feedback', 'time_limit', (s.st->>'time_limit')::integer,
+        'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at, l.paused_at),
+        'paused', l.paused_at IS NOT NULL,
+        'time_up', one.time_up OR (one.ended_at IS NULL AND one.deadline IS NOT NULL
+                                   AND coalesce(l.paused_at, now()) >= one.deadline),
         'questions', coalesce((
             SELECT jsonb_agg(q.body || jsonb_build_object(
                        'position', q.position, 'kind', q.kind, 'marks', q.marks,
                        'picture_name', q.picture_name,
                        'picture', translate(encode(coalesce(q.picture, ''), 'base64'),
                                             E'\n', ''))
-                       ORDER BY q.position)
-            FROM lesson_questions q WHERE q.lesson_id = l.id), '[]'::jsonb),
+                       || CASE WHEN q.kind = 'choice' AND (s.st->>'shuffle_choices')::boolean
+                          THEN jsonb_build_object('choices', (
+                              SELECT jsonb_agg(q.body->'choices'->o.i ORDER BY o.n)
+                              FROM unnest(quizmo_choice_order(
+                                       one.seed, q.position,
+                                       jsonb_array_length(q.body->'choices'), true))
+                                   WITH ORDINALITY AS o(i, n)))
+                          ELSE '{}'::jsonb END
+                       ORDER BY d.shown)
+            FROM quizmo_drawn(l.id, one.seed) d
+            JOIN lesson_questions q ON q.lesson_id = l.id AND q.position = d.position),
+            '[]'::jsonb),
         'answered', coalesce((
-            SELECT jsonb_agg(jsonb_build_object(
-                       'position', a.position, 'gained', a.gained, 'marks', a.marks,
-                       'parts_right', a.parts_right) ORDER BY a.position)
+            SELECT jsonb_agg(CASE WHEN quizmo_verdicts_shown(s.st, one.ended_at IS NOT NULL,
+                                                             l.closed_at IS NOT NULL)
+                                  THEN jsonb_build_object(
+                                      'position', a.position, 'gained', a.gained,
+                                      'marks', a.marks, 'parts_right', a.parts_right)
+                                  ELSE jsonb_build_object('position', a.position, 'kept', true)
+                                  END ORDER BY a.position)
             FROM lesson_answers a WHERE a.attempt_id = one.id), '[]'::jsonb))
-    FROM lessons l WHERE l.id = one.lesson_id
+    FROM lessons l CROSS JOIN LATERAL (SELECT quizmo_settings(l.settings) AS st) s
+    WHERE l.id = one.lesson_id
 $$;
 
 -- A pupil joins an open lesson: a new attempt, and its secret, which only
 -- the desk that joined holds and which every call of the attempt gives.
+-- The attempt's seed is drawn here, and its deadline set from the
+-- lesson's time limit (counted from the end of a pause the lesson is in).
 -- JSON {"attempt": id, "secret": "...", and the attempt as
 -- quizmo_attempt_json gives it}. Refused (QZ001): a lesson there is not or
--- that is closed, a pupil's name of more than 1,000 characters, a desk's
--- 101st attempt at one lesson, a lesson's 5,001st.
+-- that is closed, a pupil's name of more than 1,000 characters, a pupil
+-- who has used the lesson's attempts per pupil (the pupil known by the
+-- name as quizmo_pupil_key takes it), a desk's 101st attempt at one lesson,
+-- a lesson's 5,001st.
 CREATE OR REPLACE FUNCTION quizmo_join_lesson(desk_version integer, lesson_id bigint, pupil text)
 RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
@@ -1125,7 +1542,9 @@ AS $fn$
 #variable_conflict use_column
 DECLARE
     lesson lessons;
+    settings jsonb;
     secret text;
+    who text;
     one attempts;
 BEGIN
     PERFORM quizmo_check_version(desk_version);
@@ -1149,11 +1568,27 @@ BEGIN
     IF (SELECT count(*) FROM attempts a WHERE a.lesson_id = lesson.id) >= 5000 THEN
         RAISE EXCEPTION 'The lesson has 5000 attempts already.' USING ERRCODE = 'QZ001';
     END IF;
+    settings := quizmo_settings(lesson.settings);
+    IF (settings->>'attempts')::integer > 0 THEN
+        -- Two desks joining as one pupil at once: the second counts the first.
+        who := quizmo_pupil_key(quizmo_join_lesson.pupil, session_user);
+        PERFORM pg_advisory_xact_lock(hashtext('quizmo_join ' || lesson.id), hashtext(who));
+        IF (SELECT count(*) FROM attempts a
+            WHERE a.lesson_id = lesson.id AND quizmo_pupil_key(a.pupil, a.desk) = who)
+            >= (settings->>'attempts')::integer THEN
+            RAISE EXCEPTION 'You have no attempt left at this lesson (Attempts per pupil: %).',
+                settings->>'attempts' USING ERRCODE = 'QZ001';
+        END IF;
+    END IF;
     -- 244 random bits: two version 4 UUIDs' random parts.
     secret := replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '');
-    INSERT INTO attempts (lesson_id, pupil, desk, secret_hash)
+    INSERT INTO attempts (lesson_id, pupil, desk, secret_hash, seed, deadline)
     VALUES (lesson.id, quizmo_join_lesson.pupil, session_user,
-            sha256(convert_to(secret, 'UTF8')))
+            sha256(convert_to(secret, 'UTF8')),
+            floor(random() * 9007199254740992)::bigint,
+            CASE WHEN (settings->>'time_limit')::integer > 0
+                 THEN coalesce(lesson.paused_at, now())
+                      + make_interval(secs => (settings->>'time_limit')::integer) END)
     RETURNING * INTO one;
     PERFORM pg_notify('quizmo_lesson_progress', lesson.id::text);
     RETURN (quizmo_attempt_json(one) || jsonb_build_object('attempt', one.id, 'secret', secret))::text;
@@ -1178,20 +1613,55 @@ BEGIN
 END
 $fn$;
 
--- Stores and marks the answer to question `position` of the attempt and
--- returns the verdict, JSON {"gained", "marks", "parts_right"}: no right
--- answer in it. `answer` is JSON: {"text": ".."} for a direct question,
--- {"chosen": n} (-1: none) for a multiple-choice one, {"labels": [..]}
--- (one text a label, in order) for labels; an answer may hold all three,
--- and the one of the question's kind is taken. The first answer to a question
--- holds: a repeat gives the verdict stored, whatever it holds, and so does
--- a repeat after the attempt ended. Tells the teacher's window
--- (quizmo_lesson_progress, the lesson's id). What it refuses, with QZ001:
--- a wrong secret or another login's attempt; a question the lesson does
--- not have; an answer after the attempt ended or the lesson closed; an
--- answer of more than 256 kB (its JSON), not of the question's kind, a
--- text or label of more than 20,000 characters, more than 12 labels, a
--- choice that is no whole number from -1 to 1,000.
+-- What a desk looks at while its pupil works, every few seconds: JSON
+-- {"seconds_left": seconds | null, "paused", "closed", "ended", "time_up"}
+-- as quizmo_attempt_json gives them ("closed": the lesson). Refused (QZ001)
+-- with a wrong secret or from another login.
+CREATE OR REPLACE FUNCTION quizmo_attempt_state(attempt_id bigint, secret text) RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = public, pg_temp
+SET lock_timeout = '5s'
+AS $fn$
+#variable_conflict use_column
+DECLARE
+    one attempts;
+    lesson lessons;
+BEGIN
+    one := quizmo_own_attempt(quizmo_attempt_state.attempt_id, quizmo_attempt_state.secret);
+    SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
+    UPDATE attempts SET last_seen = now() WHERE id = one.id;
+    RETURN jsonb_build_object(
+        'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at, lesson.paused_at),
+        'paused', lesson.paused_at IS NOT NULL,
+        'closed', lesson.closed_at IS NOT NULL,
+        'ended', one.ended_at IS NOT NULL,
+        'time_up', one.time_up OR (one.ended_at IS NULL AND one.deadline IS NOT NULL
+                                   AND coalesce(lesson.paused_at, now()) >= one.deadline))::text;
+END
+$fn$;
+
+-- Stores and marks the answer to question `position` (as handed out) of the
+-- attempt and returns the verdict, JSON {"gained", "marks", "parts_right",
+-- "seconds_left"}: no right answer in it; while the lesson's feedback
+-- withholds the verdicts (quizmo_verdicts_shown) {"kept": true, "marks",
+-- "seconds_left"}. `answer` is JSON: {"text": ".."} for a direct question,
+-- {"chosen": n} (-1: none; the choice's index in the order this pupil was
+-- shown the choices, kept and marked as the index handed out) for a
+-- multiple-choice one, {"labels": [..]} (one text a label, in order) for
+-- labels; an answer may hold all three, and the one of the question's kind
+-- is taken. The first answer to a question holds: a repeat gives the
+-- verdict stored, whatever it holds, and so does a repeat after the
+-- attempt ended. No one is told (the teacher's window asks
+-- quizmo_lesson_version): a notification at each answer would make every
+-- answer's commit wait for the others'. What it refuses, with QZ001: a
+-- wrong secret or another login's attempt; a question the lesson does not
+-- have, or that this pupil was not asked; an answer after the attempt
+-- ended or the lesson closed, or more than 5 seconds after the attempt's
+-- deadline ("The time is up."); an answer of more than 256 kB (its JSON),
+-- not of the question's kind, a text or label of more than 20,000
+-- characters, more than 12 labels, a choice that is no whole number from
+-- -1 to 1,000. With QZ002, while the teacher has paused the lesson (the
+-- desk sends it again once the lesson goes on).
 CREATE OR REPLACE FUNCTION quizmo_answer(attempt_id bigint, secret text, "position" integer,
                                          answer text)
 RETURNS text
@@ -1202,18 +1672,33 @@ AS $fn$
 #variable_conflict use_column
 DECLARE
     one attempts;
+    lesson lessons;
+    settings jsonb;
     kept lesson_answers;
     question lesson_questions;
     given jsonb;
     bad boolean;
     verdict record;
+    chosen integer;
+    shown_order integer[];
 BEGIN
     one := quizmo_own_attempt(quizmo_answer.attempt_id, quizmo_answer.secret);
+    SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
+    settings := quizmo_settings(lesson.settings);
     SELECT * INTO kept FROM lesson_answers a
     WHERE a.attempt_id = one.id AND a.position = quizmo_answer.position;
     IF kept.attempt_id IS NOT NULL THEN
-        RETURN jsonb_build_object('gained', kept.gained, 'marks', kept.marks,
-                                  'parts_right', kept.parts_right)::text;
+        IF NOT quizmo_verdicts_shown(settings, one.ended_at IS NOT NULL,
+                                     lesson.closed_at IS NOT NULL) THEN
+            RETURN jsonb_build_object(
+                'kept', true, 'marks', kept.marks,
+                'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at,
+                                                    lesson.paused_at))::text;
+        END IF;
+        RETURN jsonb_build_object(
+            'gained', kept.gained, 'marks', kept.marks, 'parts_right', kept.parts_right,
+            'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at,
+                                                lesson.paused_at))::text;
     END IF;
     SELECT * INTO question FROM lesson_questions q
     WHERE q.lesson_id = one.lesson_id AND q.position = quizmo_answer.position;
@@ -1221,11 +1706,23 @@ BEGIN
         RAISE EXCEPTION 'The lesson has no question %.', quizmo_answer.position
             USING ERRCODE = 'QZ001';
     END IF;
-    IF (SELECT closed_at FROM lessons WHERE id = one.lesson_id) IS NOT NULL THEN
+    IF (settings->>'draw')::integer > 0
+        AND NOT EXISTS (SELECT FROM quizmo_drawn(lesson.id, one.seed) d
+                        WHERE d.position = question.position) THEN
+        RAISE EXCEPTION 'Question % is not one of this pupil''s.', question.position
+            USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
         RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
     END IF;
     IF one.ended_at IS NOT NULL THEN
         RAISE EXCEPTION 'The attempt has ended.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.paused_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The teacher has paused the lesson.' USING ERRCODE = 'QZ002';
+    END IF;
+    IF one.deadline IS NOT NULL AND now() > one.deadline + interval '5 seconds' THEN
+        RAISE EXCEPTION 'The time is up.' USING ERRCODE = 'QZ001';
     END IF;
     IF quizmo_answer.answer IS NULL OR octet_length(quizmo_answer.answer) > 262144 THEN
         RAISE EXCEPTION 'The answer is missing or larger than 256 kB.' USING ERRCODE = 'QZ001';
@@ -1250,6 +1747,15 @@ BEGIN
         RAISE EXCEPTION 'The answer is not written as Quizmo writes an answer to this question.'
             USING ERRCODE = 'QZ001';
     END IF;
+    -- A choice as this pupil was shown it, back to its index as handed out.
+    IF question.kind = 'choice' AND (settings->>'shuffle_choices')::boolean THEN
+        chosen := (given->>'chosen')::integer;
+        shown_order := quizmo_choice_order(one.seed, question.position,
+                                           jsonb_array_length(question.body->'choices'), true);
+        IF chosen BETWEEN 0 AND cardinality(shown_order) - 1 THEN
+            given := jsonb_set(given, '{chosen}', to_jsonb(shown_order[chosen + 1]));
+        END IF;
+    END IF;
     -- Only what answers this kind of question is kept.
     given := jsonb_build_object(CASE question.kind WHEN 'direct' THEN 'text'
                                                    WHEN 'choice' THEN 'chosen'
@@ -1267,18 +1773,27 @@ BEGIN
     INSERT INTO lesson_answers (attempt_id, position, answer, parts_right, gained, marks)
     VALUES (one.id, question.position, given, verdict.parts_right, verdict.gained,
             question.marks);
-    UPDATE attempts SET last_seen = now() WHERE id = one.id;
-    PERFORM pg_notify('quizmo_lesson_progress', one.lesson_id::text);
+    UPDATE attempts SET last_seen = now(), changes = changes + 1 WHERE id = one.id;
+    IF NOT quizmo_verdicts_shown(settings, false, false) THEN
+        RETURN jsonb_build_object(
+            'kept', true, 'marks', question.marks,
+            'seconds_left', quizmo_seconds_left(one.deadline, NULL, NULL))::text;
+    END IF;
     RETURN jsonb_build_object('gained', verdict.gained, 'marks', question.marks,
-                              'parts_right', verdict.parts_right)::text;
+                              'parts_right', verdict.parts_right,
+                              'seconds_left', quizmo_seconds_left(one.deadline, NULL, NULL))::text;
 END
 $fn$;
 
 -- Ends the attempt (`finished`: the pupil went through to the end; false:
 -- stopped) and keeps it as a run; the server's sums, JSON {"score",
--- "possible"}, whatever a desk may claim. An attempt ended already (a
--- repeat, or the lesson closed) gives its sums again. Refused (QZ001) with
--- a wrong secret or from another login.
+-- "possible", "time_up"}, whatever a desk may claim: possible is the marks
+-- of the questions this pupil was asked, time_up whether it ended at or
+-- after its deadline. With the feedback "close" while the lesson is open,
+-- {"handed_in": true, "time_up"}: the sums come once it closes
+-- (quizmo_attempt). An attempt ended already (a repeat, or the lesson
+-- closed) gives its sums again. Refused (QZ001) with a wrong secret or from
+-- another login.
 CREATE OR REPLACE FUNCTION quizmo_finish_attempt(attempt_id bigint, secret text,
                                                  finished boolean)
 RETURNS text
@@ -1289,6 +1804,7 @@ AS $fn$
 #variable_conflict use_column
 DECLARE
     one attempts;
+    lesson lessons;
     sums record;
 BEGIN
     one := quizmo_own_attempt(quizmo_finish_attempt.attempt_id, quizmo_finish_attempt.secret);
@@ -1297,9 +1813,16 @@ BEGIN
         UPDATE attempts SET last_seen = now() WHERE id = one.id;
         PERFORM pg_notify('quizmo_lesson_progress', one.lesson_id::text);
     END IF;
-    SELECT r.score, r.possible INTO sums FROM attempts a JOIN runs r ON r.id = a.run_id
+    SELECT * INTO lesson FROM lessons WHERE id = one.lesson_id;
+    SELECT r.score, r.possible, a.time_up INTO sums
+    FROM attempts a JOIN runs r ON r.id = a.run_id
     WHERE a.id = one.id;
-    RETURN jsonb_build_object('score', sums.score, 'possible', sums.possible)::text;
+    IF NOT quizmo_verdicts_shown(quizmo_settings(lesson.settings), true,
+                                 lesson.closed_at IS NOT NULL) THEN
+        RETURN jsonb_build_object('handed_in', true, 'time_up', sums.time_up)::text;
+    END IF;
+    RETURN jsonb_build_object('score', sums.score, 'possible', sums.possible,
+                              'time_up', sums.time_up)::text;
 END
 $fn$;
 
@@ -1315,8 +1838,9 @@ GRANT USAGE ON SCHEMA public TO quizmo_writer;
 GRANT SELECT ON quizmo_schema TO quizmo_writer;
 GRANT SELECT, INSERT ON runs, answers, lessons, lesson_questions, lesson_keys, attempts,
     lesson_answers TO quizmo_writer;
-GRANT UPDATE (closed_at) ON lessons TO quizmo_writer;
-GRANT UPDATE (ended_at, finished, last_seen, run_id) ON attempts TO quizmo_writer;
+GRANT UPDATE (closed_at, paused_at) ON lessons TO quizmo_writer;
+GRANT UPDATE (ended_at, finished, last_seen, run_id, deadline, time_up, changes) ON attempts
+    TO quizmo_writer;
 -- Putting a wrong key right (quizmo_accept_answer).
 GRANT SELECT, INSERT ON lesson_key_changes TO quizmo_writer;
 GRANT UPDATE (key) ON lesson_keys TO quizmo_writer;
@@ -1343,6 +1867,18 @@ ALTER FUNCTION quizmo_join_lesson(integer, bigint, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt(bigint, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_answer(bigint, text, integer, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_finish_attempt(bigint, text, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_settings(jsonb) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_whole(jsonb) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_drawn(bigint, bigint) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_choice_order(bigint, integer, integer, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_pupil_key(text, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_seconds_left(timestamptz, timestamptz, timestamptz) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_verdicts_shown(jsonb, boolean, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_attempt_state(bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_pause_lesson(bigint, boolean) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_extend_time(bigint, bigint, integer) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_attempt_variant(bigint) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_lesson_version(bigint) OWNER TO quizmo_writer;
 REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_store_run(integer, text), quizmo_mark(text, jsonb, integer, integer, jsonb),
     quizmo_check_version(integer), quizmo_own_attempt(bigint, text),
@@ -1351,15 +1887,23 @@ REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_lesson_board(bigint), quizmo_open_lessons(integer, text), quizmo_join_lesson(integer, bigint, text),
     quizmo_attempt(bigint, text), quizmo_answer(bigint, text, integer, text),
     quizmo_finish_attempt(bigint, text, boolean), quizmo_right_answer(text, jsonb, jsonb),
-    quizmo_accept_answer(bigint, integer, text, boolean) FROM PUBLIC;
+    quizmo_accept_answer(bigint, integer, text, boolean), quizmo_settings(jsonb),
+    quizmo_whole(jsonb), quizmo_drawn(bigint, bigint),
+    quizmo_choice_order(bigint, integer, integer, boolean), quizmo_pupil_key(text, text),
+    quizmo_seconds_left(timestamptz, timestamptz, timestamptz),
+    quizmo_verdicts_shown(jsonb, boolean, boolean), quizmo_attempt_state(bigint, text),
+    quizmo_pause_lesson(bigint, boolean), quizmo_extend_time(bigint, bigint, integer),
+    quizmo_attempt_variant(bigint), quizmo_lesson_version(bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
 GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),
     quizmo_lesson_pupils(bigint), quizmo_my_lessons(), quizmo_lesson_board(bigint),
-    quizmo_accept_answer(bigint, integer, text, boolean) TO quizmo_teacher;
+    quizmo_accept_answer(bigint, integer, text, boolean), quizmo_pause_lesson(bigint, boolean),
+    quizmo_extend_time(bigint, bigint, integer), quizmo_attempt_variant(bigint),
+    quizmo_lesson_version(bigint) TO quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_open_lessons(integer, text),
     quizmo_join_lesson(integer, bigint, text), quizmo_attempt(bigint, text),
-    quizmo_answer(bigint, text, integer, text), quizmo_finish_attempt(bigint, text, boolean)
-    TO quizmo_desk, quizmo_teacher;
+    quizmo_answer(bigint, text, integer, text), quizmo_finish_attempt(bigint, text, boolean),
+    quizmo_attempt_state(bigint, text) TO quizmo_desk, quizmo_teacher;
 
 COMMIT;

@@ -30,7 +30,9 @@ enum class Dialect { Sqlite, Postgres };
 // and an answer may be kept, not yet marked (verdict 'kept'). The desk's own
 // record of the lessons it took (desk_attempts, desk_answers: SQLite only;
 // the server's lesson tables are setup.sql's).
-constexpr int Version = 6;
+// Version 7: lessons set as exams, on the server only (setup.sql); a desk's
+// history is as in version 6.
+constexpr int Version = 7;
 
 // The version of the database `db` holds; 0 for an empty one.
 bool version(QSqlDatabase db, Dialect dialect, int *value, QSqlError *error);

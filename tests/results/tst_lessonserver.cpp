@@ -1068,6 +1068,7 @@ private slots:
         QCOMPARE(functions,
                  (QStringList {
                      "quizmo_answer(bigint,text,integer,text)", "quizmo_attempt(bigint,text)",
+                     "quizmo_attempt_state(bigint,text)",
                      "quizmo_finish_attempt(bigint,text,boolean)",
                      "quizmo_join_lesson(integer,bigint,text)", "quizmo_open_lessons(integer,text)",
                      "quizmo_schema_version()", "quizmo_store_run(integer,text)" }));
@@ -1098,6 +1099,7 @@ private slots:
                QStringLiteral("SELECT quizmo_answer(%1, '%2', 3, '{\"labels\": [\"leaf\"]}')")
                    .arg(id, secret),
                QStringLiteral("SELECT quizmo_attempt(%1, '%2')").arg(id, secret),
+               QStringLiteral("SELECT quizmo_attempt_state(%1, '%2')").arg(id, secret),
                QStringLiteral("SELECT quizmo_finish_attempt(%1, '%2', true)").arg(id, secret),
                QStringLiteral("SELECT quizmo_schema_version()::text") }) {
             const QVariant value = pupil.value(sql, {}, &said);
