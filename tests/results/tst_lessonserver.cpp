@@ -1066,12 +1066,12 @@ private slots:
         while (query.next())
             functions << query.value(0).toString();
         QCOMPARE(functions,
-                 (QStringList {
-                     "quizmo_answer(bigint,text,integer,text)", "quizmo_attempt(bigint,text)",
-                     "quizmo_attempt_state(bigint,text)",
-                     "quizmo_finish_attempt(bigint,text,boolean)",
-                     "quizmo_join_lesson(integer,bigint,text)", "quizmo_open_lessons(integer,text)",
-                     "quizmo_schema_version()", "quizmo_store_run(integer,text)" }));
+                 (QStringList { "quizmo_answer(bigint,text,integer,text)",
+                                "quizmo_attempt(bigint,text)", "quizmo_attempt_state(bigint,text)",
+                                "quizmo_finish_attempt(bigint,text,boolean)",
+                                "quizmo_join_lesson(integer,bigint,text)",
+                                "quizmo_open_lessons(integer,text)", "quizmo_schema_version()",
+                                "quizmo_store_run(integer,text)" }));
         const QString version = QString::number(ResultsSchema::Version);
         QString said;
         const QString joined = pupil

@@ -169,7 +169,8 @@ void LessonSession::begin()
 {
     if (m_over)
         return;
-    m_timed = m_lesson.secondsLeft >= 0;
+    // Timed by the lesson's limit; the seconds left are the server's.
+    m_timed = m_lesson.settings.timeLimitSeconds > 0 && m_lesson.secondsLeft >= 0;
     if (m_lesson.paused) {
         m_frozenMs = std::max(0, m_lesson.secondsLeft) * 1000;
         setPaused(true);
@@ -233,7 +234,7 @@ void LessonSession::setPaused(bool paused)
 
 void LessonSession::setSecondsLeft(int seconds)
 {
-    if (seconds < 0 || m_over)
+    if (seconds < 0 || m_over || m_lesson.settings.timeLimitSeconds <= 0)
         return;
     m_timed = true;
     m_deadline = QDeadlineTimer(qint64(seconds) * 1000, Qt::PreciseTimer);
