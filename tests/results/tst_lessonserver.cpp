@@ -5,17 +5,22 @@
 // searched for a right answer. Against the real PostgreSQL server
 // tools/test starts; without it these tests fail.
 #include "core/answermarker.h"
+#include "results/classresults.h"
 #include "results/lessonserver.h"
 #include "results/resultsschema.h"
 #include "results/serverstore.h"
 #include "support/resultstesting.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
 #include <thread>
 
 using namespace ResultsTest;
@@ -106,6 +111,11 @@ Verdict localVerdict(const Question &question, const GivenAnswer &given)
 
 Q_DECLARE_METATYPE(Question)
 Q_DECLARE_METATYPE(GivenAnswer)
+Q_DECLARE_METATYPE(LessonSettings)
+Q_DECLARE_METATYPE(LessonSettings::Feedback)
+Q_DECLARE_METATYPE(LessonServer::Result)
+Q_DECLARE_METATYPE(LessonBoardPupil::State)
+Q_DECLARE_METATYPE(ClassResults::Which)
 
 class TestLessonServer : public QObject
 {
@@ -152,6 +162,70 @@ class TestLessonServer : public QObject
         if (result != LessonServer::Result::Done)
             qWarning("hand out: %s", qPrintable(error));
         return id;
+    }
+
+    // Hands `questions` out as the teacher with `settings`; the lesson's id
+    // (0 on failure).
+    static qint64 handOutWith(LessonServer &server, const LessonSettings &settings,
+                              const QList<Question> &questions = tenQuestions(),
+                              const QString &room = QStringLiteral("8A"))
+    {
+        qint64 id = 0;
+        QString error;
+        const LessonServer::Result result
+            = server.handOut(QStringLiteral("Exam"), room, QStringLiteral("0123456789abcdef"),
+                             questions, lessonPictures(), settings, &id, &error);
+        if (result != LessonServer::Result::Done)
+            qWarning("hand out: %s", qPrintable(error));
+        return id;
+    }
+
+    // Ten questions of eleven marks for an exam: "Question n", its right
+    // choice "right n" first of four, but for two labelling questions, the
+    // third (two labels) and the seventh (three).
+    static QList<Question> tenQuestions()
+    {
+        QList<Question> questions;
+        for (int n = 1; n <= 10; ++n) {
+            if (n == 3 || n == 7)
+                questions.append(
+                    labels(QStringLiteral("pictures/p%1.bmp").arg(n),
+                           n == 3 ? QStringList { "a3", "b3" } : QStringList { "a7", "b7", "c7" }));
+            else
+                questions.append(
+                    choice(QStringLiteral("Question %1").arg(n),
+                           { QStringLiteral("right %1").arg(n), QStringLiteral("wrong a"),
+                             QStringLiteral("wrong b"), QStringLiteral("wrong c") },
+                           0));
+        }
+        return questions;
+    }
+
+    static QList<int> positionsOf(const LessonAttempt &attempt)
+    {
+        QList<int> positions;
+        for (const LessonQuestion &question : attempt.questions)
+            positions.append(question.position);
+        return positions;
+    }
+
+    // Each question's choices as the pupil was shown them, by position.
+    static QMap<int, QStringList> choicesOf(const LessonAttempt &attempt)
+    {
+        QMap<int, QStringList> choices;
+        for (const LessonQuestion &question : attempt.questions)
+            choices.insert(question.position, question.question.choices);
+        return choices;
+    }
+
+    // An attempt's deadline by the server's clock, in seconds since 1970.
+    double deadlineOf(qint64 attemptId)
+    {
+        return ServerTest::value(
+                   m_class,
+                   QStringLiteral("SELECT extract(epoch FROM deadline) FROM attempts WHERE id = %1")
+                       .arg(attemptId))
+            .toDouble();
     }
 
     static LessonAttempt join(LessonServer &server, qint64 lesson, const QString &pupil)
@@ -618,6 +692,18 @@ private slots:
             QStringLiteral("SELECT * FROM quizmo_mark('direct', '{}', 0, 1, '{}')"), denied);
         row("read an attempt through its maker",
             QStringLiteral("SELECT quizmo_attempt_json(a) FROM attempts a"), denied);
+        row("pause the lesson", QStringLiteral("SELECT quizmo_pause_lesson({lesson}, true)"),
+            denied);
+        row("give everyone extra time",
+            QStringLiteral("SELECT quizmo_extend_time({lesson}, NULL, 600)"), denied);
+        row("read a pupil's test with its key",
+            QStringLiteral("SELECT quizmo_attempt_variant({attempt})"), denied);
+        row("ask the board's version", QStringLiteral("SELECT quizmo_lesson_version({lesson})"),
+            denied);
+        row("draw another seed's questions",
+            QStringLiteral("SELECT * FROM quizmo_drawn({lesson}, 1)"), denied);
+        row("read another desk's clock",
+            QStringLiteral("SELECT quizmo_attempt_state({other}, '{otherSecret}')"), notThisDesks);
         row("make a function in Quizmo's schema",
             QStringLiteral("CREATE FUNCTION public.lesson_keys_of() RETURNS int LANGUAGE sql"
                            " AS 'SELECT 1'"),
@@ -1009,10 +1095,25 @@ private slots:
     // Everything a desk's login can reach after a lesson: every relation it
     // may read, whole, and every function it may call, called; no right
     // answer of the lesson in any of it.
+    void noRightAnswerReachesADesk_data()
+    {
+        QTest::addColumn<LessonSettings>("settings");
+        QTest::addRow("as handed out") << LessonSettings();
+        LessonSettings exam;
+        exam.shuffleQuestions = true;
+        exam.shuffleChoices = true;
+        exam.timeLimitSeconds = 600;
+        exam.feedback = LessonSettings::Feedback::AtTheEnd;
+        exam.attempts = 0;
+        QTest::addRow("shuffled, timed, verdicts at the end") << exam;
+    }
+
     void noRightAnswerReachesADesk()
     {
+        QFETCH(LessonSettings, settings);
+        clean(m_class);
         LessonServer lena(teacher());
-        const qint64 lesson = handOut(lena, QStringLiteral("7B"));
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions(), QStringLiteral("7B"));
         QString error;
         LessonServer desk1(desk(1));
         LessonAttempt attempt = join(desk1, lesson, QStringLiteral("Ann"));
@@ -1034,7 +1135,7 @@ private slots:
         }
         // A second lesson still open, its hand-out the teacher's session's
         // last statement.
-        const qint64 open = handOut(lena, QStringLiteral("7B"));
+        const qint64 open = handOutWith(lena, settings, lessonQuestions(), QStringLiteral("7B"));
         QVERIFY(open > 0);
 
         Session pupil(desk(1), QStringLiteral("pupil"));
@@ -1128,6 +1229,790 @@ private slots:
                                           " pg_stat_activity"))
                     .toString()
                     .contains(AnimalKey));
+    }
+
+    // A pupil's questions and choices are drawn from the attempt's seed as
+    // md5 orders them: the same seed, the same test; another pupil, another
+    // order. The teacher's copy of it is the pupil's, with the key.
+    void aPupilsTestFollowsItsSeed()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.shuffleQuestions = true;
+        settings.shuffleChoices = true;
+        const qint64 lesson = handOutWith(lena, settings);
+        QVERIFY(lesson > 0);
+        LessonServer desk1(desk(1));
+        LessonServer desk2(desk(2));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        const LessonAttempt ben = join(desk2, lesson, QStringLiteral("Ben"));
+        QCOMPARE(ann.questions.size(), 10);
+        QList<int> every = positionsOf(ann);
+        std::sort(every.begin(), every.end());
+        QCOMPARE(every, QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+        QVERIFY(positionsOf(ann) != positionsOf(ben));
+        QVERIFY(choicesOf(ann) != choicesOf(ben));
+
+        // The order is md5's of seed:position, the choices' of
+        // seed:position:index, as the server keeps the seed.
+        const QString seed
+            = ServerTest::value(
+                  m_class,
+                  QStringLiteral("SELECT seed::text FROM attempts WHERE id = %1").arg(ann.id))
+                  .toString();
+        const auto md5 = [](const QString &text) {
+            return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+        };
+        QList<int> expected = every;
+        std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return md5(seed + u':' + QString::number(a)) < md5(seed + u':' + QString::number(b));
+        });
+        QCOMPARE(positionsOf(ann), expected);
+        const LessonQuestion &first = *std::find_if(
+            ann.questions.cbegin(), ann.questions.cend(), [](const LessonQuestion &question) {
+                return question.question.kind == QuestionKind::Choice;
+            });
+        QList<int> indexes = { 0, 1, 2, 3 };
+        const QString stem = seed + u':' + QString::number(first.position) + u':';
+        std::sort(indexes.begin(), indexes.end(), [&](int a, int b) {
+            return md5(stem + QString::number(a)) < md5(stem + QString::number(b));
+        });
+        const QStringList written = tenQuestions()[first.position - 1].choices;
+        QStringList shown;
+        for (const int index : std::as_const(indexes))
+            shown << written[index];
+        QCOMPARE(first.question.choices, shown);
+
+        // Ben given Ann's seed is given Ann's test; Ann's, read again, is
+        // as it was.
+        QString error;
+        QVERIFY2(ServerTest::exec(m_class,
+                                  { QStringLiteral("UPDATE attempts SET seed = %1 WHERE id = %2")
+                                        .arg(seed)
+                                        .arg(ben.id) },
+                                  &error),
+                 qPrintable(error));
+        LessonAttempt again;
+        QCOMPARE(desk2.resume(ben.id, ben.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(positionsOf(again), positionsOf(ann));
+        QCOMPARE(choicesOf(again), choicesOf(ann));
+        QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(positionsOf(again), positionsOf(ann));
+        QCOMPARE(choicesOf(again), choicesOf(ann));
+
+        // The teacher's copy: Ann's order, her choices' order, the right
+        // choice among them.
+        QString title;
+        QList<Question> questions;
+        QHash<QString, QByteArray> pictures;
+        QCOMPARE(lena.variant(ann.id, &title, &questions, &pictures, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(title, QStringLiteral("Exam"));
+        QCOMPARE(questions.size(), 10);
+        const QList<Question> ten = tenQuestions();
+        for (int i = 0; i < 10; ++i) {
+            const Question &handed = ten[ann.questions[i].position - 1];
+            QCOMPARE(questions[i].kind, handed.kind);
+            QCOMPARE(questions[i].text, handed.text);
+            QCOMPARE(questions[i].choices, ann.questions[i].question.choices);
+            if (handed.kind == QuestionKind::Choice)
+                QCOMPARE(questions[i].choices.value(questions[i].rightChoice),
+                         QStringLiteral("right %1").arg(ann.questions[i].position));
+            QCOMPARE(questions[i].labels, handed.labels);
+        }
+        // Only the teacher who handed it out reads it.
+        LessonServer omar(login(QStringLiteral("teacher_omar")));
+        QCOMPARE(omar.variant(ann.id, &title, &questions, &pictures, &error),
+                 LessonServer::Result::Refused);
+
+        // Without the settings, every pupil gets the lesson as handed out.
+        const qint64 plain = handOut(lena, QStringLiteral("8A"), tenQuestions());
+        const LessonAttempt cat = join(desk1, plain, QStringLiteral("Cat"));
+        QCOMPARE(positionsOf(cat), QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+        for (const LessonQuestion &question : cat.questions)
+            QCOMPARE(question.question.choices, tenQuestions()[question.position - 1].choices);
+    }
+
+    void eachPupilIsAskedTheQuestionsDrawn_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("asked");
+        QTest::addRow("4 of 10") << 4 << 4;
+        QTest::addRow("10 of 10") << 10 << 10;
+        QTest::addRow("all (0)") << 0 << 10;
+    }
+
+    // "4 of 10": each pupil its own four, possible their marks, and no
+    // answer to another question taken.
+    void eachPupilIsAskedTheQuestionsDrawn()
+    {
+        QFETCH(int, draw);
+        QFETCH(int, asked);
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.draw = draw;
+        const qint64 lesson = handOutWith(lena, settings);
+        QVERIFY(lesson > 0);
+        QString error;
+        QSet<QList<int>> sets;
+        QList<QList<int>> asks;
+        QList<int> marks;
+        for (int n = 1; n <= 3; ++n) {
+            LessonServer server(desk(n));
+            const LessonAttempt attempt = join(server, lesson, QStringLiteral("Pupil %1").arg(n));
+            QList<int> positions = positionsOf(attempt);
+            asks.append(positions);
+            QCOMPARE(positions.size(), asked);
+            std::sort(positions.begin(), positions.end());
+            QVERIFY(std::adjacent_find(positions.begin(), positions.end()) == positions.end());
+            QVERIFY(positions.first() >= 1 && positions.last() <= 10);
+            sets.insert(positions);
+            int possible = 0;
+            int right = 0;
+            for (const LessonQuestion &question : attempt.questions) {
+                QCOMPARE(question.marks, tenQuestions()[question.position - 1].marks());
+                possible += question.marks;
+                if (question.question.kind == QuestionKind::Choice) {
+                    QCOMPARE(
+                        answer(server, attempt, question.position, GivenAnswer::choice(0)).gained,
+                        1);
+                    ++right;
+                }
+            }
+            marks.append(possible);
+            for (int position = 1; position <= 10; ++position) {
+                if (positions.contains(position))
+                    continue;
+                LessonServer::Result result;
+                answer(server, attempt, position, GivenAnswer::choice(0), &result, &error);
+                QCOMPARE(result, LessonServer::Result::Refused);
+                QCOMPARE(error,
+                         QStringLiteral("Question %1 is not one of this pupil's.").arg(position));
+                break;
+            }
+            int score = 0;
+            int sum = 0;
+            QCOMPARE(server.finish(attempt.id, attempt.secret, true, &score, &sum, &error),
+                     LessonServer::Result::Done);
+            QCOMPARE(sum, possible);
+            QCOMPARE(score, right);
+        }
+        if (asked < 10)
+            QVERIFY(sets.size() > 1);
+        // The teacher sees what each was asked, in each one's order.
+        LessonBoard board;
+        QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.settings.draw, draw);
+        QList<LessonPupil> pupils;
+        QCOMPARE(lena.pupils(lesson, &pupils, &error), LessonServer::Result::Done);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(board.pupils[n].asked, asks[n]);
+            QCOMPARE(board.pupils[n].possible, marks[n]);
+            QCOMPARE(pupils[n].asked, asked);
+            QCOMPARE(pupils[n].possible, marks[n]);
+        }
+    }
+
+    void theDrawIsEven_data()
+    {
+        QTest::addColumn<QString>("counts"); // one row a place: how many seeds put it there
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("total");
+        // 1,000 seeds, spread as the server's are.
+        const QString seeds
+            = QStringLiteral("(SELECT s * 9007199254 AS seed FROM generate_series(1, 1000) AS s)");
+        QTest::addRow("the right choice's place of 4")
+            << QStringLiteral("SELECT array_position(quizmo_choice_order(seed, 2, 4, true), 0),"
+                              " count(*) FROM %1 AS seeds GROUP BY 1")
+                   .arg(seeds)
+            << 4 << 1000;
+        QTest::addRow("the questions drawn, 4 of 10")
+            << QStringLiteral("SELECT d.position, count(*) FROM %1 AS seeds,"
+                              " quizmo_drawn({lesson}, seeds.seed) d GROUP BY 1")
+                   .arg(seeds)
+            << 10 << 4000;
+        QTest::addRow("the question shown first")
+            << QStringLiteral("SELECT d.position, count(*) FROM %1 AS seeds,"
+                              " quizmo_drawn({lesson}, seeds.seed) d WHERE d.shown = 1 GROUP BY 1")
+                   .arg(seeds)
+            << 10 << 1000;
+    }
+
+    // Over 1,000 pupils' seeds each place comes up as often as the others:
+    // Pearson's chi-squared below its 1 % critical value (SciPy's).
+    void theDrawIsEven()
+    {
+        QFETCH(QString, counts);
+        QFETCH(int, places);
+        QFETCH(int, total);
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.shuffleQuestions = true;
+        settings.shuffleChoices = true;
+        settings.draw = 4;
+        const qint64 lesson = handOutWith(lena, settings);
+        QVERIFY(lesson > 0);
+        Session admin(ServerTest::admin(m_class), QStringLiteral("admin"));
+        QSqlQuery query(admin.db);
+        QVERIFY2(
+            query.exec(QString(counts).replace(QLatin1String("{lesson}"), QString::number(lesson))),
+            qPrintable(query.lastError().text()));
+        QList<int> seen(places, 0);
+        while (query.next()) {
+            const int place = query.value(0).toInt();
+            QVERIFY(place >= 1 && place <= places);
+            seen[place - 1] = query.value(1).toInt();
+        }
+        QCOMPARE(std::accumulate(seen.begin(), seen.end(), 0), total);
+        const double expected = double(total) / places;
+        double chiSquared = 0;
+        for (const int count : std::as_const(seen))
+            chiSquared += (count - expected) * (count - expected) / expected;
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("from scipy.stats import chi2; print(chi2.ppf(0.99, %1))")
+                           .arg(places - 1) });
+        QVERIFY2(python.waitForFinished(60000),
+                 "python3 did not run: tools/test installs python3-scipy");
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        bool read = false;
+        const double critical = python.readAllStandardOutput().trimmed().toDouble(&read);
+        QVERIFY(read && critical > 0);
+        QVERIFY2(chiSquared < critical,
+                 qPrintable(QStringLiteral("chi-squared %1 of %2 (critical %3)")
+                                .arg(chiSquared)
+                                .arg(QString::number(places), QString::number(critical))));
+    }
+
+    // A choice the desk sends by its place among the choices the pupil was
+    // shown is marked, stored and counted by its place as handed out.
+    void aShuffledChoiceIsKeptAsHandedOut()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.shuffleChoices = true;
+        settings.attempts = 0;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        const QStringList written = lessonQuestions()[1].choices; // ash, oak (right), elm
+        // A pupil shown the choices in another order than written.
+        LessonAttempt ann;
+        for (int n = 0;
+             n < 20 && ann.questions.value(1).question.choices.value(1, written[1]) == written[1];
+             ++n)
+            ann = join(desk1, lesson, QStringLiteral("Ann"));
+        const QStringList shown = ann.questions[1].question.choices;
+        QVERIFY(shown != written);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
+                 QSet<QString>(written.begin(), written.end()));
+        const Verdict oak = answer(desk1, ann, 2, GivenAnswer::choice(int(shown.indexOf("oak"))));
+        QCOMPARE(oak.gained, 1);
+        const LessonAttempt ben = join(desk1, lesson, QStringLiteral("Ben"));
+        const QStringList bensChoices = ben.questions[1].question.choices;
+        QCOMPARE(answer(desk1, ben, 2, GivenAnswer::choice(int(bensChoices.indexOf("elm")))).gained,
+                 0);
+        const QString stored = QStringLiteral(
+            "SELECT answer->>'chosen' FROM lesson_answers WHERE attempt_id = %1 AND position = 2");
+        QCOMPARE(ServerTest::value(m_class, stored.arg(ann.id)).toString(), QStringLiteral("1"));
+        QCOMPARE(ServerTest::value(m_class, stored.arg(ben.id)).toString(), QStringLiteral("2"));
+        QString error;
+        LessonBoard board;
+        QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.questions[1].choices, written);
+        QCOMPARE(board.questions[1].chosen, QList<int>({ 0, 1, 1 }));
+        // The run keeps the choice's text.
+        int score = 0;
+        int possible = 0;
+        QCOMPARE(desk1.finish(ann.id, ann.secret, true, &score, &possible, &error),
+                 LessonServer::Result::Done);
+        QCOMPARE(ServerTest::value(m_class,
+                                   QStringLiteral("SELECT a.answer FROM answers a JOIN attempts t"
+                                                  " ON t.run_id = a.run_id WHERE t.id = %1"
+                                                  " AND a.position = 2")
+                                       .arg(ann.id))
+                     .toString(),
+                 QStringLiteral("oak"));
+    }
+
+    void anAnswerAfterTheDeadline_data()
+    {
+        QTest::addColumn<int>("late"); // seconds past the deadline
+        QTest::addColumn<LessonServer::Result>("result");
+        QTest::addColumn<LessonBoardPupil::State>("state");
+        QTest::addRow("within the grace")
+            << 3 << LessonServer::Result::Done << LessonBoardPupil::State::Working;
+        QTest::addRow("past the grace")
+            << 6 << LessonServer::Result::Refused << LessonBoardPupil::State::TimeUp;
+    }
+
+    // The server's clock decides: an answer more than 5 seconds after the
+    // deadline is refused, and the attempt ends with its time up.
+    void anAnswerAfterTheDeadline()
+    {
+        QFETCH(int, late);
+        QFETCH(LessonServer::Result, result);
+        QFETCH(LessonBoardPupil::State, state);
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.timeLimitSeconds = 60;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        const LessonAttempt ben = join(desk1, lesson, QStringLiteral("Ben"));
+        QCOMPARE(ann.settings.timeLimitSeconds, 60);
+        QVERIFY2(ann.secondsLeft >= 58 && ann.secondsLeft <= 60,
+                 qPrintable(QString::number(ann.secondsLeft)));
+        QVERIFY(!ann.timeUp);
+        Verdict verdict;
+        LessonAnswerNote note;
+        QString error;
+        QCOMPARE(desk1.answer(ann.id, ann.secret, 1, GivenAnswer::typed(AnimalKey), &verdict,
+                              &error, &note),
+                 LessonServer::Result::Done);
+        QVERIFY(note.secondsLeft >= 58 && note.secondsLeft <= 60);
+
+        QVERIFY2(ServerTest::exec(m_class,
+                                  { QStringLiteral("UPDATE attempts SET deadline = now()"
+                                                   " - interval '%1 seconds' WHERE id = %2")
+                                        .arg(late)
+                                        .arg(ann.id) },
+                                  &error),
+                 qPrintable(error));
+        LessonAttemptState clock;
+        QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
+        QCOMPARE(clock.secondsLeft, 0);
+        QVERIFY(clock.timeUp && !clock.ended && !clock.paused && !clock.closed);
+        LessonServer::Result got;
+        answer(desk1, ann, 2, GivenAnswer::choice(1), &got, &error);
+        QCOMPARE(got, result);
+        if (result == LessonServer::Result::Refused)
+            QCOMPARE(error, QStringLiteral("The time is up."));
+        LessonBoard board;
+        QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.pupils[0].state, state);
+        QCOMPARE(board.pupils[0].secondsLeft, 0);
+        QCOMPARE(board.pupils[1].state, LessonBoardPupil::State::Working);
+        QVERIFY(board.pupils[1].secondsLeft > 50);
+
+        // Ann ends late, Ben in time.
+        int score = 0;
+        int possible = 0;
+        LessonFinishNote ended;
+        QCOMPARE(desk1.finish(ann.id, ann.secret, false, &score, &possible, &error, &ended),
+                 LessonServer::Result::Done);
+        QVERIFY(ended.timeUp);
+        QCOMPARE(desk1.finish(ben.id, ben.secret, false, &score, &possible, &error, &ended),
+                 LessonServer::Result::Done);
+        QVERIFY(!ended.timeUp);
+        QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.pupils[0].state, LessonBoardPupil::State::TimeUp);
+        QCOMPARE(board.pupils[1].state, LessonBoardPupil::State::HandedIn);
+    }
+
+    // Extra time moves the deadline of the pupil given it, and no one
+    // else's; everyone's at once when no pupil is named.
+    void extraTimeMovesTheDeadline()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.timeLimitSeconds = 600;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        const LessonAttempt ben = join(desk1, lesson, QStringLiteral("Ben"));
+        const double annBefore = deadlineOf(ann.id);
+        const double benBefore = deadlineOf(ben.id);
+        QString error;
+        int moved = 0;
+        QCOMPARE(lena.extendTime(lesson, ann.id, 300, &moved, &error), LessonServer::Result::Done);
+        QCOMPARE(moved, 1);
+        QVERIFY2(qAbs(deadlineOf(ann.id) - annBefore - 300) <= 1,
+                 qPrintable(QString::number(deadlineOf(ann.id) - annBefore)));
+        QCOMPARE(deadlineOf(ben.id), benBefore);
+        LessonAttemptState clock;
+        QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
+        QVERIFY2(clock.secondsLeft >= 898 && clock.secondsLeft <= 900,
+                 qPrintable(QString::number(clock.secondsLeft)));
+        QCOMPARE(lena.extendTime(lesson, 0, 60, &moved, &error), LessonServer::Result::Done);
+        QCOMPARE(moved, 2);
+        QVERIFY(qAbs(deadlineOf(ben.id) - benBefore - 60) <= 1);
+
+        // Refused: no such seconds, another teacher's lesson, a lesson
+        // without a time limit, an attempt of another lesson.
+        QCOMPARE(lena.extendTime(lesson, ann.id, 0, &moved, &error), LessonServer::Result::Refused);
+        LessonServer omar(login(QStringLiteral("teacher_omar")));
+        QCOMPARE(omar.extendTime(lesson, ann.id, 60, &moved, &error),
+                 LessonServer::Result::Refused);
+        const qint64 untimed = handOut(lena, QStringLiteral("8A"));
+        QCOMPARE(lena.extendTime(untimed, 0, 60, &moved, &error), LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("The lesson has no time limit."));
+        const qint64 other = handOutWith(lena, settings, lessonQuestions());
+        QCOMPARE(lena.extendTime(other, ann.id, 60, &moved, &error), LessonServer::Result::Refused);
+        QVERIFY(qAbs(deadlineOf(ben.id) - benBefore - 60) < 0.001);
+    }
+
+    // A paused lesson takes no answer (Paused, to be sent again) and its
+    // clocks stand; going on moves every deadline on by the pause.
+    void aPauseStopsTheClock()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.timeLimitSeconds = 600;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        QString error;
+        QCOMPARE(lena.pause(lesson, true, &error), LessonServer::Result::Done);
+        LessonServer::Result got;
+        answer(desk1, ann, 1, GivenAnswer::typed(AnimalKey), &got, &error);
+        QCOMPARE(got, LessonServer::Result::Paused);
+        QCOMPARE(error, QStringLiteral("The teacher has paused the lesson."));
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lesson_answers")), 0);
+        LessonBoard board;
+        QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QVERIFY(board.paused);
+        // As if all this was half a minute ago: paused for 30 seconds now,
+        // the clock standing at the pause.
+        QVERIFY2(ServerTest::exec(m_class,
+                                  { QStringLiteral("UPDATE lessons SET paused_at = paused_at"
+                                                   " - interval '30 seconds' WHERE id = %1")
+                                        .arg(lesson),
+                                    QStringLiteral("UPDATE attempts SET deadline = deadline"
+                                                   " - interval '30 seconds' WHERE id = %1")
+                                        .arg(ann.id) },
+                                  &error),
+                 qPrintable(error));
+        LessonAttemptState clock;
+        QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
+        QVERIFY(clock.paused);
+        QVERIFY2(clock.secondsLeft >= 598 && clock.secondsLeft <= 600,
+                 qPrintable(QString::number(clock.secondsLeft)));
+        const double before = deadlineOf(ann.id);
+        QCOMPARE(lena.pause(lesson, false, &error), LessonServer::Result::Done);
+        QVERIFY2(qAbs(deadlineOf(ann.id) - before - 30) <= 1,
+                 qPrintable(QString::number(deadlineOf(ann.id) - before)));
+        QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
+        QVERIFY(!clock.paused);
+        QVERIFY(clock.secondsLeft >= 598 && clock.secondsLeft <= 600);
+        QCOMPARE(answer(desk1, ann, 1, GivenAnswer::typed(AnimalKey), &got, &error).gained, 1);
+        QCOMPARE(got, LessonServer::Result::Done);
+        // Only the lesson's teacher pauses it, and not once closed.
+        LessonServer omar(login(QStringLiteral("teacher_omar")));
+        QCOMPARE(omar.pause(lesson, true, &error), LessonServer::Result::Refused);
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
+        QCOMPARE(lena.pause(lesson, true, &error), LessonServer::Result::Refused);
+        QCOMPARE(error, QStringLiteral("The lesson is closed."));
+    }
+
+    void attemptsPerPupil_data()
+    {
+        QTest::addColumn<bool>("defaults"); // handed out without settings
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QStringList>("joins"); // desk:pupil, in order
+        QTest::addColumn<int>("refused"); // the join refused; -1: none
+        QTest::addRow("one each, by default")
+            << true << 1 << QStringList { "1:Ann", "2:  aNN " } << 1;
+        QTest::addRow("a blank name is the desk's")
+            << false << 1 << QStringList { "1:", "2:", "1: " } << 2;
+        QTest::addRow("two each") << false << 2
+                                  << QStringList { "1:Ann", "1:Ben", "2:ann", "3:Ann" } << 3;
+        QTest::addRow("unlimited")
+            << false << 0 << QStringList { "1:Ann", "1:Ann", "1:Ann", "2:Ann" } << -1;
+    }
+
+    void attemptsPerPupil()
+    {
+        QFETCH(bool, defaults);
+        QFETCH(int, attempts);
+        QFETCH(QStringList, joins);
+        QFETCH(int, refused);
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.attempts = attempts;
+        const qint64 lesson = defaults ? handOut(lena, QStringLiteral("8A"))
+                                       : handOutWith(lena, settings, lessonQuestions());
+        QVERIFY(lesson > 0);
+        for (qsizetype i = 0; i < joins.size(); ++i) {
+            const qsizetype colon = joins[i].indexOf(u':');
+            LessonServer server(desk(joins[i].left(colon).toInt()));
+            LessonAttempt attempt;
+            QString error;
+            const LessonServer::Result result
+                = server.join(lesson, joins[i].mid(colon + 1), &attempt, &error);
+            if (i != refused) {
+                QVERIFY2(result == LessonServer::Result::Done, qPrintable(error));
+                continue;
+            }
+            QCOMPARE(result, LessonServer::Result::Refused);
+            QCOMPARE(error,
+                     QStringLiteral("You have no attempt left at this lesson (Attempts per"
+                                    " pupil: %1).")
+                         .arg(attempts));
+        }
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM attempts")),
+                 refused < 0 ? joins.size() : joins.size() - 1);
+    }
+
+    void verdictsWaitForTheFeedback_data()
+    {
+        QTest::addColumn<LessonSettings::Feedback>("feedback");
+        QTest::addRow("at the end") << LessonSettings::Feedback::AtTheEnd;
+        QTest::addRow("at the close") << LessonSettings::Feedback::AtTheClose;
+    }
+
+    // No verdict reaches the desk (the answer's reply, the attempt, the
+    // end's sums) before the feedback allows it; then every one does.
+    void verdictsWaitForTheFeedback()
+    {
+        QFETCH(LessonSettings::Feedback, feedback);
+        const bool atTheEnd = feedback == LessonSettings::Feedback::AtTheEnd;
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.feedback = feedback;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        QCOMPARE(ann.settings.feedback, feedback);
+        QString error;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            Verdict verdict;
+            LessonAnswerNote note;
+            QCOMPARE(desk1.answer(ann.id, ann.secret, 1, GivenAnswer::typed(AnimalKey), &verdict,
+                                  &error, &note),
+                     LessonServer::Result::Done);
+            QVERIFY(note.withheld);
+            QCOMPARE(verdict.gained, 0);
+            QVERIFY(verdict.partsRight.isEmpty());
+            QCOMPARE(verdict.possible, 1);
+        }
+        // Nor in what the desk's login reads itself.
+        Session pupil(desk(1), QStringLiteral("pupil"));
+        const QString reads[] = {
+            QStringLiteral("SELECT quizmo_attempt(%1, '%2')").arg(ann.id).arg(ann.secret),
+            QStringLiteral("SELECT quizmo_answer(%1, '%2', 1, '{\"text\": \"x\"}')")
+                .arg(ann.id)
+                .arg(ann.secret),
+        };
+        const auto holdsAVerdict = [&] {
+            for (const QString &sql : reads) {
+                const QString read = pupil.value(sql).toString();
+                if (read.isEmpty() || read.contains(u"gained") || read.contains(u"parts_right"))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!holdsAVerdict());
+        LessonAttempt again;
+        QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(again.answered.size(), 1);
+        QVERIFY(again.answered[0].withheld);
+
+        int score = -1;
+        int possible = -1;
+        LessonFinishNote ended;
+        QCOMPARE(desk1.finish(ann.id, ann.secret, true, &score, &possible, &error, &ended),
+                 LessonServer::Result::Done);
+        QCOMPARE(ended.withheld, !atTheEnd);
+        QCOMPARE(score, atTheEnd ? 1 : 0);
+        QCOMPARE(possible, atTheEnd ? 4 : 0);
+        QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(again.answered[0].withheld, !atTheEnd);
+        QCOMPARE(holdsAVerdict(), atTheEnd);
+
+        // Closed: every verdict and sum is the pupil's.
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
+        QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QVERIFY(!again.answered[0].withheld);
+        QCOMPARE(again.answered[0].gained, 1);
+        QVERIFY(holdsAVerdict());
+        QCOMPARE(desk1.finish(ann.id, ann.secret, true, &score, &possible, &error, &ended),
+                 LessonServer::Result::Done);
+        QVERIFY(!ended.withheld);
+        QCOMPARE(score, 1);
+        QCOMPARE(possible, 4);
+    }
+
+    // The board's version changes with what the board shows, and only
+    // then: a desk looking at its clock changes nothing. An answer is no
+    // longer signalled; a pause is.
+    void theBoardsVersionFollowsTheBoard()
+    {
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.timeLimitSeconds = 600;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        QStringList heard;
+        LessonServer watcher(teacher());
+        watcher.listen({ QLatin1String(LessonServer::ProgressChannel) },
+                       [&](const QString &, const QString &payload) { heard << payload; });
+        QString error;
+        QVERIFY2(watcher.open(&error), qPrintable(error));
+        QString version;
+        QCOMPARE(lena.boardVersion(lesson, &version, &error), LessonServer::Result::Done);
+        QStringList versions = { version };
+        const auto changed = [&] {
+            QString now;
+            if (lena.boardVersion(lesson, &now, &error) != LessonServer::Result::Done)
+                return false;
+            const bool differs = !versions.contains(now);
+            versions << now;
+            return differs;
+        };
+        LessonServer desk1(desk(1));
+        const LessonAttempt ann = join(desk1, lesson, QStringLiteral("Ann"));
+        QVERIFY(changed());
+        QTRY_COMPARE_WITH_TIMEOUT(heard, QStringList { QString::number(lesson) }, 5000);
+        heard.clear();
+        LessonAttemptState clock;
+        QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
+        QVERIFY(!changed());
+        answer(desk1, ann, 1, GivenAnswer::typed(AnimalKey));
+        QVERIFY(changed());
+        int moved = 0;
+        QCOMPARE(lena.extendTime(lesson, ann.id, 60, &moved, &error), LessonServer::Result::Done);
+        QVERIFY(changed());
+        QCOMPARE(lena.pause(lesson, true, &error), LessonServer::Result::Done);
+        QVERIFY(changed());
+        // The extra time and the pause were heard; the answer before them
+        // was not.
+        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 2, 5000);
+        QTest::qWait(200);
+        QCOMPARE(heard, QStringList(2, QString::number(lesson)));
+        QCOMPARE(lena.pause(lesson, false, &error), LessonServer::Result::Done);
+        QVERIFY(changed());
+        int score = 0;
+        int possible = 0;
+        QCOMPARE(desk1.finish(ann.id, ann.secret, true, &score, &possible, &error),
+                 LessonServer::Result::Done);
+        QVERIFY(changed());
+        QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
+        QVERIFY(changed());
+        QCOMPARE(lena.boardVersion(lesson + 1000, &version, &error), LessonServer::Result::Refused);
+    }
+
+    // A server set up by the Quizmo before, in the middle of a lesson, is
+    // brought up to this one in place: the lesson goes on as it was.
+    void aLessonGoesOnThroughTheUpgrade()
+    {
+        const QString old = QStringLiteral("quizmo_lessons_v6");
+        QString error;
+        QVERIFY2(ServerTest::freshDatabase(old, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(
+                     old, &error,
+                     QStringLiteral(QUIZMO_SOURCE_DIR "/tests/results/data/setup-version6.sql")),
+                 qPrintable(error));
+        // As the superuser, teacher and desk at once.
+        const QString lesson
+            = ServerTest::value(old,
+                                QStringLiteral("SELECT quizmo_hand_out(6, '{\"title\": \"Old\","
+                                               " \"room\": \"7B\", \"fingerprint\": \"\","
+                                               " \"questions\": [{\"kind\": \"direct\", \"text\":"
+                                               " \"a\", \"answer\": \"x\"}, {\"kind\": \"direct\","
+                                               " \"text\": \"b\", \"answer\": \"y\"}]}')"))
+                  .toString();
+        QVERIFY(!lesson.isEmpty());
+        const QJsonObject joined
+            = QJsonDocument::fromJson(
+                  ServerTest::value(
+                      old, QStringLiteral("SELECT quizmo_join_lesson(6, %1, 'Ann')").arg(lesson))
+                      .toString()
+                      .toUtf8())
+                  .object();
+        const QString attempt
+            = QString::number(joined.value(QStringLiteral("attempt")).toInteger());
+        const QString secret = joined.value(QStringLiteral("secret")).toString();
+        QVERIFY(!secret.isEmpty());
+        QVERIFY(ServerTest::value(old,
+                                  QStringLiteral("SELECT quizmo_answer(%1, '%2', 1,"
+                                                 " '{\"text\": \"x\"}')")
+                                      .arg(attempt, secret))
+                    .isValid());
+
+        QVERIFY2(ServerTest::runSetup(old, &error), qPrintable(error));
+        QVERIFY2(ServerTest::runSetup(old, &error), qPrintable(error));
+        QCOMPARE(ServerTest::value(old, QStringLiteral("SELECT quizmo_schema_version()")).toInt(),
+                 ResultsSchema::Version);
+        const QString columns = QStringLiteral(
+            "SELECT string_agg(table_name || '.' || column_name || ' ' || data_type || ' '"
+            " || is_nullable || ' ' || coalesce(column_default, ''), '; '"
+            " ORDER BY table_name, ordinal_position)"
+            " FROM information_schema.columns WHERE table_schema = 'public'");
+        QCOMPARE(ServerTest::value(old, columns).toString(),
+                 ServerTest::value(m_class, columns).toString());
+        // Ann's attempt goes on: her second answer marked, her sums as
+        // before the upgrade, the lesson as handed out.
+        QCOMPARE(ServerTest::value(old,
+                                   QStringLiteral("SELECT quizmo_answer(%1, '%2', 2,"
+                                                  " '{\"text\": \"y\"}')")
+                                       .arg(attempt, secret))
+                     .toString(),
+                 QStringLiteral("{\"marks\": 1, \"gained\": 1, \"parts_right\": \"1\","
+                                " \"seconds_left\": null}"));
+        QCOMPARE(ServerTest::value(old,
+                                   QStringLiteral("SELECT quizmo_finish_attempt(%1, '%2',"
+                                                  " true)")
+                                       .arg(attempt, secret))
+                     .toString(),
+                 QStringLiteral("{\"score\": 2, \"time_up\": false, \"possible\": 2}"));
+        QCOMPARE(
+            ServerTest::value(old, QStringLiteral("SELECT settings::text FROM lessons")).toString(),
+            QStringLiteral("{}"));
+    }
+
+    void aLessonsFirstOrLastAttemptInClassResults_data()
+    {
+        QTest::addColumn<ClassResults::Which>("which");
+        QTest::addColumn<double>("percentage");
+        QTest::addRow("first") << ClassResults::Which::FirstRun << 25.0;
+        QTest::addRow("last") << ClassResults::Which::LastRun << 100.0;
+    }
+
+    // Class Results takes a pupil's first or last finished attempt at a
+    // lesson, as it does for the runs of a test.
+    void aLessonsFirstOrLastAttemptInClassResults()
+    {
+        QFETCH(ClassResults::Which, which);
+        QFETCH(double, percentage);
+        clean(m_class);
+        LessonServer lena(teacher());
+        LessonSettings settings;
+        settings.attempts = 2;
+        const qint64 lesson = handOutWith(lena, settings, lessonQuestions());
+        LessonServer desk1(desk(1));
+        QString error;
+        for (const QList<GivenAnswer> &given :
+             { QList<GivenAnswer> { GivenAnswer::typed(AnimalKey), GivenAnswer::choice(0),
+                                    GivenAnswer::labelTexts({}) },
+               answersOf(QStringLiteral("Ann")) }) {
+            const LessonAttempt attempt = join(desk1, lesson, QStringLiteral("Ann"));
+            for (int i = 0; i < given.size(); ++i)
+                answer(desk1, attempt, i + 1, given[i]);
+            int score = 0;
+            int possible = 0;
+            QCOMPARE(desk1.finish(attempt.id, attempt.secret, true, &score, &possible, &error),
+                     LessonServer::Result::Done);
+        }
+        Session reader(teacher(), QStringLiteral("reader"));
+        ClassResults::ItemData data;
+        QSqlError sqlError;
+        QVERIFY2(ClassResults::itemData(
+                     reader.db,
+                     { QStringLiteral("Exam"), QStringLiteral("0123456789abcdef"), lesson }, {},
+                     which, &data, &sqlError),
+                 qPrintable(sqlError.text()));
+        QCOMPARE(data.pupils, QStringList { QStringLiteral("Ann") });
+        QCOMPARE(data.percentages, QList<double> { percentage });
     }
 };
 
