@@ -189,11 +189,16 @@ void LessonMarker::replied(int position, int result, const Verdict &given,
         return;
     }
     case LessonLink::Result::Paused:
-        // Not stored: it goes again at the resume, and the run waits for
-        // its verdict meanwhile.
-        m_paused = true;
-        m_keptTimer.stop();
-        emit pausedNow();
+        // Not stored. The answer of the question up goes again at the
+        // resume, the run waiting for its verdict meanwhile; one that
+        // waited already is tried again as when the server was away.
+        if (m_pending && m_pending->position == position) {
+            m_paused = true;
+            m_keptTimer.stop();
+            emit pausedNow();
+        } else if (!m_retryTimer.isActive()) {
+            m_retryTimer.start();
+        }
         return;
     case LessonLink::Result::Failed:
         // The server is away: the answer waits, and the run goes on.

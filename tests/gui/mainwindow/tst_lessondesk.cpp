@@ -227,6 +227,23 @@ class LessonDeskTest : public QObject
         return QTest::currentTestFailed() ? 0 : lesson;
     }
 
+    // Stops the desk mid-lesson, without ending the run, and starts it
+    // again, answering its offer to go on with Go On: what the offer said.
+    QString restartDesk()
+    {
+        m_watch.reset();
+        m_form.reset();
+        m_state.reset();
+        QString offer;
+        answerPrompt(&offer, QStringLiteral("&Go On"));
+        [&] {
+            QVERIFY(showFreshForm(m_state, m_form, true));
+            watchPauses();
+            QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
+        }();
+        return offer;
+    }
+
     // The note under OK, when shown.
     QString note() const
     {
@@ -646,17 +663,9 @@ private slots:
         chooseOption(1);
         waitForQuestion(QStringLiteral("(q3)"));
 
-        // The desk stops with the third question up, without ending the run.
-        m_watch.reset();
-        m_form.reset();
-        m_state.reset();
-
-        // Started again on the same desk, it offers to go on.
-        QString offer;
-        answerPrompt(&offer, QStringLiteral("&Go On"));
-        QVERIFY(showFreshForm(m_state, m_form, true));
-        watchPauses();
-        QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
+        // The desk stops with the third question up, without ending the run;
+        // started again on the same desk, it offers to go on.
+        const QString offer = restartDesk();
         QVERIFY2(offer.startsWith(QStringLiteral("You were taking \"Weather\" as ")),
                  qPrintable(offer));
         QVERIFY2(offer.endsWith(QStringLiteral(" when Quizmo stopped. Go on at question 3?")),
@@ -788,14 +797,7 @@ private slots:
         // The desk stops; started again it goes on at the fourth of the
         // pupil's order, not the fourth handed out.
         waitForQuestion(order[3].right(4));
-        m_watch.reset();
-        m_form.reset();
-        m_state.reset();
-        QString offer;
-        answerPrompt(&offer, QStringLiteral("&Go On"));
-        QVERIFY(showFreshForm(m_state, m_form, true));
-        watchPauses();
-        QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
+        const QString offer = restartDesk();
         QVERIFY2(offer.endsWith(QStringLiteral(" Go on at question 4?")), qPrintable(offer));
         QString summary;
         QTRY_VERIFY_WITH_TIMEOUT(Command1(*m_form)->isVisible(), 10000);
