@@ -210,6 +210,19 @@ bool DeskLessons::handIn(qint64 id, int score, int possible, QString *error)
 
 bool DeskLessons::openAttempts(QList<Attempt> *attempts, QString *error)
 {
+    return attemptsWhere(QStringLiteral("handed_in = 0"), attempts, error);
+}
+
+bool DeskLessons::withheldAttempts(QList<Attempt> *attempts, QString *error)
+{
+    return attemptsWhere(QStringLiteral("handed_in = 1 AND EXISTS (SELECT 1 FROM desk_answers d"
+                                        " WHERE d.desk_attempt = desk_attempts.id"
+                                        " AND d.marked = 3)"),
+                         attempts, error);
+}
+
+bool DeskLessons::attemptsWhere(const QString &where, QList<Attempt> *attempts, QString *error)
+{
     attempts->clear();
     // A history not yet made holds no lesson (and is not made for asking).
     if (!exists())
@@ -218,7 +231,8 @@ bool DeskLessons::openAttempts(QList<Attempt> *attempts, QString *error)
         = exec(QStringLiteral("SELECT id, server, attempt_id, secret, lesson_id, title, teacher,"
                               " pupil, started_at, ended_at IS NOT NULL, finished, handed_in,"
                               " coalesce(score, 0), coalesce(possible, 0), coalesce(run_uuid, '')"
-                              " FROM desk_attempts WHERE handed_in = 0 ORDER BY id"),
+                              " FROM desk_attempts WHERE ")
+                   + where + QStringLiteral(" ORDER BY id"),
                {}, error);
     if (!query)
         return false;

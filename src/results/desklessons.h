@@ -92,6 +92,9 @@ public:
 
     // The attempts the server does not yet have the end of, oldest first.
     bool openAttempts(QList<Attempt> *attempts, QString *error);
+    // The attempts handed in with answers whose verdicts the server still
+    // withholds (Marking::Withheld), oldest first.
+    bool withheldAttempts(QList<Attempt> *attempts, QString *error);
     // The lessons of `server` (as Attempt::server names it) this desk has
     // taken, or begun to.
     bool takenLessons(const QString &server, QSet<qint64> *lessons, QString *error);
@@ -109,6 +112,8 @@ private:
     // Runs `steps` in one transaction that holds the write lock from the
     // start.
     bool inTransaction(QString *error, const std::function<bool()> &steps);
+    // The attempts `where` picks, oldest first.
+    bool attemptsWhere(const QString &where, QList<Attempt> *attempts, QString *error);
     // Whether the history has been made.
     bool exists() const;
 

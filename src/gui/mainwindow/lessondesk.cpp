@@ -132,6 +132,21 @@ void LessonDesk::readHistory()
         session->handInLater(attempt.finished);
         m_sessions.push_back(std::move(session));
     }
+    // Handed in, with verdicts the server shows only once the lesson is
+    // closed: they come into the run kept then.
+    if (!m_history.withheldAttempts(&attempts, &error))
+        return;
+    for (const DeskLessons::Attempt &attempt : std::as_const(attempts)) {
+        if (attempt.server != m_serverShown || hasSession(attempt.id))
+            continue;
+        auto session
+            = std::make_unique<LessonSession>(*m_link, m_history, m_results, m_state, attempt,
+                                              LessonAttempt(), QList<DeskLessons::Answer>());
+        connect(session.get(), &LessonSession::progressed, this,
+                [this] { QTimer::singleShot(0, this, &LessonDesk::tidy); });
+        session->verdictsLater();
+        m_sessions.push_back(std::move(session));
+    }
 }
 
 QList<DeskLessons::Attempt> LessonDesk::unendedAttempts(qint64 lessonId)

@@ -154,9 +154,18 @@ void LessonSession::handInLater(bool finished)
     m_marker->handIn(finished);
 }
 
+void LessonSession::verdictsLater()
+{
+    m_over = true;
+    m_fetchOnly = true;
+    m_verdictsDue = true;
+    m_stateTimer.start();
+    fetchVerdicts();
+}
+
 bool LessonSession::settled() const
 {
-    return !m_running && m_marker->handedIn() && !m_verdictsDue;
+    return !m_running && (m_marker->handedIn() || m_fetchOnly) && !m_verdictsDue;
 }
 
 void LessonSession::runStarts()
@@ -289,6 +298,8 @@ bool LessonSession::mayFetch() const
 {
     // At the end: once the server has the attempt's end. At the close:
     // once the lesson is closed.
+    if (m_fetchOnly)
+        return m_closed;
     if (!m_marker->handedIn())
         return false;
     return !m_marker->finishNote().withheld || m_closed;
@@ -330,10 +341,15 @@ void LessonSession::fetchVerdicts()
                                   int score = 0;
                                   for (const Verdict &verdict : std::as_const(self->m_verdicts))
                                       score += verdict.gained;
+                                  int possible = self->m_possible;
+                                  if (self->m_fetchOnly) {
+                                      for (const LessonQuestion &asked : lesson.questions)
+                                          possible += asked.marks;
+                                  }
                                   self->m_sumsScore = score;
-                                  self->m_sumsPossible = self->m_possible;
-                                  self->m_history.handIn(self->m_attempt.id, score,
-                                                         self->m_possible, &error);
+                                  self->m_sumsPossible = possible;
+                                  self->m_history.handIn(self->m_attempt.id, score, possible,
+                                                         &error);
                               }
                           }
                       }

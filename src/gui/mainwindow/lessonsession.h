@@ -80,6 +80,9 @@ public:
     // An attempt whose run is over: hands it in (`finished` as it ended)
     // once what waits has been sent.
     void handInLater(bool finished);
+    // An attempt handed in whose verdicts the server withheld: puts them
+    // into the run kept once the server shows them (the lesson closed).
+    void verdictsLater();
 
     const DeskLessons::Attempt &attempt() const { return m_attempt; }
     LessonMarker &lessonMarker() { return *m_marker; }
@@ -166,6 +169,7 @@ private:
     bool m_timeUp = false;
     bool m_verdictsDue = false; // withheld verdicts to put into the run kept
     bool m_fetching = false;
+    bool m_fetchOnly = false; // verdictsLater()
     bool m_running = false;
     bool m_over = false; // the run has ended
     QString m_runUuid; // the run kept in the history

@@ -918,6 +918,33 @@ private slots:
                           QStringLiteral("\u2718 Wrong"), QStringLiteral("\u2718 Partly right") }));
     }
 
+    void verdictsWithheldReachADeskStartedAgainAtTheClose()
+    {
+        LessonSettings settings;
+        settings.feedback = LessonSettings::Feedback::AtTheClose;
+        const qint64 lesson = takeLesson(QStringLiteral("Closed later"), settings);
+        QVERIFY(lesson != 0);
+        QCOMPARE(answerAll(), QStringLiteral("Your answers are handed in."));
+        // Quizmo ends and starts again before the close.
+        m_watch.reset();
+        m_form.reset();
+        m_state.reset();
+        QVERIFY(showFreshForm(m_state, m_form, true));
+        QTest::qWait(LessonDesk::LookEveryMs);
+        close(lesson);
+        ResultsStore store;
+        QTRY_COMPARE_WITH_TIMEOUT(ResultsTest::readRuns(store).value(0).score, 2, 10000);
+        QCOMPARE(ResultsTest::readRuns(store).value(0).possible, 5);
+        QList<RunAnswer> answers;
+        QString error;
+        QVERIFY(store.readAnswers(ResultsTest::readRuns(store).value(0).id, &answers, &error));
+        QCOMPARE(answers.size(), 4);
+        for (const RunAnswer &answer : std::as_const(answers))
+            QVERIFY(!answer.kept);
+        QCOMPARE(answers[0].gained, 1);
+        QCOMPARE(answers[3].partsRight, QList<bool>({ true, false }));
+    }
+
     void theTeachersPauseHoldsTheRunAndItsTime()
     {
         LessonSettings settings;
