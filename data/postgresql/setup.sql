@@ -595,7 +595,9 @@ RETURNS numeric
 LANGUAGE sql STABLE
 SET search_path = public, pg_temp
 AS $$
-    SELECT round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3)
+    -- greatest() passes over a NULL: no deadline, no number.
+    SELECT CASE WHEN $1 IS NOT NULL
+                THEN round(greatest(0, extract(epoch FROM $1 - coalesce($2, $3, now()))), 3) END
 $$;
 
 -- Whether a pupil may see the verdicts of an attempt: always with the
@@ -1093,6 +1095,30 @@ BEGIN
 END
 $fn$;
 
+-- The lesson `lesson_id`, locked, when this teacher handed it out and it is
+-- open; else refused (QZ001).
+CREATE OR REPLACE FUNCTION quizmo_teachers_open_lesson(lesson_id bigint) RETURNS lessons
+LANGUAGE plpgsql VOLATILE
+SET search_path = public, pg_temp
+AS $fn$
+DECLARE
+    lesson lessons;
+BEGIN
+    SELECT * INTO lesson FROM lessons l WHERE l.id = quizmo_teachers_open_lesson.lesson_id
+    FOR UPDATE;
+    IF lesson.id IS NULL THEN
+        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.teacher <> session_user THEN
+        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
+    END IF;
+    IF lesson.closed_at IS NOT NULL THEN
+        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
+    END IF;
+    RETURN lesson;
+END
+$fn$;
+
 -- The teacher who handed a lesson out pauses it (`paused`): no answer is
 -- taken (QZ002) and every attempt's clock stands; or lets it go on: every
 -- attempt not ended has its deadline moved on by the pause's length.
@@ -1109,16 +1135,7 @@ AS $fn$
 DECLARE
     lesson lessons;
 BEGIN
-    SELECT * INTO lesson FROM lessons WHERE id = quizmo_pause_lesson.lesson_id FOR UPDATE;
-    IF lesson.id IS NULL THEN
-        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.teacher <> session_user THEN
-        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.closed_at IS NOT NULL THEN
-        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
-    END IF;
+    lesson := quizmo_teachers_open_lesson(quizmo_pause_lesson.lesson_id);
     IF quizmo_pause_lesson.paused IS NULL
         OR quizmo_pause_lesson.paused = (lesson.paused_at IS NOT NULL) THEN
         RETURN;
@@ -1153,16 +1170,7 @@ DECLARE
     lesson lessons;
     moved integer;
 BEGIN
-    SELECT * INTO lesson FROM lessons WHERE id = quizmo_extend_time.lesson_id FOR UPDATE;
-    IF lesson.id IS NULL THEN
-        RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.teacher <> session_user THEN
-        RAISE EXCEPTION 'The lesson was handed out by another teacher.' USING ERRCODE = 'QZ001';
-    END IF;
-    IF lesson.closed_at IS NOT NULL THEN
-        RAISE EXCEPTION 'The lesson is closed.' USING ERRCODE = 'QZ001';
-    END IF;
+    lesson := quizmo_teachers_open_lesson(quizmo_extend_time.lesson_id);
     IF (quizmo_settings(lesson.settings)->>'time_limit')::integer = 0 THEN
         RAISE EXCEPTION 'The lesson has no time limit.' USING ERRCODE = 'QZ001';
     END IF;
@@ -1273,7 +1281,8 @@ BEGIN
     IF lesson.id IS NULL THEN
         RAISE EXCEPTION 'There is no such lesson.' USING ERRCODE = 'QZ001';
     END IF;
-    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL, extract(epoch FROM lesson.paused_at),
+    SELECT concat_ws(' ', lesson.closed_at IS NOT NULL,
+                     coalesce(extract(epoch FROM lesson.paused_at)::text, '-'),
                      count(*), count(a.ended_at), coalesce(sum(a.changes), 0),
                      coalesce(sum(extract(epoch FROM a.deadline)), 0),
                      count(*) FILTER (WHERE a.ended_at IS NULL
@@ -1468,7 +1477,8 @@ $fn$;
 -- position as handed out and its choices in the order shown; and what has
 -- been marked. JSON
 --   {"lesson", "title", "room", "teacher", "closed", "pupil", "ended",
---    "finished", "feedback": "each" | "end" | "close", "time_limit": seconds,
+--    "finished", "settings": {as lessons.settings, every key there},
+--    "feedback": "each" | "end" | "close", "time_limit": seconds,
 --    "seconds_left": seconds | null, "paused": bool, "time_up": bool,
 --    "questions": [{"position", "kind", "text", "choices", "marks",
 --                   "picture": base64, "picture_name",
@@ -1487,7 +1497,8 @@ AS $$
         'lesson', l.id, 'title', l.title, 'room', l.room, 'teacher', l.teacher,
         'closed', l.closed_at IS NOT NULL, 'pupil', one.pupil,
         'ended', one.ended_at IS NOT NULL, 'finished', one.finished,
-        'feedback', s.st->>'feedback', 'time_limit', (s.st->>'time_limit')::integer,
+        'settings', s.st, 'feedback', s.st->>'feedback',
+        'time_limit', (s.st->>'time_limit')::integer,
         'seconds_left', quizmo_seconds_left(one.deadline, one.ended_at, l.paused_at),
         'paused', l.paused_at IS NOT NULL,
         'time_up', one.time_up OR (one.ended_at IS NULL AND one.deadline IS NOT NULL
@@ -1875,6 +1886,7 @@ ALTER FUNCTION quizmo_pupil_key(text, text) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_seconds_left(timestamptz, timestamptz, timestamptz) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_verdicts_shown(jsonb, boolean, boolean) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt_state(bigint, text) OWNER TO quizmo_writer;
+ALTER FUNCTION quizmo_teachers_open_lesson(bigint) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_pause_lesson(bigint, boolean) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_extend_time(bigint, bigint, integer) OWNER TO quizmo_writer;
 ALTER FUNCTION quizmo_attempt_variant(bigint) OWNER TO quizmo_writer;
@@ -1892,8 +1904,9 @@ REVOKE ALL ON FUNCTION quizmo_schema_version(), quizmo_answers_of(jsonb),
     quizmo_choice_order(bigint, integer, integer, boolean), quizmo_pupil_key(text, text),
     quizmo_seconds_left(timestamptz, timestamptz, timestamptz),
     quizmo_verdicts_shown(jsonb, boolean, boolean), quizmo_attempt_state(bigint, text),
-    quizmo_pause_lesson(bigint, boolean), quizmo_extend_time(bigint, bigint, integer),
-    quizmo_attempt_variant(bigint), quizmo_lesson_version(bigint) FROM PUBLIC;
+    quizmo_teachers_open_lesson(bigint), quizmo_pause_lesson(bigint, boolean),
+    quizmo_extend_time(bigint, bigint, integer), quizmo_attempt_variant(bigint),
+    quizmo_lesson_version(bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION quizmo_schema_version() TO quizmo_desk, quizmo_teacher;
 GRANT EXECUTE ON FUNCTION quizmo_store_run(integer, text) TO quizmo_desk;
 GRANT EXECUTE ON FUNCTION quizmo_hand_out(integer, text), quizmo_close_lesson(bigint),

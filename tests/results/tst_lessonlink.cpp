@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <optional>
+
 using namespace ResultsTest;
 using Result = LessonServer::Result;
 
@@ -136,6 +138,89 @@ private slots:
                             refused = error;
                         });
         QTRY_COMPARE(refused, QStringLiteral("This attempt is not this desk's."));
+    }
+
+    // An exam's calls through the link: settings handed out, the pause
+    // coming back as Paused, the clock, extra time, the board's version,
+    // the verdict kept back and the end's note, the pupil's own test.
+    void anExamsCallsComeBack()
+    {
+        LessonLink teacherLink(teacher());
+        LessonLink deskLink(desk());
+        LessonSettings settings;
+        settings.timeLimitSeconds = 600;
+        settings.feedback = LessonSettings::Feedback::AtTheEnd;
+        qint64 lesson = 0;
+        teacherLink.handOut(QStringLiteral("Capitals"), QStringLiteral("8B"), QString(),
+                            oneQuestion(), {}, settings,
+                            [&](Result result, qint64 id, const QString &error) {
+                                QVERIFY2(result == Result::Done, qPrintable(error));
+                                lesson = id;
+                            });
+        QTRY_VERIFY(lesson > 0);
+        LessonAttempt attempt;
+        deskLink.join(
+            lesson, QStringLiteral("Ann"),
+            [&](Result, const LessonAttempt &joined, const QString &) { attempt = joined; });
+        QTRY_VERIFY(attempt.id > 0);
+        QCOMPARE(attempt.settings.feedback, LessonSettings::Feedback::AtTheEnd);
+        QCOMPARE(attempt.settings.timeLimitSeconds, 600);
+        QVERIFY(attempt.secondsLeft > 590);
+
+        bool paused = false;
+        teacherLink.pause(lesson, true, [&](Result, bool done, const QString &) { paused = done; });
+        QTRY_VERIFY(paused);
+        std::optional<Result> answered;
+        std::pair<Verdict, LessonAnswerNote> reply;
+        const auto answer = [&] {
+            answered.reset();
+            deskLink.answer(attempt.id, attempt.secret, 1,
+                            GivenAnswer::typed(QStringLiteral("paris")),
+                            [&](Result result, const std::pair<Verdict, LessonAnswerNote> &given,
+                                const QString &) {
+                                answered = result;
+                                reply = given;
+                            });
+        };
+        answer();
+        QTRY_VERIFY(answered.has_value());
+        QCOMPARE(*answered, Result::Paused);
+        std::optional<LessonAttemptState> clock;
+        deskLink.state(
+            attempt.id, attempt.secret,
+            [&](Result, const LessonAttemptState &state, const QString &) { clock = state; });
+        QTRY_VERIFY(clock.has_value());
+        QVERIFY(clock->paused && !clock->closed && !clock->ended);
+        teacherLink.pause(lesson, false, {});
+        int moved = -1;
+        teacherLink.extendTime(lesson, 0, 60,
+                               [&](Result, int count, const QString &) { moved = count; });
+        QTRY_COMPARE(moved, 1);
+        QString version;
+        teacherLink.boardVersion(
+            lesson, [&](Result, const QString &given, const QString &) { version = given; });
+        QTRY_VERIFY(!version.isEmpty());
+
+        answer();
+        QTRY_VERIFY(answered.has_value());
+        QCOMPARE(*answered, Result::Done);
+        QVERIFY(reply.second.withheld);
+        QVERIFY(reply.second.secondsLeft > 600);
+        std::optional<LessonFinished> finished;
+        deskLink.finish(
+            attempt.id, attempt.secret, true,
+            [&](Result, const LessonFinished &given, const QString &) { finished = given; });
+        QTRY_VERIFY(finished.has_value());
+        QCOMPARE(finished->score, 1);
+        QCOMPARE(finished->possible, 1);
+        QVERIFY(!finished->note.withheld && !finished->note.timeUp);
+        std::optional<LessonVariant> variant;
+        teacherLink.variant(attempt.id, [&](Result, const LessonVariant &given, const QString &) {
+            variant = given;
+        });
+        QTRY_VERIFY(variant.has_value());
+        QCOMPARE(variant->title, QStringLiteral("Capitals"));
+        QCOMPARE(variant->questions, oneQuestion());
     }
 
     void notificationsAreHeardAgainAfterTheServerWasBack()

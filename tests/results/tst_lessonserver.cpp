@@ -1407,6 +1407,8 @@ private slots:
         QCOMPARE(board.settings.draw, draw);
         QList<LessonPupil> pupils;
         QCOMPARE(lena.pupils(lesson, &pupils, &error), LessonServer::Result::Done);
+        QCOMPARE(board.pupils.size(), 3);
+        QCOMPARE(pupils.size(), 3);
         for (int n = 0; n < 3; ++n) {
             QCOMPARE(board.pupils[n].asked, asks[n]);
             QCOMPARE(board.pupils[n].possible, marks[n]);
@@ -1506,6 +1508,7 @@ private slots:
              n < 20 && ann.questions.value(1).question.choices.value(1, written[1]) == written[1];
              ++n)
             ann = join(desk1, lesson, QStringLiteral("Ann"));
+        QCOMPARE(ann.questions.size(), 3);
         const QStringList shown = ann.questions[1].question.choices;
         QVERIFY(shown != written);
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
@@ -1513,6 +1516,7 @@ private slots:
         const Verdict oak = answer(desk1, ann, 2, GivenAnswer::choice(int(shown.indexOf("oak"))));
         QCOMPARE(oak.gained, 1);
         const LessonAttempt ben = join(desk1, lesson, QStringLiteral("Ben"));
+        QCOMPARE(ben.questions.size(), 3);
         const QStringList bensChoices = ben.questions[1].question.choices;
         QCOMPARE(answer(desk1, ben, 2, GivenAnswer::choice(int(bensChoices.indexOf("elm")))).gained,
                  0);
@@ -1523,6 +1527,7 @@ private slots:
         QString error;
         LessonBoard board;
         QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.questions.size(), 3);
         QCOMPARE(board.questions[1].choices, written);
         QCOMPARE(board.questions[1].chosen, QList<int>({ 0, 1, 1 }));
         // The run keeps the choice's text.
@@ -1595,6 +1600,7 @@ private slots:
             QCOMPARE(error, QStringLiteral("The time is up."));
         LessonBoard board;
         QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.pupils.size(), 2);
         QCOMPARE(board.pupils[0].state, state);
         QCOMPARE(board.pupils[0].secondsLeft, 0);
         QCOMPARE(board.pupils[1].state, LessonBoardPupil::State::Working);
@@ -1611,6 +1617,7 @@ private slots:
                  LessonServer::Result::Done);
         QVERIFY(!ended.timeUp);
         QCOMPARE(lena.board(lesson, &board, &error), LessonServer::Result::Done);
+        QCOMPARE(board.pupils.size(), 2);
         QCOMPARE(board.pupils[0].state, LessonBoardPupil::State::TimeUp);
         QCOMPARE(board.pupils[1].state, LessonBoardPupil::State::HandedIn);
     }
@@ -1826,12 +1833,14 @@ private slots:
         QCOMPARE(score, atTheEnd ? 1 : 0);
         QCOMPARE(possible, atTheEnd ? 4 : 0);
         QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(again.answered.size(), 1);
         QCOMPARE(again.answered[0].withheld, !atTheEnd);
         QCOMPARE(holdsAVerdict(), atTheEnd);
 
         // Closed: every verdict and sum is the pupil's.
         QCOMPARE(lena.close(lesson, &error), LessonServer::Result::Done);
         QCOMPARE(desk1.resume(ann.id, ann.secret, &again, &error), LessonServer::Result::Done);
+        QCOMPARE(again.answered.size(), 1);
         QVERIFY(!again.answered[0].withheld);
         QCOMPARE(again.answered[0].gained, 1);
         QVERIFY(holdsAVerdict());
