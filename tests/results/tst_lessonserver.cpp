@@ -1544,6 +1544,75 @@ private slots:
                  QStringLiteral("oak"));
     }
 
+    void settingsAreChecked_data()
+    {
+        QTest::addColumn<QString>("settings"); // the hand-out's "settings", as JSON
+        QTest::addColumn<QString>("refusal"); // "" for none
+        const QString draw = QStringLiteral(
+            "The questions each pupil gets are not a whole number from 0 to its questions.");
+        const QString time
+            = QStringLiteral("Its time limit is not a whole number of seconds from 0 to 86400.");
+        const QString attempts
+            = QStringLiteral("Its attempts per pupil are not a whole number from 0 to 100.");
+        const QString shuffled = QStringLiteral(
+            "Whether its questions or choices are shuffled is not said as true or false.");
+        QTest::addRow("none") << QStringLiteral("null") << QString();
+        QTest::addRow("every one at its limit")
+            << QStringLiteral("{\"shuffle_questions\": true, \"shuffle_choices\": false,"
+                              " \"draw\": 3, \"time_limit\": 86400, \"feedback\": \"close\","
+                              " \"attempts\": 100}")
+            << QString();
+        QTest::addRow("no object") << QStringLiteral("[]")
+                                   << QStringLiteral("Its settings are not written as Quizmo"
+                                                     " writes them.");
+        QTest::addRow("more drawn than there are") << QStringLiteral("{\"draw\": 4}") << draw;
+        QTest::addRow("fewer than none drawn") << QStringLiteral("{\"draw\": -1}") << draw;
+        QTest::addRow("half a question drawn") << QStringLiteral("{\"draw\": 1.5}") << draw;
+        QTest::addRow("a day and a second") << QStringLiteral("{\"time_limit\": 86401}") << time;
+        QTest::addRow("time as text") << QStringLiteral("{\"time_limit\": \"60\"}") << time;
+        QTest::addRow("101 attempts") << QStringLiteral("{\"attempts\": 101}") << attempts;
+        QTest::addRow("feedback later")
+            << QStringLiteral("{\"feedback\": \"later\"}")
+            << QStringLiteral("Its feedback is none of each, end and close.");
+        QTest::addRow("shuffled as text")
+            << QStringLiteral("{\"shuffle_choices\": \"yes\"}") << shuffled;
+    }
+
+    // A hand-out's settings are checked at their bounds; a refused one
+    // hands nothing out.
+    void settingsAreChecked()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, refusal);
+        clean(m_class);
+        Session lena(teacher(), QStringLiteral("lena"));
+        QString said;
+        const QVariant id = lena.value(
+            QStringLiteral("SELECT quizmo_hand_out(%1, ?)").arg(ResultsSchema::Version),
+            { QStringLiteral("{\"title\": \"Exam\", \"room\": \"8A\", \"fingerprint\": \"\","
+                             " \"questions\": [{\"kind\": \"direct\", \"text\": \"a\","
+                             " \"answer\": \"x\"}, {\"kind\": \"direct\", \"text\": \"b\","
+                             " \"answer\": \"y\"}, {\"kind\": \"direct\", \"text\": \"c\","
+                             " \"answer\": \"z\"}], \"settings\": %1}")
+                  .arg(settings) },
+            &said);
+        if (refusal.isEmpty()) {
+            QVERIFY2(id.toLongLong() > 0, qPrintable(said));
+            LessonServer server(teacher());
+            LessonBoard board;
+            QCOMPARE(server.board(id.toLongLong(), &board, &said), LessonServer::Result::Done);
+            if (settings == u"null")
+                QCOMPARE(board.settings, LessonSettings());
+            else
+                QCOMPARE(board.settings.attempts, 100);
+            return;
+        }
+        QVERIFY(!id.isValid() || id.isNull());
+        QVERIFY2(said.contains(QStringLiteral("The lesson is refused: ") + refusal),
+                 qPrintable(said));
+        QCOMPARE(serverCount(QStringLiteral("SELECT count(*) FROM lessons")), 0);
+    }
+
     void anAnswerAfterTheDeadline_data()
     {
         QTest::addColumn<int>("late"); // seconds past the deadline
@@ -1702,8 +1771,15 @@ private slots:
         QVERIFY(clock.paused);
         QVERIFY2(clock.secondsLeft >= 598 && clock.secondsLeft <= 600,
                  qPrintable(QString::number(clock.secondsLeft)));
+        // A pupil joining now starts with the whole time, kept until the
+        // lesson goes on.
+        const LessonAttempt ben = join(desk1, lesson, QStringLiteral("Ben"));
+        QVERIFY(ben.paused);
+        QCOMPARE(ben.secondsLeft, 600);
         const double before = deadlineOf(ann.id);
         QCOMPARE(lena.pause(lesson, false, &error), LessonServer::Result::Done);
+        QCOMPARE(desk1.state(ben.id, ben.secret, &clock, &error), LessonServer::Result::Done);
+        QVERIFY(clock.secondsLeft >= 598 && clock.secondsLeft <= 600);
         QVERIFY2(qAbs(deadlineOf(ann.id) - before - 30) <= 1,
                  qPrintable(QString::number(deadlineOf(ann.id) - before)));
         QCOMPARE(desk1.state(ann.id, ann.secret, &clock, &error), LessonServer::Result::Done);
