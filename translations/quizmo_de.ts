@@ -1546,6 +1546,10 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
         <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
         <translation>Die Lektion „%1“ kann auf diesem Rechner nicht gezeigt werden: %2</translation>
     </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined: %2</source>
+        <translation>Der Lektion „%1“ kann nicht beigetreten werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonServer</name>
@@ -1567,6 +1571,30 @@ Pfad prüfen oder das Bild mit „Durchsuchen“ wählen.</translation>
     <message>
         <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
         <translation>Vom Schulserver bewertete Antworten: %1. Auf diesem Rechner aufbewahrte Antworten, bis der Server wieder da ist: %2.</translation>
+    </message>
+    <message>
+        <source>The teacher has paused the lesson.</source>
+        <translation>Die Lehrkraft hat die Lektion angehalten.</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Answer kept</source>
+        <translation>Antwort aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Your answers are handed in.</source>
+        <translation>Ihre Antworten sind abgegeben.</translation>
+    </message>
+    <message>
+        <source>The time was up.</source>
+        <translation>Die Zeit war abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The teacher has closed the lesson.</source>
+        <translation>Die Lehrkraft hat die Lektion geschlossen.</translation>
     </message>
 </context>
 <context>

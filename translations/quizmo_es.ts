@@ -1546,6 +1546,10 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
         <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
         <translation>La lección «%1» no se puede mostrar en este equipo: %2</translation>
     </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined: %2</source>
+        <translation>No se puede unir a la lección «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonServer</name>
@@ -1567,6 +1571,30 @@ Compruebe la ruta o elija la imagen con Examinar.</translation>
     <message>
         <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
         <translation>Respuestas corregidas por el servidor de la escuela: %1. Respuestas guardadas en este equipo hasta que vuelva el servidor: %2.</translation>
+    </message>
+    <message>
+        <source>The teacher has paused the lesson.</source>
+        <translation>El profesor ha pausado la lección.</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Answer kept</source>
+        <translation>Respuesta guardada</translation>
+    </message>
+    <message>
+        <source>Your answers are handed in.</source>
+        <translation>Tus respuestas se han entregado.</translation>
+    </message>
+    <message>
+        <source>The time was up.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>The teacher has closed the lesson.</source>
+        <translation>El profesor ha cerrado la lección.</translation>
     </message>
 </context>
 <context>

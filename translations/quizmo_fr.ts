@@ -1546,6 +1546,10 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
         <source>The lesson &quot;%1&quot; cannot be put up on this desk: %2</source>
         <translation>La leçon « %1 » ne peut pas être affichée sur ce poste : %2</translation>
     </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be joined: %2</source>
+        <translation>Impossible de rejoindre la leçon « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonServer</name>
@@ -1567,6 +1571,30 @@ Vérifiez le chemin, ou choisissez l&apos;image avec Parcourir.</translation>
     <message>
         <source>Answers marked by the school&apos;s server: %1. Answers kept on this desk until the server is back: %2.</source>
         <translation>Réponses corrigées par le serveur de l&apos;école : %1. Réponses conservées sur ce poste jusqu&apos;au retour du serveur : %2.</translation>
+    </message>
+    <message>
+        <source>The teacher has paused the lesson.</source>
+        <translation>L&apos;enseignant a mis la leçon en pause.</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Answer kept</source>
+        <translation>Réponse conservée</translation>
+    </message>
+    <message>
+        <source>Your answers are handed in.</source>
+        <translation>Vos réponses sont rendues.</translation>
+    </message>
+    <message>
+        <source>The time was up.</source>
+        <translation>Le temps était écoulé.</translation>
+    </message>
+    <message>
+        <source>The teacher has closed the lesson.</source>
+        <translation>L&apos;enseignant a fermé la leçon.</translation>
     </message>
 </context>
 <context>

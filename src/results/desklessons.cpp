@@ -136,6 +136,8 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
                     position },
                   error))
             return false;
+        if (marking == Marking::Withheld)
+            return true;
         // The run kept of the attempt, once it ended: the answer's verdict,
         // and the score as the verdicts known add up (until the server's
         // sums come with the hand-in).
@@ -152,10 +154,15 @@ bool DeskLessons::mark(qint64 id, int position, Marking marking, const Verdict &
         const bool handedIn = run->value(2).toInt() != 0;
         run->finish();
         const bool right = marking == Marking::Marked && verdict.gained == verdict.possible;
+        // The run keeps its answers in the order they were asked, which is
+        // the order this desk kept them in (the pupil's, not the lesson's).
         if (!exec(QStringLiteral("UPDATE answers SET verdict = ?, gained = ?, parts_right = ?"
-                                 " WHERE run_id = ? AND position = ?"),
+                                 " WHERE run_id = ? AND position = (SELECT count(*)"
+                                 " FROM desk_answers WHERE desk_attempt = ? AND rowid <="
+                                 " (SELECT rowid FROM desk_answers WHERE desk_attempt = ?"
+                                 " AND position = ?))"),
                   { right ? QStringLiteral("right") : QStringLiteral("wrong"), verdict.gained,
-                    ResultsSchema::partsText(verdict.partsRight), runId, position },
+                    ResultsSchema::partsText(verdict.partsRight), runId, id, id, position },
                   error))
             return false;
         if (handedIn)
@@ -203,6 +210,19 @@ bool DeskLessons::handIn(qint64 id, int score, int possible, QString *error)
 
 bool DeskLessons::openAttempts(QList<Attempt> *attempts, QString *error)
 {
+    return attemptsWhere(QStringLiteral("handed_in = 0"), attempts, error);
+}
+
+bool DeskLessons::withheldAttempts(QList<Attempt> *attempts, QString *error)
+{
+    return attemptsWhere(QStringLiteral("handed_in = 1 AND EXISTS (SELECT 1 FROM desk_answers d"
+                                        " WHERE d.desk_attempt = desk_attempts.id"
+                                        " AND d.marked = 3)"),
+                         attempts, error);
+}
+
+bool DeskLessons::attemptsWhere(const QString &where, QList<Attempt> *attempts, QString *error)
+{
     attempts->clear();
     // A history not yet made holds no lesson (and is not made for asking).
     if (!exists())
@@ -211,7 +231,8 @@ bool DeskLessons::openAttempts(QList<Attempt> *attempts, QString *error)
         = exec(QStringLiteral("SELECT id, server, attempt_id, secret, lesson_id, title, teacher,"
                               " pupil, started_at, ended_at IS NOT NULL, finished, handed_in,"
                               " coalesce(score, 0), coalesce(possible, 0), coalesce(run_uuid, '')"
-                              " FROM desk_attempts WHERE handed_in = 0 ORDER BY id"),
+                              " FROM desk_attempts WHERE ")
+                   + where + QStringLiteral(" ORDER BY id"),
                {}, error);
     if (!query)
         return false;
@@ -244,7 +265,7 @@ bool DeskLessons::answers(qint64 id, QList<Answer> *answers, QString *error)
         QStringLiteral("SELECT position, question, kind, coalesce(choices, -1), given, answer,"
                        " marked, coalesce(parts_right, ''), coalesce(gained, 0), marks,"
                        " answered_at FROM desk_answers WHERE desk_attempt = ?"
-                       " ORDER BY position"),
+                       " ORDER BY rowid"),
         { id }, error);
     if (!query)
         return false;

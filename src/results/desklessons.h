@@ -51,7 +51,9 @@ public:
         QString runUuid; // the run kept of it, once ended
     };
 
-    enum class Marking { Waiting = 0, Marked = 1, Refused = 2 };
+    // Withheld: the server has stored and marked the answer but shows its
+    // verdict only at the attempt's end or the lesson's close.
+    enum class Marking { Waiting = 0, Marked = 1, Refused = 2, Withheld = 3 };
 
     struct Answer
     {
@@ -78,6 +80,8 @@ public:
     bool keep(qint64 id, const Answer &answer, QString *error);
     // The server's verdict on the answer at `position` (or its refusal,
     // `marking` Refused); also written into the run kept of the attempt.
+    // Withheld notes only that the server has the answer: the run keeps it
+    // as not yet marked.
     bool mark(qint64 id, int position, Marking marking, const Verdict &verdict, QString *error);
     // The run ended on this desk and is kept as the run `runUuid`.
     bool end(qint64 id, bool finished, const QString &runUuid, QString *error);
@@ -88,10 +92,13 @@ public:
 
     // The attempts the server does not yet have the end of, oldest first.
     bool openAttempts(QList<Attempt> *attempts, QString *error);
+    // The attempts handed in with answers whose verdicts the server still
+    // withholds (Marking::Withheld), oldest first.
+    bool withheldAttempts(QList<Attempt> *attempts, QString *error);
     // The lessons of `server` (as Attempt::server names it) this desk has
     // taken, or begun to.
     bool takenLessons(const QString &server, QSet<qint64> *lessons, QString *error);
-    // The answers of one attempt, in the lesson's order.
+    // The answers of one attempt, in the order they were given.
     bool answers(qint64 id, QList<Answer> *answers, QString *error);
 
     // An answer as the server takes it (JSON), and back.
@@ -105,6 +112,8 @@ private:
     // Runs `steps` in one transaction that holds the write lock from the
     // start.
     bool inTransaction(QString *error, const std::function<bool()> &steps);
+    // The attempts `where` picks, oldest first.
+    bool attemptsWhere(const QString &where, QList<Attempt> *attempts, QString *error);
     // Whether the history has been made.
     bool exists() const;
 

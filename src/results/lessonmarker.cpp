@@ -89,7 +89,6 @@ void LessonMarker::addWaiting(const QList<DeskLessons::Answer> &answers)
         if (!m_marks.contains(answer.position))
             m_marks.insert(answer.position, answer.marks);
     }
-    std::sort(m_queue.begin(), m_queue.end());
 }
 
 void LessonMarker::sendWaiting()
@@ -98,9 +97,23 @@ void LessonMarker::sendWaiting()
     tryHandIn();
 }
 
+void LessonMarker::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (paused) {
+        m_keptTimer.stop();
+        return;
+    }
+    if (m_pending)
+        m_keptTimer.start();
+    sendWaiting();
+}
+
 void LessonMarker::pump()
 {
-    if (m_inFlight)
+    if (m_inFlight || m_paused)
         return;
     if (m_queue.isEmpty()) {
         m_retryTimer.stop();
@@ -111,15 +124,17 @@ void LessonMarker::pump()
     const int position = m_queue.constFirst();
     m_inFlight = true;
     const QPointer<LessonMarker> self(this);
-    m_link.answer(
-        m_attempt.attemptId, m_attempt.secret, position, m_given.value(position),
-        [self, position](LessonLink::Result result, const Verdict &verdict, const QString &error) {
-            if (self)
-                self->replied(position, int(result), verdict, error);
-        });
+    m_link.answer(m_attempt.attemptId, m_attempt.secret, position, m_given.value(position),
+                  [self, position](LessonLink::Result result,
+                                   const std::pair<Verdict, LessonAnswerNote> &reply,
+                                   const QString &error) {
+                      if (self)
+                          self->replied(position, int(result), reply.first, reply.second, error);
+                  });
 }
 
-void LessonMarker::replied(int position, int result, const Verdict &given, const QString &error)
+void LessonMarker::replied(int position, int result, const Verdict &given,
+                           const LessonAnswerNote &note, const QString &error)
 {
     m_inFlight = false;
     Verdict verdict = given;
@@ -130,19 +145,31 @@ void LessonMarker::replied(int position, int result, const Verdict &given, const
     QString keepError;
     switch (LessonLink::Result(result)) {
     case LessonLink::Result::Done:
-        if (!m_history.mark(m_attempt.id, position, DeskLessons::Marking::Marked, verdict,
-                            &keepError))
+        if (note.withheld) {
+            // Stored and marked, its verdict not to be shown yet: the run
+            // keeps it as not yet marked.
+            verdict = Verdict();
+            verdict.kept = true;
+            verdict.possible = m_marks.value(position);
+        }
+        if (!m_history.mark(m_attempt.id, position,
+                            note.withheld ? DeskLessons::Marking::Withheld
+                                          : DeskLessons::Marking::Marked,
+                            verdict, &keepError))
             qWarning("A lesson's verdict could not be kept in the results history: %s",
                      qPrintable(keepError));
         m_queue.removeOne(position);
         m_given.remove(position);
+        emit secondsLeftCame(note.secondsLeft);
         if (m_pending && m_pending->position == position) {
             m_keptTimer.stop();
             const Done done = std::move(m_pending->done);
             m_pending.reset();
+            m_lastWithheld = note.withheld;
             done(verdict);
         }
-        emit verdictCame(position, verdict);
+        if (!note.withheld)
+            emit verdictCame(position, verdict);
         pump();
         tryHandIn();
         return;
@@ -161,10 +188,20 @@ void LessonMarker::replied(int position, int result, const Verdict &given, const
         tryHandIn();
         return;
     }
-    case LessonLink::Result::Failed:
     case LessonLink::Result::Paused:
-        // The server is away, or the lesson paused: the answer waits, and
-        // the run goes on.
+        // Not stored. The answer of the question up goes again at the
+        // resume, the run waiting for its verdict meanwhile; one that
+        // waited already is tried again as when the server was away.
+        if (m_pending && m_pending->position == position) {
+            m_paused = true;
+            m_keptTimer.stop();
+            emit pausedNow();
+        } else if (!m_retryTimer.isActive()) {
+            m_retryTimer.start();
+        }
+        return;
+    case LessonLink::Result::Failed:
+        // The server is away: the answer waits, and the run goes on.
         keepPending();
         if (!m_retryTimer.isActive())
             m_retryTimer.start();
@@ -182,6 +219,7 @@ void LessonMarker::keepPending()
     kept.possible = m_marks.value(m_pending->position);
     const Done done = std::move(m_pending->done);
     m_pending.reset();
+    m_lastWithheld = false;
     done(kept);
     if (!m_retryTimer.isActive())
         m_retryTimer.start();
@@ -203,11 +241,11 @@ void LessonMarker::tryHandIn()
     const QPointer<LessonMarker> self(this);
     m_link.finish(
         m_attempt.attemptId, m_attempt.secret, *m_handIn,
-        [self](LessonLink::Result result, const std::pair<int, int> &sums, const QString &error) {
+        [self](LessonLink::Result result, const LessonFinished &sums, const QString &error) {
             if (!self)
                 return;
             self->m_handingIn = false;
-            if (result == LessonLink::Result::Failed) {
+            if (result == LessonLink::Result::Failed || result == LessonLink::Result::Paused) {
                 if (!self->m_retryTimer.isActive())
                     self->m_retryTimer.start();
                 emit self->handInFailed(error);
@@ -216,10 +254,12 @@ void LessonMarker::tryHandIn()
             // Refused: the server has ended the attempt itself (the
             // lesson was closed, which hands in every attempt).
             // Its sums are then not told here, and the desk keeps
-            // what the verdicts add up to.
-            int score = sums.first;
-            int possible = sums.second;
-            if (result == LessonLink::Result::Refused) {
+            // what the verdicts add up to. So too while the server
+            // withholds them until the lesson's close.
+            int score = sums.score;
+            int possible = sums.possible;
+            self->m_finishNote = sums.note;
+            if (result == LessonLink::Result::Refused || sums.note.withheld) {
                 score = -1;
                 possible = -1;
             }

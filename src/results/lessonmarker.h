@@ -2,6 +2,7 @@
 
 #include "core/answermarker.h"
 #include "results/desklessons.h"
+#include "results/lessonserver.h"
 
 #include <QHash>
 #include <QList>
@@ -27,6 +28,11 @@ class LessonLink;
 // and each verdict that comes late is said by verdictCame. Once the attempt
 // is to be handed in and nothing waits, the attempt is finished on the
 // server, whose sums come back by handedIn.
+//
+// A lesson whose verdicts are shown only at the end (or the close) gives
+// each answer a kept verdict once the server has it (lastWithheld()). While
+// the teacher has paused the lesson the server takes no answer: the one
+// sent waits, its verdict awaited, until setPaused(false) sends it again.
 class LessonMarker : public QObject, public AnswerMarker
 {
     Q_OBJECT
@@ -47,7 +53,8 @@ public:
     void mark(const MarkRequest &request, Done done) override;
 
     // Answers kept before (the history's, the desk having been started
-    // again) that still wait for the server: they are sent first.
+    // again, in the order they were given) that still wait for the server:
+    // they are sent first.
     void addWaiting(const QList<DeskLessons::Answer> &answers);
     // How many answers wait for the server's verdict.
     int waitingCount() const { return int(m_queue.size()); }
@@ -64,6 +71,17 @@ public:
 
     const DeskLessons::Attempt &attempt() const { return m_attempt; }
 
+    // The last verdict given to the run was kept because the server
+    // withholds it for now (not because the server was away).
+    bool lastWithheld() const { return m_lastWithheld; }
+    // What the server said with the attempt's end.
+    const LessonFinishNote &finishNote() const { return m_finishNote; }
+
+    // The teacher's pause: nothing is sent while it lasts; at its end what
+    // waits goes again.
+    void setPaused(bool paused);
+    bool paused() const { return m_paused; }
+
 signals:
     // The server's verdict on the answer at `position`, once it comes (at
     // once or late).
@@ -77,10 +95,15 @@ signals:
     // A hand-in was tried and failed for now (the server is away): it is
     // tried again with the answers that wait.
     void handInFailed(const QString &reason);
+    // The server refused an answer because the lesson is paused: it waits.
+    void pausedNow();
+    // The server's seconds left with an answer it took (-1: no limit).
+    void secondsLeftCame(int seconds);
 
 private:
     void pump();
-    void replied(int position, int result, const Verdict &verdict, const QString &error);
+    void replied(int position, int result, const Verdict &verdict, const LessonAnswerNote &note,
+                 const QString &error);
     // The answer just given gets a kept verdict, if it still has none.
     void keepPending();
     void tryHandIn();
@@ -104,4 +127,7 @@ private:
     std::optional<bool> m_handIn; // asked for: finished or stopped
     bool m_handingIn = false;
     bool m_handedIn = false;
+    bool m_lastWithheld = false;
+    bool m_paused = false;
+    LessonFinishNote m_finishNote;
 };

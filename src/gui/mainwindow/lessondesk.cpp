@@ -87,8 +87,13 @@ void LessonDesk::tick()
             connect(m_link.get(), &LessonLink::notified, this,
                     [this](const QString &channel, const QString &payload) {
                         if (channel == QLatin1String(LessonServer::LessonsChannel)
-                            && (payload.isEmpty() || payload == m_room))
+                            && (payload.isEmpty() || payload == m_room)) {
                             look();
+                            // Paused, resumed or closed: the lessons under
+                            // way look at once.
+                            for (const auto &session : m_sessions)
+                                session->readState();
+                        }
                     });
         }
     }
@@ -125,6 +130,21 @@ void LessonDesk::readHistory()
         connect(session.get(), &LessonSession::progressed, this,
                 [this] { QTimer::singleShot(0, this, &LessonDesk::tidy); });
         session->handInLater(attempt.finished);
+        m_sessions.push_back(std::move(session));
+    }
+    // Handed in, with verdicts the server shows only once the lesson is
+    // closed: they come into the run kept then.
+    if (!m_history.withheldAttempts(&attempts, &error))
+        return;
+    for (const DeskLessons::Attempt &attempt : std::as_const(attempts)) {
+        if (attempt.server != m_serverShown || hasSession(attempt.id))
+            continue;
+        auto session
+            = std::make_unique<LessonSession>(*m_link, m_history, m_results, m_state, attempt,
+                                              LessonAttempt(), QList<DeskLessons::Answer>());
+        connect(session.get(), &LessonSession::progressed, this,
+                [this] { QTimer::singleShot(0, this, &LessonDesk::tidy); });
+        session->verdictsLater();
         m_sessions.push_back(std::move(session));
     }
 }
@@ -195,9 +215,9 @@ void LessonDesk::offer()
         QList<DeskLessons::Answer> kept;
         QString error;
         m_history.answers(attempt.id, &kept, &error);
-        int next = 1;
-        for (const DeskLessons::Answer &answer : std::as_const(kept))
-            next = std::max(next, answer.position + 1);
+        // The questions are answered in the pupil's order, each kept before
+        // the next shows: the next is the one after as many.
+        const int next = int(kept.size()) + 1;
         m_asking = true;
         const int choice = Messages::askChoice(
             &m_window, QStringLiteral("goOnWithLesson"), tr("Lesson"),
@@ -290,10 +310,14 @@ void LessonDesk::join(const LessonInfo &lesson)
                          return;
                      if (result != LessonLink::Result::Done) {
                          self->m_asking = false;
-                         Messages::warn(&self->m_window, QStringLiteral("lessonNotJoined"),
-                                        LessonDesk::tr("Join Lesson"),
-                                        LessonDesk::tr("The lesson \"%1\" cannot be joined now: %2")
-                                            .arg(lesson.title, error));
+                         // Refused (no attempt left...): the server's words.
+                         Messages::warn(
+                             &self->m_window, QStringLiteral("lessonNotJoined"),
+                             LessonDesk::tr("Join Lesson"),
+                             (result == LessonLink::Result::Refused
+                                  ? LessonDesk::tr("The lesson \"%1\" cannot be joined: %2")
+                                  : LessonDesk::tr("The lesson \"%1\" cannot be joined now: %2"))
+                                 .arg(lesson.title, error));
                          return;
                      }
                      DeskLessons::Attempt attempt;
@@ -383,9 +407,19 @@ void LessonDesk::start(const DeskLessons::Attempt &attempt, const LessonAttempt 
             [this] { QTimer::singleShot(0, this, &LessonDesk::tidy); });
     connect(running, &LessonSession::refusedNow, this,
             [this, running](const QString &reason) { m_runView.endGuest(running, reason); });
+    connect(running, &LessonSession::stopNow, this, [this, running] {
+        // Not from inside the session's own call: the run's end reads it.
+        QTimer::singleShot(0, running, [this, running] { m_runView.stopGuest(running); });
+    });
+    connect(running, &LessonSession::heldChanged, this,
+            [this, running](bool held, const QString &note) {
+                m_runView.holdGuest(running, held, note);
+            });
+    connect(running, &LessonSession::timeLeftChanged, &m_runView, &RunView::showTimeLeft);
     m_sessions.push_back(std::move(session));
     running->runStarts();
     m_runView.runGuest(running);
+    running->begin();
 }
 
 void LessonDesk::tidy()

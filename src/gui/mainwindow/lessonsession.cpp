@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -40,7 +42,8 @@ LessonSession::LessonSession(LessonLink &link, DeskLessons &history, ResultsComm
 
     // What was marked before: on the server, and as the desk kept it.
     for (const DeskLessons::Answer &answer : std::as_const(m_kept)) {
-        if (answer.marking == DeskLessons::Marking::Waiting)
+        if (answer.marking == DeskLessons::Marking::Waiting
+            || answer.marking == DeskLessons::Marking::Withheld)
             continue;
         Verdict verdict;
         verdict.partsRight = answer.partsRight;
@@ -49,6 +52,8 @@ LessonSession::LessonSession(LessonLink &link, DeskLessons &history, ResultsComm
         m_verdicts.insert(answer.position, verdict);
     }
     for (const LessonAnswerState &answered : std::as_const(m_lesson.answered)) {
+        if (answered.withheld)
+            continue;
         Verdict verdict;
         verdict.partsRight = answered.partsRight;
         verdict.gained = answered.gained;
@@ -70,8 +75,24 @@ LessonSession::LessonSession(LessonLink &link, DeskLessons &history, ResultsComm
     connect(m_marker.get(), &LessonMarker::handedInDone, this, [this](int score, int possible) {
         m_sumsScore = score;
         m_sumsPossible = possible;
+        if (m_verdictsDue && mayFetch())
+            fetchVerdicts();
         emit progressed();
     });
+    connect(m_marker.get(), &LessonMarker::secondsLeftCame, this, [this](int seconds) {
+        if (!m_paused)
+            setSecondsLeft(seconds);
+    });
+    connect(m_marker.get(), &LessonMarker::pausedNow, this, [this] {
+        setPaused(true);
+        readState();
+    });
+
+    m_clock.setSingleShot(true);
+    m_clock.setTimerType(Qt::PreciseTimer);
+    connect(&m_clock, &QTimer::timeout, this, &LessonSession::tickClock);
+    m_stateTimer.setInterval(StateEveryMs);
+    connect(&m_stateTimer, &QTimer::timeout, this, &LessonSession::readState);
 }
 
 LessonSession::~LessonSession() = default;
@@ -80,12 +101,18 @@ bool LessonSession::prepare(QString *error)
 {
     // The desk keeps every answer before the next question shows: it is at
     // least as far on as the server.
-    int last = 0;
+    // The run goes on after the last question answered, in the pupil's
+    // order.
+    QSet<int> answered;
     for (const DeskLessons::Answer &answer : std::as_const(m_kept))
-        last = std::max(last, answer.position);
-    for (const LessonAnswerState &answered : std::as_const(m_lesson.answered))
-        last = std::max(last, answered.position);
-    m_first = last + 1;
+        answered.insert(answer.position);
+    for (const LessonAnswerState &state : std::as_const(m_lesson.answered))
+        answered.insert(state.position);
+    m_firstIndex = 0;
+    for (qsizetype i = 0; i < m_lesson.questions.size(); ++i) {
+        if (answered.contains(m_lesson.questions[i].position))
+            m_firstIndex = int(i) + 1;
+    }
 
     m_pictures = std::make_unique<QTemporaryDir>(QDir::tempPath()
                                                  + QStringLiteral("/quizmo-lesson-XXXXXX"));
@@ -95,8 +122,9 @@ bool LessonSession::prepare(QString *error)
     }
     QList<LessonRun::Entry> entries;
     int earlier = 0;
-    for (const LessonQuestion &asked : std::as_const(m_lesson.questions)) {
-        if (asked.position < m_first) {
+    for (qsizetype i = 0; i < m_lesson.questions.size(); ++i) {
+        const LessonQuestion &asked = m_lesson.questions[i];
+        if (i < m_firstIndex) {
             earlier += m_verdicts.value(asked.position).gained;
             continue;
         }
@@ -126,15 +154,208 @@ void LessonSession::handInLater(bool finished)
     m_marker->handIn(finished);
 }
 
+void LessonSession::verdictsLater()
+{
+    m_over = true;
+    m_fetchOnly = true;
+    m_verdictsDue = true;
+    m_stateTimer.start();
+    fetchVerdicts();
+}
+
 bool LessonSession::settled() const
 {
-    return !m_running && m_marker->handedIn();
+    return !m_running && (m_marker->handedIn() || m_fetchOnly) && !m_verdictsDue;
 }
 
 void LessonSession::runStarts()
 {
     m_running = true;
     m_over = false;
+}
+
+void LessonSession::begin()
+{
+    if (m_over)
+        return;
+    // Timed by the lesson's limit; the seconds left are the server's.
+    m_timed = m_lesson.settings.timeLimitSeconds > 0 && m_lesson.secondsLeft >= 0;
+    if (m_lesson.paused) {
+        m_frozenMs = std::max(0, m_lesson.secondsLeft) * 1000;
+        setPaused(true);
+    }
+    setSecondsLeft(m_lesson.secondsLeft);
+    m_stateTimer.start();
+}
+
+void LessonSession::readState()
+{
+    if (m_readingState || !(m_running || m_verdictsDue))
+        return;
+    m_readingState = true;
+    const QPointer<LessonSession> self(this);
+    m_link.state(
+        m_attempt.attemptId, m_attempt.secret,
+        [self](LessonLink::Result result, const LessonAttemptState &state, const QString &) {
+            if (!self)
+                return;
+            self->m_readingState = false;
+            if (result == LessonLink::Result::Done)
+                self->stateCame(state);
+        });
+}
+
+void LessonSession::stateCame(const LessonAttemptState &state)
+{
+    m_closed = state.closed;
+    if (m_running && !m_over) {
+        if (state.closed || state.ended) {
+            // The teacher closed the lesson (which hands every attempt
+            // in): the run ends here.
+            m_timeUp = m_timeUp || state.timeUp;
+            m_clock.stop();
+            emit stopNow();
+            return;
+        }
+        if (state.paused) {
+            m_frozenMs = std::max(0, state.secondsLeft) * 1000;
+            setPaused(true);
+            tickClock();
+        } else {
+            setPaused(false);
+            setSecondsLeft(state.secondsLeft);
+        }
+        return;
+    }
+    if (m_over && m_verdictsDue && mayFetch())
+        fetchVerdicts();
+}
+
+void LessonSession::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    // The answer refused during the pause goes again at its end.
+    m_marker->setPaused(paused);
+    emit heldChanged(paused, paused ? tr("The teacher has paused the lesson.") : QString());
+}
+
+void LessonSession::setSecondsLeft(int seconds)
+{
+    if (seconds < 0 || m_over || m_lesson.settings.timeLimitSeconds <= 0)
+        return;
+    m_timed = true;
+    m_deadline = QDeadlineTimer(qint64(seconds) * 1000, Qt::PreciseTimer);
+    // Shown at most once a second.
+    const qint64 since = m_lastShown.isValid() ? m_lastShown.elapsed() : 1000;
+    m_clock.start(int(std::clamp<qint64>(1000 - since, 0, 1000)));
+}
+
+int LessonSession::msLeft() const
+{
+    if (m_paused)
+        return m_frozenMs;
+    return int(std::clamp<qint64>(m_deadline.remainingTime(), 0, qint64(86400) * 2000));
+}
+
+void LessonSession::tickClock()
+{
+    if (!m_timed || !m_running || m_over)
+        return;
+    const int ms = msLeft();
+    const int seconds = (ms + 999) / 1000;
+    const QString clock = seconds >= 3600
+        ? QStringLiteral("%1:%2:%3")
+              .arg(seconds / 3600)
+              .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+              .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+        : QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString text = tr("Time left: %1").arg(clock);
+    if (text != m_timeShown) {
+        m_timeShown = text;
+        m_lastShown.start();
+        emit timeLeftChanged(text);
+    }
+    if (m_paused)
+        return; // the clock stands until the resume
+    if (ms <= 0) {
+        // Handed in as it stands: the questions not reached gain nothing.
+        m_timeUp = true;
+        emit stopNow();
+        return;
+    }
+    // Next when the seconds shown go down.
+    m_clock.start(std::max(1, ms - (seconds - 1) * 1000));
+}
+
+QString LessonSession::keptNote() const
+{
+    return m_marker->lastWithheld() ? tr("Answer kept") : QString();
+}
+
+bool LessonSession::mayFetch() const
+{
+    // At the end: once the server has the attempt's end. At the close:
+    // once the lesson is closed.
+    if (m_fetchOnly)
+        return m_closed;
+    if (!m_marker->handedIn())
+        return false;
+    return !m_marker->finishNote().withheld || m_closed;
+}
+
+void LessonSession::fetchVerdicts()
+{
+    if (m_fetching)
+        return;
+    m_fetching = true;
+    const QPointer<LessonSession> self(this);
+    m_link.resume(m_attempt.attemptId, m_attempt.secret,
+                  [self](LessonLink::Result result, const LessonAttempt &lesson, const QString &) {
+                      if (!self)
+                          return;
+                      self->m_fetching = false;
+                      if (result == LessonLink::Result::Done) {
+                          bool withheld = false;
+                          QString error;
+                          for (const LessonAnswerState &answered : lesson.answered) {
+                              if (answered.withheld) {
+                                  withheld = true;
+                                  continue;
+                              }
+                              Verdict verdict;
+                              verdict.partsRight = answered.partsRight;
+                              verdict.gained = answered.gained;
+                              verdict.possible = answered.marks;
+                              self->m_history.mark(self->m_attempt.id, answered.position,
+                                                   DeskLessons::Marking::Marked, verdict, &error);
+                              self->verdictCame(answered.position, verdict);
+                          }
+                          if (!withheld) {
+                              self->m_verdictsDue = false;
+                              self->m_stateTimer.stop();
+                              if (self->m_sumsScore < 0) {
+                                  // Handed in before the sums could be said:
+                                  // they are the verdicts'.
+                                  int score = 0;
+                                  for (const Verdict &verdict : std::as_const(self->m_verdicts))
+                                      score += verdict.gained;
+                                  int possible = self->m_possible;
+                                  if (self->m_fetchOnly) {
+                                      for (const LessonQuestion &asked : lesson.questions)
+                                          possible += asked.marks;
+                                  }
+                                  self->m_sumsScore = score;
+                                  self->m_sumsPossible = possible;
+                                  self->m_history.handIn(self->m_attempt.id, score, possible,
+                                                         &error);
+                              }
+                          }
+                      }
+                      emit self->verdictsFetched();
+                      emit self->progressed();
+                  });
 }
 
 RunEngine &LessonSession::engine()
@@ -151,9 +372,8 @@ Transcript LessonSession::transcript(QList<int> *positions) const
 {
     Transcript transcript;
     // What was answered before the run was taken up again.
-    for (const LessonQuestion &asked : std::as_const(m_lesson.questions)) {
-        if (asked.position >= m_first)
-            break;
+    for (qsizetype i = 0; i < m_lesson.questions.size() && i < m_firstIndex; ++i) {
+        const LessonQuestion &asked = m_lesson.questions[i];
         const auto kept = std::find_if(m_kept.cbegin(), m_kept.cend(),
                                        [&asked](const DeskLessons::Answer &answer) {
                                            return answer.position == asked.position;
@@ -199,10 +419,17 @@ Transcript LessonSession::transcript(QList<int> *positions) const
 QString LessonSession::ended(bool summary)
 {
     m_over = true;
+    m_clock.stop();
     // The program is ending: the attempt stays open, to be taken up again
     // at its next question when Quizmo starts again.
-    if (!summary)
+    if (!summary) {
+        m_stateTimer.stop();
         return {};
+    }
+    const bool withholding = m_lesson.settings.feedback != LessonSettings::Feedback::EachAnswer;
+    m_verdictsDue = withholding;
+    if (!m_verdictsDue)
+        m_stateTimer.stop();
     m_runPositions.clear();
     const Transcript run = transcript(&m_runPositions);
     const bool finished = run.finished;
@@ -221,13 +448,29 @@ QString LessonSession::ended(bool summary)
         QTimer::singleShot(SumsWaitMs, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    // Handed in by the lesson's close, its verdicts withheld until then:
+    // they may be shown now, and their sums are the server's.
+    if (m_sumsScore < 0 && m_verdictsDue && mayFetch()) {
+        QEventLoop wait;
+        connect(this, &LessonSession::verdictsFetched, &wait, &QEventLoop::quit);
+        QTimer::singleShot(SumsWaitMs, &wait, &QEventLoop::quit);
+        fetchVerdicts();
+        if (m_fetching)
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     int score = run.score;
     int possible = run.possible;
     if (m_sumsScore >= 0) {
         score = m_sumsScore;
         possible = m_sumsPossible;
     }
-    QString text = Summary::text(score, possible);
+    QString text = m_marker->handedIn() && m_marker->finishNote().withheld && m_sumsScore < 0
+        ? tr("Your answers are handed in.")
+        : Summary::text(score, possible);
+    if (m_timeUp || m_marker->finishNote().timeUp)
+        text += QLatin1Char('\n') + tr("The time was up.");
+    else if (m_closed)
+        text += QLatin1Char('\n') + tr("The teacher has closed the lesson.");
     const int waiting = m_marker->waitingCount();
     if (waiting > 0) {
         int marked = 0;

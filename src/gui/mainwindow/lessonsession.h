@@ -13,14 +13,33 @@
 // never queued for sending (the server has every answer), and the attempt is
 // handed in; the summary gives the server's sums, with a line on the
 // answers that still wait.
+//
+// The questions come in the pupil's own order, each with its place in the
+// lesson (the key of every answer) and its choices as the pupil is shown
+// them. The lesson's exam settings as the desk keeps them:
+// - a time limit: the time left counts down from the server's seconds
+//   left (set again by each answer and each look at the attempt's state),
+//   on a monotonic clock; at the limit the run ends, handed in as stopped;
+// - verdicts shown at the end or at the close: each answer is "kept", the
+//   summary gives the server's sums at the end (or says the answers are
+//   handed in), and the verdicts come into the run kept once they may be
+//   shown;
+// - the teacher's pause: the run takes no answer until the resume, and its
+//   time stands.
+// The attempt's state is read every StateEveryMs while the run is on (and
+// while verdicts are still to come), and whenever the desk hears of the
+// lesson (readState).
 
 #include "core/lessonrun.h"
 #include "gui/mainwindow/runview.h"
 #include "results/desklessons.h"
 #include "results/lessonserver.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,6 +57,8 @@ public:
     // How long the end of a run waits for the server's sums before the
     // summary shows what the verdicts add up to.
     static constexpr int SumsWaitMs = 5000;
+    // How often the attempt's state is read while the lesson is under way.
+    static constexpr int StateEveryMs = 3000;
 
     // `attempt` as the desk keeps it; `lesson` as the server gave it (empty
     // for an attempt whose run is over: only its waiting answers are sent);
@@ -48,16 +69,20 @@ public:
                   QObject *parent = nullptr);
     ~LessonSession() override;
 
-    // Makes the temporary test, from the first question not yet answered
-    // on; false with the reason when its pictures cannot be written.
+    // Makes the temporary test, from the question after the last one
+    // answered on; false with the reason when its pictures cannot be
+    // written.
     bool prepare(QString *error);
-    // The place in the lesson of the first question the run asks.
-    int firstPosition() const { return m_first; }
+    // Where in the pupil's order the run begins: 0 for the first question.
+    int firstIndex() const { return m_firstIndex; }
     int questionCount() const { return int(m_lesson.questions.size()); }
 
     // An attempt whose run is over: hands it in (`finished` as it ended)
     // once what waits has been sent.
     void handInLater(bool finished);
+    // An attempt handed in whose verdicts the server withheld: puts them
+    // into the run kept once the server shows them (the lesson closed).
+    void verdictsLater();
 
     const DeskLessons::Attempt &attempt() const { return m_attempt; }
     LessonMarker &lessonMarker() { return *m_marker; }
@@ -66,6 +91,12 @@ public:
     bool settled() const;
     // The run view is about to run it.
     void runStarts();
+    // The run view runs it: the time left shows, and a pause the lesson is
+    // in holds it.
+    void begin();
+    // Reads the attempt's state from the server (the desk heard of the
+    // lesson).
+    void readState();
     // The run is on, or over with its summary not yet closed.
     bool running() const { return m_running; }
 
@@ -74,6 +105,7 @@ public:
     AnswerMarker *marker() override;
     QString ended(bool summary) override;
     void summaryClosed() override;
+    QString keptNote() const override;
 
 signals:
     // The server refused the answer to the question up (the lesson was
@@ -81,9 +113,28 @@ signals:
     void refusedNow(const QString &reason);
     // settled() may have changed.
     void progressed();
+    // The time left to show (empty: none).
+    void timeLeftChanged(const QString &text);
+    // The teacher paused the lesson (`held`, with the note to show) or
+    // resumed it.
+    void heldChanged(bool held, const QString &note);
+    // The run ends here with its summary: the time is up, or the lesson
+    // was closed.
+    void stopNow();
+    // A look for the verdicts the server withheld is over.
+    void verdictsFetched();
 
 private:
     void verdictCame(int position, const Verdict &verdict);
+    void stateCame(const LessonAttemptState &state);
+    void setPaused(bool paused);
+    // The server's seconds left: the clock counts down from them.
+    void setSecondsLeft(int seconds);
+    int msLeft() const;
+    void tickClock();
+    // The verdicts the server withheld, once it shows them.
+    void fetchVerdicts();
+    bool mayFetch() const;
     // The run so far: what was answered before it was taken up again, then
     // what this run asked, each with its latest verdict; `positions` gets
     // the place of each in the lesson.
@@ -102,8 +153,23 @@ private:
     QHash<int, Verdict> m_verdicts; // the server's, by place
     QHash<int, int> m_marks; // what each place may gain
     QHash<int, QString> m_picturePaths; // by place
-    int m_first = 1;
+    int m_firstIndex = 0;
     int m_possible = 0;
+    // The time limit's clock.
+    bool m_timed = false;
+    QDeadlineTimer m_deadline;
+    int m_frozenMs = 0; // the time left while paused
+    QTimer m_clock;
+    QElapsedTimer m_lastShown;
+    QString m_timeShown;
+    QTimer m_stateTimer;
+    bool m_readingState = false;
+    bool m_paused = false;
+    bool m_closed = false; // the lesson, as last read
+    bool m_timeUp = false;
+    bool m_verdictsDue = false; // withheld verdicts to put into the run kept
+    bool m_fetching = false;
+    bool m_fetchOnly = false; // verdictsLater()
     bool m_running = false;
     bool m_over = false; // the run has ended
     QString m_runUuid; // the run kept in the history

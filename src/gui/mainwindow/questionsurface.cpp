@@ -111,7 +111,17 @@ void QuestionSurface::buildControls()
     KeptNote->setFrameStyle(QFrame::Box | QFrame::Plain);
     Feedback::setBackground(KeptNote, Feedback::Kept);
 
-    for (QWidget *control : std::initializer_list<QWidget *> { Label1, Text2, Command1, KeptNote })
+    // Not the design's either: under the note, during a lesson with a time
+    // limit only.
+    TimeLeft = new QLabel(this);
+    TimeLeft->setObjectName(QStringLiteral("timeLeft"));
+    TimeLeft->setGeometry(8, 488, 625, 25);
+    TimeLeft->setAlignment(Qt::AlignCenter);
+    TimeLeft->setTextFormat(Qt::PlainText);
+    TimeLeft->setAutoFillBackground(true);
+
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { Label1, Text2, Command1, KeptNote, TimeLeft })
         control->hide();
     for (int i = 0; i < 12; ++i) {
         Option1[i]->hide();

@@ -14,9 +14,10 @@
 //                Option1Group
 //   Text1[12]    the label boxes (Text1_0 .. Text1_11)
 //   Line1[12]    the label lines, painted here
-// and one of its own: KeptNote (object name keptNote), under OK, which says
+// and two of its own: KeptNote (object name keptNote), under OK, which says
 // during the pause that a lesson's answer is kept until the school's server
-// can mark it.
+// can mark it (or that the teacher has paused the lesson), and TimeLeft
+// (timeLeft), under that, the time left in a lesson with a time limit.
 
 #include <QPixmap>
 #include <QWidget>
@@ -51,6 +52,7 @@ public:
     std::array<QLineEdit *, 12> Text1 {};
     std::array<LineShape, 12> Line1 {};
     QLabel *KeptNote = nullptr;
+    QLabel *TimeLeft = nullptr;
 
     // The bar laid over the top rows, across the whole width (the window's
     // toolbar).

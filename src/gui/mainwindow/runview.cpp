@@ -47,7 +47,9 @@ RunView::RunView(TestState &state, QuestionSurface &surface, ResultsCommands &re
 
 RunView::~RunView()
 {
+    m_guestHeld = false;
     holdInput(false);
+    filterInput();
 }
 
 void RunView::setPauseLength(int milliseconds)
@@ -113,6 +115,38 @@ void RunView::endGuest(GuestRun *guest, const QString &reason)
     Messages::warn(&m_window, QStringLiteral("lessonEnded"), tr("Lesson"),
                    reason + tr("\n\nThe lesson ends here."));
     EndTest();
+}
+
+void RunView::stopGuest(GuestRun *guest)
+{
+    if (!m_running || !guest || m_guest != guest)
+        return;
+    HaltTest_Click();
+}
+
+void RunView::holdGuest(GuestRun *guest, bool held, const QString &note)
+{
+    if (!m_running || !guest || m_guest != guest)
+        return;
+    m_guestHeld = held;
+    m_heldNote = held ? note : QString();
+    filterInput();
+    showKeptNote(m_keptShown);
+}
+
+void RunView::showTimeLeft(const QString &text)
+{
+    QLabel *shown = m_surface.TimeLeft;
+    if (text.isEmpty() || !m_running) {
+        shown->hide();
+        return;
+    }
+    if (shown->text() != text) {
+        shown->setText(text);
+        // Screen readers read the label by its name.
+        shown->setAccessibleName(text);
+    }
+    shown->show();
 }
 
 void RunView::startRun()
@@ -193,7 +227,7 @@ void RunView::Command1_Click()
 {
     // A second OK during the pause or while the verdict is awaited marks
     // nothing twice; without a question up there is nothing to mark.
-    if (m_holding || !run().asking())
+    if (m_holding || m_guestHeld || !run().asking())
         return;
     RunEngine::Answer answer;
     switch (run().current().question.kind) {
@@ -281,6 +315,10 @@ void RunView::pauseOver()
 void RunView::EndTest(Close close)
 {
     m_running = false;
+    m_guestHeld = false;
+    m_heldNote.clear();
+    filterInput();
+    m_surface.TimeLeft->hide();
     emit ended();
     for (int i = 0; i < 12; ++i) {
         m_surface.Option1[i]->hide();
@@ -332,7 +370,16 @@ void RunView::holdInput(bool hold)
     if (hold == m_holding)
         return;
     m_holding = hold;
-    if (hold)
+    filterInput();
+}
+
+void RunView::filterInput()
+{
+    const bool filter = m_holding || m_guestHeld;
+    if (filter == m_filtering)
+        return;
+    m_filtering = filter;
+    if (filter)
         qApp->installEventFilter(this);
     else
         qApp->removeEventFilter(this);
@@ -340,7 +387,7 @@ void RunView::holdInput(bool hold)
 
 bool RunView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_holding && isPauseInput(watched, event))
+    if ((m_holding || m_guestHeld) && isPauseInput(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
 }
@@ -414,9 +461,14 @@ void RunView::TakeDownDirect()
 
 void RunView::showKeptNote(bool kept)
 {
+    m_keptShown = kept;
     QLabel *note = m_surface.KeptNote;
-    if (kept) {
-        note->setText(tr("Kept: it is marked when the server is back"));
+    if (m_guestHeld && !m_heldNote.isEmpty()) {
+        note->setText(m_heldNote);
+        note->show();
+    } else if (kept) {
+        const QString guests = m_guest ? m_guest->keptNote() : QString();
+        note->setText(guests.isEmpty() ? tr("Kept: it is marked when the server is back") : guests);
         note->show();
     } else {
         note->hide();

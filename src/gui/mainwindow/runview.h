@@ -20,7 +20,11 @@
 // which keeps the run where lessons are kept and gives the summary's text.
 // An answer the server could not mark yet is kept: the pause shows it in
 // the kept colour with the note "Kept: it is marked when the server is
-// back", and the run goes on.
+// back" (or the guest's own note: keptNote()), and the run goes on. While
+// the guest's teacher holds the run (holdGuest) the question's controls
+// take no input and the note says why; a guest with a time limit shows the
+// time left under the note (showTimeLeft) and ends its run when it is up
+// (stopGuest).
 //
 // The design's run steps, kept as the member functions' names:
 //   NextQuestion, EndTest, WaitABit (Timer1, the half-second pause),
@@ -60,6 +64,9 @@ public:
     // The summary has been closed (or was not shown): the run view holds
     // the guest no more.
     virtual void summaryClosed() { }
+    // The note the pause shows with a kept verdict; empty for the run
+    // view's own ("Kept: it is marked when the server is back").
+    virtual QString keptNote() const { return {}; }
 };
 
 class RunView : public QObject
@@ -87,8 +94,21 @@ public:
     // lesson was closed...): `reason` is said in a message, then the
     // summary. Nothing happens unless `guest`'s run is under way.
     void endGuest(GuestRun *guest, const QString &reason);
+    // Ends the guest's run as Stop Test does (at once, or after the pause
+    // or the verdict awaited), with its summary. Nothing happens unless
+    // `guest`'s run is under way.
+    void stopGuest(GuestRun *guest);
+    // Holds the guest's run (`held`: the question's controls and OK take no
+    // input, whatever question is up, and `note` shows under OK) or lets it
+    // go on.
+    void holdGuest(GuestRun *guest, bool held, const QString &note);
+    // The time left, under the note; empty hides it. Hidden at the end of
+    // every run.
+    void showTimeLeft(const QString &text);
     // A guest's run (a lesson) is under way.
     bool runningGuest() const { return m_running && m_guest; }
+    // The guest holds the run (holdGuest).
+    bool guestHeld() const { return m_guestHeld; }
 
     // Stop Test: the run ends at once, or once the pause is over when chosen
     // during it or while a verdict is awaited (the mark counts).
@@ -140,6 +160,8 @@ private:
     void WaitABit();
     void pauseOver(); // Timer1's tick
     void holdInput(bool hold);
+    // The event filter is on while input is held, by the run or the guest.
+    void filterInput();
     bool isPauseInput(QObject *watched, QEvent *event) const;
 
     // How a run ends: with its summary, or (the program ending) without.
@@ -156,7 +178,8 @@ private:
     bool ShowLabels(const RunEngine::Shown &shown);
     void MarkLabels(const Verdict &verdict);
     void TakeDownLabels();
-    // The kept note under OK, for a verdict kept on the desk (or hidden).
+    // The kept note under OK, for a verdict kept on the desk (or hidden);
+    // the guest's hold's note stands in for it while the guest holds.
     void showKeptNote(bool kept);
     // Unselects the first `count` options, gives them back the button-face
     // colour and hides them.
@@ -175,4 +198,8 @@ private:
     bool m_pausing = false;
     bool m_holding = false; // the question's input is held (awaited verdict, pause)
     bool m_stopRequested = false; // Stop Test chosen during the pause
+    bool m_filtering = false; // the event filter is installed
+    bool m_guestHeld = false; // the guest holds the run
+    QString m_heldNote; // ... saying this
+    bool m_keptShown = false; // the kept note is up for the pause
 };

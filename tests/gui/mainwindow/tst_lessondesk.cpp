@@ -2,7 +2,11 @@
 // server, as the pupil does it: the question that comes up once the lesson
 // is handed out, the run with the server's green and red, the server going
 // away mid-lesson, the desk stopped mid-lesson, Join Lesson, and what the
-// desk holds afterwards. Against the real PostgreSQL server tools/test
+// desk holds afterwards; and the lesson's exam settings as the pupil meets
+// them: the pupil's own order, a time limit (one case also with the desk's
+// clock set wrong: CMakeLists.txt runs it again under libfaketime), the
+// verdicts shown at the end or at the close, the teacher's pause and close,
+// and the attempts a pupil may make. Against the real PostgreSQL server tools/test
 // starts (without it these tests fail) and a real results history.
 #include "core/teststate.h"
 #include "gui/dialogs/joinlessondialog.h"
@@ -11,6 +15,7 @@
 #include "gui/results/answertable.h"
 #include "gui/results/reviewwindow.h"
 #include "gui/widgets/feedback.h"
+#include "results/lessonmarker.h"
 #include "results/lessonserver.h"
 #include "results/resultsstore.h"
 #include "support/formparts.h"
@@ -19,6 +24,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
@@ -102,6 +108,36 @@ QList<Question> lessonQuestions()
     return { capital, odd, fish, tree };
 }
 
+// Eight questions of a mark each for a shuffled lesson: seven direct ones,
+// "Question k (qk)" answered "ak", and a choice of six, "right" the right
+// one.
+QList<Question> eightQuestions()
+{
+    QList<Question> questions;
+    for (int k = 1; k <= 7; ++k) {
+        Question direct;
+        direct.kind = QuestionKind::Direct;
+        direct.text = QStringLiteral("Question %1 (q%1)").arg(k);
+        direct.answer = QStringLiteral("a%1").arg(k);
+        questions << direct;
+    }
+    Question choice;
+    choice.kind = QuestionKind::Choice;
+    choice.text = QStringLiteral("Pick the right one (q8)");
+    choice.choices = { QStringLiteral("w1"),    QStringLiteral("w2"), QStringLiteral("w3"),
+                       QStringLiteral("right"), QStringLiteral("w4"), QStringLiteral("w5") };
+    choice.rightChoice = 3;
+    questions << choice;
+    return questions;
+}
+
+// The seconds of a shown "Time left: m:ss".
+int secondsOf(const QString &timeLeft)
+{
+    const QStringList parts = timeLeft.section(QLatin1Char(' '), -1).split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+}
+
 // The buttons of a message box by their texts.
 QAbstractButton *buttonOf(QMessageBox *box, const QString &text)
 {
@@ -127,6 +163,7 @@ class LessonDeskTest : public QObject
     QList<qint64> m_lessons; // handed out here, closed after each test
     QList<Pause> m_pauses;
     std::unique_ptr<QObject> m_watch;
+    QString m_error;
 
     QString desk() const { return ServerTest::as(QStringLiteral("desk_ann"), m_db, m_passFile); }
     QString teacher() const
@@ -136,21 +173,103 @@ class LessonDeskTest : public QObject
 
     // Hands the lesson out to `room` as the teacher's window does; its id
     // (0 when it failed, said as a warning).
-    qint64 handOut(const QString &title, const QString &room = QString())
+    qint64 handOut(const QString &title, const QString &room = QString(),
+                   const LessonSettings &settings = LessonSettings(),
+                   const QList<Question> &questions = lessonQuestions())
     {
         LessonServer server(teacher());
         QString error;
         qint64 id = 0;
         if (!server.open(&error)
             || server.handOut(title, room.isEmpty() ? m_room : room,
-                              QStringLiteral("00112233aabbccdd"), lessonQuestions(),
-                              { { QStringLiteral("tree.png"), picture() } }, &id, &error)
+                              QStringLiteral("00112233aabbccdd"), questions,
+                              { { QStringLiteral("tree.png"), picture() } }, settings, &id, &error)
                 != LessonServer::Result::Done) {
             qWarning("hand-out failed: %s", qPrintable(error));
             return 0;
         }
         m_lessons << id;
         return id;
+    }
+
+    // The teacher pauses or resumes the lesson, or closes it.
+    void pause(qint64 lesson, bool paused)
+    {
+        LessonServer server(teacher());
+        QString error;
+        QVERIFY2(server.open(&error)
+                     && server.pause(lesson, paused, &error) == LessonServer::Result::Done,
+                 qPrintable(error));
+    }
+    void close(qint64 lesson)
+    {
+        LessonServer server(teacher());
+        QString error;
+        QVERIFY2(server.open(&error) && server.close(lesson, &error) == LessonServer::Result::Done,
+                 qPrintable(error));
+    }
+
+    // Hands the lesson out with `settings` to a desk up, and takes it: its id
+    // once its first question is up.
+    qint64 takeLesson(const QString &title, const LessonSettings &settings,
+                      const QList<Question> &questions = lessonQuestions())
+    {
+        showDesk();
+        QString prompt;
+        answerPrompt(&prompt);
+        const qint64 lesson = handOut(title, QString(), settings, questions);
+        if (lesson == 0)
+            return 0;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!prompt.isEmpty(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(Command1(*m_form)->isVisible(), 10000);
+        }();
+        return QTest::currentTestFailed() ? 0 : lesson;
+    }
+
+    // Stops the desk mid-lesson, without ending the run, and starts it
+    // again, answering its offer to go on with Go On: what the offer said.
+    QString restartDesk()
+    {
+        m_watch.reset();
+        m_form.reset();
+        m_state.reset();
+        QString offer;
+        answerPrompt(&offer, QStringLiteral("&Go On"));
+        [&] {
+            QVERIFY(showFreshForm(m_state, m_form, true));
+            watchPauses();
+            QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
+        }();
+        return offer;
+    }
+
+    // The note under OK, when shown.
+    QString note() const
+    {
+        auto *shown = surface(*m_form)->findChild<QLabel *>(QStringLiteral("keptNote"));
+        return shown && shown->isVisible() ? shown->text() : QString();
+    }
+    QLabel *timeLeft() const
+    {
+        return surface(*m_form)->findChild<QLabel *>(QStringLiteral("timeLeft"));
+    }
+
+    // The Results of Review Last Run, row by row.
+    QStringList reviewedResults()
+    {
+        QStringList results;
+        whenModal<ReviewWindow>([&](ReviewWindow *review) {
+            AnswerTable *table = review->answers;
+            for (int row = 0; row < table->rowCount(); ++row)
+                results << table->item(row, AnswerTable::Result)->text();
+            review->reject();
+        });
+        chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "reviewLastRun"));
+        [] {
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }();
+        return results;
     }
 
     int serverCount(const QString &sql) { return ServerTest::value(m_db, sql).toInt(); }
@@ -544,17 +663,9 @@ private slots:
         chooseOption(1);
         waitForQuestion(QStringLiteral("(q3)"));
 
-        // The desk stops with the third question up, without ending the run.
-        m_watch.reset();
-        m_form.reset();
-        m_state.reset();
-
-        // Started again on the same desk, it offers to go on.
-        QString offer;
-        answerPrompt(&offer, QStringLiteral("&Go On"));
-        QVERIFY(showFreshForm(m_state, m_form, true));
-        watchPauses();
-        QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 10000);
+        // The desk stops with the third question up, without ending the run;
+        // started again on the same desk, it offers to go on.
+        const QString offer = restartDesk();
         QVERIFY2(offer.startsWith(QStringLiteral("You were taking \"Weather\" as ")),
                  qPrintable(offer));
         QVERIFY2(offer.endsWith(QStringLiteral(" when Quizmo stopped. Go on at question 3?")),
@@ -621,6 +732,321 @@ private slots:
                                                " AND ended_at IS NOT NULL AND NOT finished")
                                     .arg(lesson))
                     == 1);
+    }
+
+    void aShuffledLessonRunsInThePupilsOrder()
+    {
+        LessonSettings settings;
+        settings.shuffleQuestions = true;
+        settings.shuffleChoices = true;
+        const qint64 lesson = takeLesson(QStringLiteral("Shuffled"), settings, eightQuestions());
+        QVERIFY(lesson != 0);
+        const qint64 attempt
+            = ServerTest::value(
+                  m_db, QStringLiteral("SELECT id FROM attempts WHERE lesson_id = %1").arg(lesson))
+                  .toLongLong();
+        // The pupil's test as the server made it, right answers and all.
+        QString title, error;
+        QList<Question> variant;
+        QHash<QString, QByteArray> pictures;
+        {
+            LessonServer server(teacher());
+            QVERIFY2(server.open(&error)
+                         && server.variant(attempt, &title, &variant, &pictures, &error)
+                             == LessonServer::Result::Done,
+                     qPrintable(error));
+        }
+        QCOMPARE(variant.size(), 8);
+        QStringList order;
+        for (const Question &question : std::as_const(variant))
+            order << question.text;
+        QStringList handedOut;
+        for (const Question &question : eightQuestions())
+            handedOut << question.text;
+        QVERIFY2(order != handedOut, "the server kept the handed-out order");
+
+        // Each question answered right as it comes: the choice by its text,
+        // wherever it is shown.
+        QStringList asked;
+        const auto answerUpTo = [&](int count) {
+            while (asked.size() < count) {
+                QTRY_VERIFY_WITH_TIMEOUT(Command1(*m_form)->isVisible()
+                                             && !asked.contains(Label1(*m_form)->text()),
+                                         10000);
+                const QString text = Label1(*m_form)->text();
+                asked << text;
+                if (text.endsWith(u"(q8)")) {
+                    const Question &shown = variant[asked.size() - 1];
+                    int right = -1;
+                    for (int i = 0; i < 6; ++i) {
+                        QCOMPARE(Option1(*m_form, i)->text(), shown.choices[i]);
+                        if (shown.choices[i] == u"right")
+                            right = i;
+                    }
+                    QCOMPARE(right, shown.rightChoice);
+                    chooseOption(right);
+                } else {
+                    answer(*m_form,
+                           QStringLiteral("a") + text.section(QLatin1Char('q'), -1).chopped(1));
+                }
+            }
+        };
+        answerUpTo(3);
+        QCOMPARE(asked, order.first(3));
+
+        // The desk stops; started again it goes on at the fourth of the
+        // pupil's order, not the fourth handed out.
+        waitForQuestion(order[3].right(4));
+        const QString offer = restartDesk();
+        QVERIFY2(offer.endsWith(QStringLiteral(" Go on at question 4?")), qPrintable(offer));
+        QString summary;
+        QTRY_VERIFY_WITH_TIMEOUT(Command1(*m_form)->isVisible(), 10000);
+        answerMessage(&summary);
+        answerUpTo(8);
+        QCOMPARE(asked, order);
+        QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 15000);
+        QCOMPARE(summary, QStringLiteral("You got 8 marks out of a possible 8 marks! thats 100%!"));
+        for (const Pause &pause : std::as_const(m_pauses))
+            QVERIFY(!pause.colours.contains(Feedback::Wrong));
+        QCOMPARE(serverCount(QStringLiteral("SELECT sum(gained) FROM lesson_answers"
+                                            " WHERE attempt_id = %1")
+                                 .arg(attempt)),
+                 8);
+        // The history's run in the order asked, every answer right.
+        ResultsStore store;
+        QList<RunAnswer> answers;
+        QVERIFY(store.readAnswers(ResultsTest::readRuns(store).value(0).id, &answers, &error));
+        QCOMPARE(answers.size(), 8);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(answers[i].question, order[i]);
+            QCOMPARE(answers[i].gained, 1);
+        }
+    }
+
+    void aTimeLimitHandsTheAttemptInAtTheLimit()
+    {
+        // Under libfaketime (the CTest entry lessondesk_clockwrong) the
+        // desk's clock is ten minutes off the server's: the limit still
+        // falls when the server's seconds say.
+        if (qEnvironmentVariableIsSet("FAKETIME")) {
+            const QDateTime server
+                = ServerTest::value(m_db, QStringLiteral("SELECT now()")).toDateTime();
+            QVERIFY(std::abs(server.secsTo(QDateTime::currentDateTimeUtc())) > 500);
+        }
+        LessonSettings settings;
+        settings.timeLimitSeconds = 4;
+        const qint64 lesson = takeLesson(QStringLiteral("Quick quiz"), settings);
+        QVERIFY(lesson != 0);
+        QElapsedTimer since;
+        since.start();
+        // The time left shows under the note, for the eye and for screen
+        // readers alike.
+        QLabel *shown = timeLeft();
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY2(shown->text().startsWith(QStringLiteral("Time left: 0:0")),
+                 qPrintable(shown->text()));
+        QCOMPARE(shown->accessibleName(), shown->text());
+        QVERIFY(secondsOf(shown->text()) >= 2 && secondsOf(shown->text()) <= 4);
+        QCOMPARE(Command1(*m_form)->geometry(), QRect(272, 408, 89, 33));
+        answer(*m_form, QStringLiteral("paris"));
+        waitForQuestion(QStringLiteral("(q2)"));
+        QString summary;
+        answerMessage(&summary);
+        QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 10000);
+        QVERIFY2(since.elapsed() > 2500 && since.elapsed() < 7000,
+                 qPrintable(QString::number(since.elapsed())));
+        // The first answer counts; the questions not reached gain nothing.
+        QCOMPARE(summary,
+                 QStringLiteral("You got 1 marks out of a possible 5 marks! thats 20%!\n"
+                                "The time was up."));
+        QTRY_VERIFY(!item(*m_form, "HaltTest")->isVisible());
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(answersOnServer(lesson), 1);
+        QTRY_COMPARE(serverCount(QStringLiteral("SELECT count(*) FROM attempts WHERE lesson_id = %1"
+                                                " AND ended_at IS NOT NULL AND NOT finished"
+                                                " AND time_up")
+                                     .arg(lesson)),
+                     1);
+    }
+
+    void feedbackAtTheEndKeepsEachAnswerUntilTheSummary()
+    {
+        LessonSettings settings;
+        settings.feedback = LessonSettings::Feedback::AtTheEnd;
+        QVERIFY(takeLesson(QStringLiteral("Marked at the end"), settings) != 0);
+        const QString summary = answerAll();
+        // Neither green nor red: kept, in the kept colour.
+        QCOMPARE(m_pauses.size(), 4);
+        for (const Pause &pause : std::as_const(m_pauses)) {
+            QCOMPARE(pause.note, QStringLiteral("Answer kept"));
+            QVERIFY(pause.keptNote);
+            QVERIFY(pause.colours.contains(Feedback::Kept));
+            QVERIFY(!pause.colours.contains(Feedback::Right));
+            QVERIFY(!pause.colours.contains(Feedback::Wrong));
+        }
+        QCOMPARE(summary, QStringLiteral("You got 2 marks out of a possible 5 marks! thats 40%!"));
+        // Review has the verdicts from the end on.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            reviewedResults(),
+            QStringList({ QStringLiteral("\u2714 Right"), QStringLiteral("\u2718 Wrong"),
+                          QStringLiteral("\u2718 Wrong"), QStringLiteral("\u2718 Partly right") }),
+            10000);
+    }
+
+    void feedbackAtTheCloseHandsInAndShowsTheVerdictsAfterTheClose()
+    {
+        LessonSettings settings;
+        settings.feedback = LessonSettings::Feedback::AtTheClose;
+        const qint64 lesson = takeLesson(QStringLiteral("Marked at the close"), settings);
+        QVERIFY(lesson != 0);
+        const QString summary = answerAll();
+        for (const Pause &pause : std::as_const(m_pauses))
+            QCOMPARE(pause.note, QStringLiteral("Answer kept"));
+        QCOMPARE(summary, QStringLiteral("Your answers are handed in."));
+        QVERIFY(!reviewedResults().contains(QStringLiteral("\u2714 Right")));
+        ResultsStore store;
+        QCOMPARE(ResultsTest::readRuns(store).value(0).score, 0);
+
+        // The teacher closes the lesson: the desk hears it and takes the
+        // verdicts, into Review and the history.
+        close(lesson);
+        QTRY_COMPARE_WITH_TIMEOUT(ResultsTest::readRuns(store).value(0).score, 2, 10000);
+        QCOMPARE(ResultsTest::readRuns(store).value(0).possible, 5);
+        QCOMPARE(
+            reviewedResults(),
+            QStringList({ QStringLiteral("\u2714 Right"), QStringLiteral("\u2718 Wrong"),
+                          QStringLiteral("\u2718 Wrong"), QStringLiteral("\u2718 Partly right") }));
+    }
+
+    void verdictsWithheldReachADeskStartedAgainAtTheClose()
+    {
+        LessonSettings settings;
+        settings.feedback = LessonSettings::Feedback::AtTheClose;
+        const qint64 lesson = takeLesson(QStringLiteral("Closed later"), settings);
+        QVERIFY(lesson != 0);
+        QCOMPARE(answerAll(), QStringLiteral("Your answers are handed in."));
+        // Quizmo ends and starts again before the close.
+        m_watch.reset();
+        m_form.reset();
+        m_state.reset();
+        QVERIFY(showFreshForm(m_state, m_form, true));
+        QTest::qWait(LessonDesk::LookEveryMs);
+        close(lesson);
+        ResultsStore store;
+        QTRY_COMPARE_WITH_TIMEOUT(ResultsTest::readRuns(store).value(0).score, 2, 10000);
+        QCOMPARE(ResultsTest::readRuns(store).value(0).possible, 5);
+        QList<RunAnswer> answers;
+        QString error;
+        QVERIFY(store.readAnswers(ResultsTest::readRuns(store).value(0).id, &answers, &error));
+        QCOMPARE(answers.size(), 4);
+        for (const RunAnswer &answer : std::as_const(answers))
+            QVERIFY(!answer.kept);
+        QCOMPARE(answers[0].gained, 1);
+        QCOMPARE(answers[3].partsRight, QList<bool>({ true, false }));
+    }
+
+    void theTeachersPauseHoldsTheRunAndItsTime()
+    {
+        LessonSettings settings;
+        settings.timeLimitSeconds = 120;
+        const qint64 lesson = takeLesson(QStringLiteral("Paused"), settings);
+        QVERIFY(lesson != 0);
+        answer(*m_form, QStringLiteral("paris"));
+        waitForQuestion(QStringLiteral("(q2)"));
+
+        pause(lesson, true);
+        QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The teacher has paused the lesson."),
+                                  5000);
+        const int before = secondsOf(timeLeft()->text());
+        QVERIFY(before > 100);
+        // No answer is taken meanwhile, by the mouse or by Enter.
+        clickBox(Option1(*m_form, 1));
+        QTest::mouseClick(Command1(*m_form), Qt::LeftButton);
+        QTest::keyClick(Command1(*m_form), Qt::Key_Return);
+        QTest::qWait(2500);
+        QVERIFY(!runView(*m_form)->awaitingVerdict());
+        QVERIFY(!Option1(*m_form, 1)->isChecked());
+        QCOMPARE(answersOnServer(lesson), 1);
+        // The clock stands.
+        QCOMPARE(secondsOf(timeLeft()->text()), before);
+
+        pause(lesson, false);
+        QTRY_VERIFY_WITH_TIMEOUT(note().isEmpty(), 5000);
+        QVERIFY(secondsOf(timeLeft()->text()) >= before - 1);
+        chooseOption(1);
+        QCOMPARE(m_pauses.last().colours.value(1), Feedback::Right);
+        QCOMPARE(answersOnServer(lesson), 2);
+
+        // Paused without a word to the desks: the answer the server refuses
+        // is held and goes again at the resume.
+        waitForQuestion(QStringLiteral("(q3)"));
+        QVERIFY(ServerTest::exec(
+            m_db,
+            { QStringLiteral("UPDATE lessons SET paused_at = now() WHERE id = %1").arg(lesson) },
+            &m_error));
+        QTest::keyClicks(Text2(*m_form), QStringLiteral("goldfish"));
+        QTest::keyClick(Text2(*m_form), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The teacher has paused the lesson."),
+                                  5000);
+        QTest::qWait(LessonMarker::KeptAfterMs + 500);
+        QVERIFY(runView(*m_form)->awaitingVerdict());
+        QCOMPARE(answersOnServer(lesson), 2);
+        pause(lesson, false);
+        waitForQuestion(QStringLiteral("labels"));
+        QCOMPARE(answersOnServer(lesson), 3);
+        QCOMPARE(m_pauses.last().colours, QList<QColor>({ Feedback::Wrong }));
+        QVERIFY(!m_pauses.last().keptNote);
+    }
+
+    void aCloseMidRunEndsTheRunWithItsSummary()
+    {
+        const qint64 lesson = takeLesson(QStringLiteral("Closed early"), LessonSettings());
+        QVERIFY(lesson != 0);
+        answer(*m_form, QStringLiteral("paris"));
+        waitForQuestion(QStringLiteral("(q2)"));
+        QString summary;
+        answerMessage(&summary);
+        close(lesson);
+        QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 5000);
+        QCOMPARE(summary,
+                 QStringLiteral("You got 1 marks out of a possible 5 marks! thats 20%!\n"
+                                "The teacher has closed the lesson."));
+        QTRY_VERIFY(item(*m_form, "StartTest")->isVisible());
+        QVERIFY(!Command1(*m_form)->isVisible());
+    }
+
+    void aSecondAttemptIsRefusedInTheServersWords()
+    {
+        LessonSettings settings;
+        settings.attempts = 1;
+        const qint64 lesson = takeLesson(QStringLiteral("Once only"), settings);
+        QVERIFY(lesson != 0);
+        QString summary;
+        answerMessage(&summary);
+        clickMenuBar(*m_form, item(*m_form, "HaltTest"));
+        QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 10000);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QString refusal;
+        whenModal<JoinLessonDialog>([&](JoinLessonDialog *dialog) {
+            QTRY_VERIFY(dialog->lessons->count() > 0);
+            clickListItem(dialog->lessons, dialog->lessons->item(0)->text());
+            answerMessage(&refusal);
+            QTest::mouseClick(dialog->joinButton, Qt::LeftButton);
+        });
+        chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "joinLesson"));
+        QTRY_VERIFY_WITH_TIMEOUT(!refusal.isEmpty(), 10000);
+        QVERIFY2(refusal.startsWith(QStringLiteral("The lesson \"Once only\" cannot be joined: ")),
+                 qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("Attempts per pupil: 1")), qPrintable(refusal));
+        // Nothing runs.
+        QTest::qWait(500);
+        QVERIFY(item(*m_form, "StartTest")->isVisible());
+        QVERIFY(!Command1(*m_form)->isVisible());
+        QCOMPARE(
+            serverCount(
+                QStringLiteral("SELECT count(*) FROM attempts WHERE lesson_id = %1").arg(lesson)),
+            1);
     }
 
 private:
