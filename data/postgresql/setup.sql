@@ -1264,7 +1264,7 @@ $fn$;
 -- it changes when an answer is stored or marked again, a pupil joins or
 -- ends, the lesson is paused, goes on or closes, a deadline moves, a desk
 -- turns away or a pupil's time runs out. The teacher's window asks it
--- every few seconds, and reads the board again only when it changed: one
+-- twice a second, and reads the board again only when it changed: one
 -- pass over the lesson's attempts, none over its answers. Any teacher may
 -- ask it. Refused (QZ001) for a lesson there is not.
 CREATE OR REPLACE FUNCTION quizmo_lesson_version(lesson_id bigint) RETURNS text
