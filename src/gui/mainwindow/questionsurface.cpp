@@ -112,13 +112,16 @@ void QuestionSurface::buildControls()
     Feedback::setBackground(KeptNote, Feedback::Kept);
 
     // Not the design's either: under the note, during a lesson with a time
-    // limit only.
+    // limit only. A labelling question's picture may reach under it, and its
+    // label boxes may sit there: it lets the picture show through, stays
+    // under the boxes and lets clicks through to them.
     TimeLeft = new QLabel(this);
     TimeLeft->setObjectName(QStringLiteral("timeLeft"));
     TimeLeft->setGeometry(8, 488, 625, 25);
     TimeLeft->setAlignment(Qt::AlignCenter);
     TimeLeft->setTextFormat(Qt::PlainText);
-    TimeLeft->setAutoFillBackground(true);
+    TimeLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
+    TimeLeft->lower();
 
     for (QWidget *control :
          std::initializer_list<QWidget *> { Label1, Text2, Command1, KeptNote, TimeLeft })
