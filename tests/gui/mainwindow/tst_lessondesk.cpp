@@ -13,6 +13,7 @@
 #include "gui/mainwindow/lessondesk.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/results/answertable.h"
+#include "gui/results/resultswindow.h"
 #include "gui/results/reviewwindow.h"
 #include "gui/widgets/feedback.h"
 #include "results/lessonmarker.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -504,6 +506,52 @@ private slots:
         QCOMPARE(runs[0].score, 2);
         QCOMPARE(runs[0].possible, 5);
         QCOMPARE(store.unsentCount(), 0);
+    }
+
+    // A teacher trying a lesson out on a desk whose login is a teacher's:
+    // the lesson is on the server, so the word that runs taken here are kept
+    // on this desk only is not said after it (it waits for a practice run).
+    void aLessonOnATeachersLoginIsNotSaidToBeKeptOnTheDesk()
+    {
+        qputenv("QUIZMO_RESULTS_SERVER", teacher().toUtf8());
+        const auto deskAgain
+            = qScopeGuard([this] { qputenv("QUIZMO_RESULTS_SERVER", desk().toUtf8()); });
+        showDesk();
+        // The start's try has learnt what the login may do.
+        bool shown = false;
+        whenModal<ResultsWindow>([&](ResultsWindow *results) {
+            shown = true;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                results->sendingStatus->text().contains(QStringLiteral("may not store runs")),
+                20000);
+            results->reject();
+        });
+        chooseFromMenu(*m_form, menu(*m_form, "toolsMenu"), item(*m_form, "showResults"));
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QString prompt;
+        answerPrompt(&prompt);
+        const qint64 lesson = handOut(QStringLiteral("Tried out"));
+        QVERIFY(lesson != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.isEmpty(), 2000);
+        // Every box answered as it comes: the summary, and nothing after it.
+        BoxAnswerer boxes;
+        waitForQuestion(QStringLiteral("(q1)"));
+        answer(*m_form, QStringLiteral("paris"));
+        waitForQuestion(QStringLiteral("(q2)"));
+        chooseOption(0);
+        waitForQuestion(QStringLiteral("(q3)"));
+        answer(*m_form, QStringLiteral("goldfish"));
+        waitForQuestion(QStringLiteral("labels"));
+        labelAnswer({ QStringLiteral("root"), QStringLiteral("bark") });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            boxes.summaries(),
+            QStringList { QStringLiteral("You got 2 marks out of a possible 5 marks! thats 40%!") },
+            15000);
+        QTest::qWait(1500);
+        QCOMPARE(boxes.names(), QStringList { QStringLiteral("summary") });
+        QCOMPARE(answersOnServer(lesson), 4);
     }
 
     void reviewAndTheDesksFilesHoldNoRightAnswer()
