@@ -1002,9 +1002,11 @@ private slots:
         answer(*m_form, QStringLiteral("paris"));
         waitForQuestion(QStringLiteral("(q2)"));
 
+        // Within a second: the server's word to the room, not the desk's
+        // look every few seconds.
         pause(lesson, true);
         QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The teacher has paused the lesson."),
-                                  5000);
+                                  1000);
         const int before = secondsOf(timeLeft()->text());
         QVERIFY(before > 100);
         // No answer is taken meanwhile, by the mouse or by Enter.
