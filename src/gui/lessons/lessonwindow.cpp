@@ -13,9 +13,11 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,6 +131,10 @@ LessonWindow::LessonWindow(LessonLink *link, qint64 lessonId, const QString &tit
     connect(closeLesson, &QPushButton::clicked, this, &LessonWindow::closeLessonClicked);
     connect(classResults, &QPushButton::clicked, this, &LessonWindow::classResultsClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    // Escape closes the window as its Close button does (asking first while
+    // the lesson is open), as in a dialog.
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);

@@ -632,10 +632,14 @@ private slots:
     // ended (File > Exit).
     void closingTheWindowAsks_data()
     {
-        QTest::addColumn<QString>("how"); // "window" or "exit"
+        QTest::addColumn<QString>("how"); // "window", "escape" or "exit"
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("windowGoes");
         QTest::addColumn<bool>("lessonStaysOpen");
+        QTest::addRow("escape, keep it running") << "escape"
+                                                 << "&Keep It Running" << true << true;
+        QTest::addRow("escape, cancel") << "escape"
+                                        << "Cancel" << false << true;
         for (const char *how : { "window", "exit" }) {
             QTest::addRow("%s, close the lesson too", how)
                 << how << "Close the &Lesson" << true << false;
@@ -680,6 +684,9 @@ private slots:
             QCOMPARE(QApplication::exec(), 7);
         } else if (how == u"exit") {
             askToExit(*m_form, u"menu");
+        } else if (how == u"escape") {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
         } else {
             window->close();
         }
